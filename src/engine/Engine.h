@@ -1,0 +1,96 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/SceneLoader.h"
+#include "engine/SceneRegistry.h"
+#include "engine/Time.h"
+
+namespace engine {
+
+// The object world and the frame: owns every game object, runs the frame order
+// (input, physics steps, behaviour updates, tween updates, deferred destruction, render)
+// and the scene changes. The platform pieces hang off it as hooks so the same game code
+// runs with a window or headless.
+class Engine {
+  public:
+    struct Hooks {
+        std::function<void(Engine&)> input;
+        std::function<void(Engine&)> physics;
+        std::function<void(Engine&)> tweens;
+        std::function<void(Engine&)> render;
+        std::function<void(Engine&, const std::string&)> sceneStarted;
+    };
+
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time& time() { return time_; }
+    const Time& time() const { return time_; }
+    Hooks& hooks() { return hooks_; }
+
+    GameObject* createObject(const std::string& name, Transform* parent = nullptr);
+    // Flags the object and its children; they go at the end of the frame.
+    void destroy(GameObject* obj);
+    void dontDestroyOnLoad(GameObject* obj);
+    // Top-level objects of the current scene and kept ones, in creation order.
+    std::vector<GameObject*> roots() const;
+    GameObject* find(const std::string& nameOrPath) const;
+    size_t objectCount() const { return objects_.size(); }
+
+    // While building a template or scene, awake waits until the whole tree exists.
+    void beginBuild();
+    void endBuild();
+    void componentAttached(Component* c);
+    void objectActivated(GameObject* obj);
+
+    SceneRegistry& scenes() { return scenes_; }
+    SceneLoader& loader() { return loader_; }
+    // Fading load through the loader (see SceneLoader).
+    bool loadScene(const std::string& name, float fadeSeconds);
+    // Immediate switch: destroys the scene's objects and builds the new one.
+    void loadSceneNow(const std::string& name);
+    const std::string& sceneName() const { return sceneName_; }
+    // Scaled seconds since the current scene started.
+    double sceneTime() const { return time_.time() - sceneStart_; }
+    void setUnknownSceneHandler(std::function<void(Engine&, const std::string&)> h) {
+        unknownScene_ = std::move(h);
+    }
+
+    // One whole frame of real length realDt.
+    void frame(float realDt);
+    void flushDestroyed();
+    uint64_t nextId() { return ++lastId_; }
+
+  private:
+    void runStarts();
+    void runUpdates();
+    void awakeNow(Component* c);
+    void collect(GameObject* obj, std::vector<GameObject*>& out);
+
+    Time time_;
+    Hooks hooks_;
+    SceneRegistry scenes_;
+    SceneLoader loader_;
+    std::string sceneName_;
+    double sceneStart_ = 0;
+    std::function<void(Engine&, const std::string&)> unknownScene_;
+
+    std::vector<std::shared_ptr<GameObject>> objects_;
+    std::vector<std::weak_ptr<Component>> startList_;
+    std::vector<std::weak_ptr<Component>> updateList_;
+    std::vector<std::weak_ptr<Component>> joining_;
+    std::vector<Component*> awaitingAwake_;
+    int building_ = 0;
+    bool updating_ = false;
+    bool destroyPending_ = false;
+    uint64_t lastId_ = 0;
+};
+
+}  // namespace engine
