@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Rebuilds every music loop: score script -> MIDI -> FluidSynth render -> seamless loop -> OGG.
+# usage: tools/build_music.sh [piece...]   (default: all pieces under music/)
+# The soundfont is used at build time only; intermediates live in a temporary folder.
+set -euo pipefail
+
+ROOT="$(cd "$(dirname "$0")/.." && pwd)"
+PY=/usr/bin/python3
+SF2=/usr/share/sounds/sf2/FluidR3_GM.sf2
+OUT="$ROOT/resources/Sound"
+# piece script (music/NAME.py) -> committed loop
+declare -A TARGET=(
+  [stage01]=bgm_stage01.ogg
+  [boss01]=bgm_boss01.ogg
+  [stage02]=bgm_stage02.ogg
+  [boss02]=bgm_boss02.ogg
+  [demo]=bgm_demo.ogg
+)
+
+for tool in fluidsynth sox "$PY"; do
+  command -v "$tool" >/dev/null || { echo "build_music: $tool missing (run tools/setup.sh --assets)"; exit 1; }
+done
+[[ -f "$SF2" ]] || { echo "build_music: $SF2 missing (package fluid-soundfont-gm)"; exit 1; }
+
+WORK="$(mktemp -d /tmp/brellith-music.XXXXXX)"
+trap 'rm -rf "$WORK"' EXIT
+mkdir -p "$OUT"
+
+pieces=("$@")
+((${#pieces[@]})) || pieces=(stage01 boss01 stage02 boss02 demo)
+
+for name in "${pieces[@]}"; do
+  target="${TARGET[$name]:-}"
+  [[ -n "$target" ]] || { echo "build_music: unknown piece '$name'"; exit 1; }
+  loop_samples="$("$PY" "$ROOT/music/$name.py" "$WORK/$name.mid")"
+  # Float output so a loud chord cannot clip before levelling; 3 passes (see music/score.py).
+  fluidsynth -ni -q -a file -z 4096 -r 44100 -g 0.5 -O float \
+    -F "$WORK/$name.wav" "$SF2" "$WORK/$name.mid" >/dev/null
+  sox -V1 "$WORK/$name.wav" -t f32 -r 44100 -c 2 "$WORK/$name.f32"
+  printf '%-8s ' "$name"
+  "$PY" "$ROOT/music/loopcut.py" "$WORK/$name.f32" "$loop_samples" "$WORK/$name.loop.f32"
+  sox -t f32 -r 44100 -c 2 "$WORK/$name.loop.f32" -C 3 "$OUT/$target"
+done
