@@ -6,6 +6,7 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "$0")/.." && pwd)"
 PY=/usr/bin/python3
+export PYTHONDONTWRITEBYTECODE=1
 SF2=/usr/share/sounds/sf2/FluidR3_GM.sf2
 OUT="$ROOT/resources/Sound"
 # piece script (music/NAME.py) -> committed loop
