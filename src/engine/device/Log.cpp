@@ -52,7 +52,7 @@ void Log::line(std::string text) {
 bool Log::openFile(const std::filesystem::path& file) {
     std::error_code ignored;
     std::filesystem::create_directories(file.parent_path(), ignored);
-    if (std::filesystem::exists(file, ignored)) {
+    if (std::filesystem::is_regular_file(file, ignored)) {
         std::filesystem::rename(file, std::filesystem::path(file) += ".1", ignored);
     }
     LogState& s = state();

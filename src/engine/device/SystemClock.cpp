@@ -1,0 +1,15 @@
+#include "engine/device/SystemClock.h"
+
+#include <ctime>
+
+namespace engine {
+
+LocalTime SystemClock::now() {
+    std::time_t seconds = std::time(nullptr);
+    std::tm parts{};
+    localtime_r(&seconds, &parts);
+    return LocalTime{parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday,
+                     parts.tm_hour,        parts.tm_min,     parts.tm_sec};
+}
+
+}  // namespace engine
