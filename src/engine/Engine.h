@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/SceneLoader.h"
 #include "engine/SceneRegistry.h"
+#include "engine/Services.h"
+#include "engine/TemplateLoader.h"
 #include "engine/Time.h"
 
 namespace engine {
@@ -34,6 +37,11 @@ class Engine {
     Time& time() { return time_; }
     const Time& time() const { return time_; }
     Hooks& hooks() { return hooks_; }
+    Services& services() { return services_; }
+    template <class T>
+    T& service() const {
+        return services_.get<T>();
+    }
 
     GameObject* createObject(const std::string& name, Transform* parent = nullptr);
     // Flags the object and its children; they go at the end of the frame.
@@ -43,12 +51,21 @@ class Engine {
     std::vector<GameObject*> roots() const;
     GameObject* find(const std::string& nameOrPath) const;
     size_t objectCount() const { return objects_.size(); }
+    // Every live object in creation order (renderers walk this).
+    const std::vector<std::shared_ptr<GameObject>>& objects() const { return objects_; }
 
     // While building a template or scene, awake waits until the whole tree exists.
     void beginBuild();
     void endBuild();
     void componentAttached(Component* c);
     void objectActivated(GameObject* obj);
+
+    ComponentRegistry& components() { return components_; }
+    TemplateLoader& templates() { return templates_; }
+    // Creates the template at path (e.g. "Prefab/Enemy/EnemyBat") at a world position.
+    GameObject* instantiate(const std::string& path, Vec3 pos, Transform* parent = nullptr) {
+        return templates_.instantiate(path, pos, parent);
+    }
 
     SceneRegistry& scenes() { return scenes_; }
     SceneLoader& loader() { return loader_; }
@@ -76,6 +93,9 @@ class Engine {
 
     Time time_;
     Hooks hooks_;
+    Services services_;
+    ComponentRegistry components_;
+    TemplateLoader templates_{*this};
     SceneRegistry scenes_;
     SceneLoader loader_;
     std::string sceneName_;

@@ -1,0 +1,16 @@
+#!/usr/bin/env bash
+# Sets up (packages), builds and runs every test, including the window tests under Xvfb
+# and the content checks. This is the README's test command and what CI runs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./tools/setup.sh
+jobs=$(nproc 2>/dev/null || echo 2)
+cmake --preset default >/dev/null
+cmake --build build -j"$jobs"
+export SDL_AUDIODRIVER=dummy
+export BRELLITH_XVFB=1
+# The window tests need a display: run the whole suite inside one Xvfb server.
+xvfb-run -a -s "-screen 0 1280x720x24" ctest --test-dir build --output-on-failure -j"$jobs"
+if [[ -x tools/check_content.sh ]]; then
+  ./tools/check_content.sh
+fi
