@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Checks the committed sounds: prints duration, peak and level of each, and fails if one is silent,
-# too hot (peak at or above -1 dBFS), too large, or — for music loops — clicks at the loop point.
+# too hot (peak at or above -1 dBFS), too large, or — for music loops — clicks or drops out at the
+# loop point (first and last 20 ms compared).
 # usage: tools/check_sound.sh [FILE.ogg...]   (default: resources/Sound/*.ogg)
 set -euo pipefail
 
@@ -54,10 +55,13 @@ def expected_duration(name):
 
 
 def seam(channels, data):
-    """Level step and sample jump across the wrap from the last sample back to the first."""
+    """Level drop and sample jump across the wrap from the last sample back to the first.
+
+    A loop may start louder than it ends (a downbeat after a rest), but if it ends much louder
+    than it starts, the ringing of the last notes is being cut off at the wrap."""
     edge = EDGE_MS * RATE // 1000 * channels
     head, tail = data[:edge], data[-edge:]
-    level_step = abs(db(rms(tail)) - db(rms(head)))
+    level_step = db(rms(tail)) - db(rms(head))
     worst = 0.0
     for c in range(channels):
         h, t = head[c::channels], tail[c::channels]
@@ -88,9 +92,9 @@ def check(path):
         if size > MAX_MUSIC_BYTES:
             problems.append(f"{size} bytes is over {MAX_MUSIC_BYTES}")
         step, jump = seam(channels, data)
-        extra = f"  seam: level step {step:.2f} dB, wrap jump {jump:.2f}x a normal step"
+        extra = f"  seam: end vs start {step:+.1f} dB, wrap jump {jump:.2f}x a normal step"
         if step > 6:
-            problems.append(f"loop ends {step:.1f} dB away from its start")
+            problems.append(f"loop ends {step:.1f} dB louder than it starts (tail cut off)")
         if jump > 3:
             problems.append(f"loop point jumps {jump:.1f}x a normal sample step (click)")
     else:
