@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <vector>
+
+#include "engine/physics/ColliderId.h"
+
+namespace engine {
+
+// Two colliders that overlap. `a` has the lower slot index; the owners' data is copied when
+// the overlap starts so an exit can still be reported after a collider is gone.
+struct ContactPair {
+    ColliderId a, b;
+    uint64_t dataA = 0, dataB = 0;
+    int touching = 0;  // touching piece pairs: a fan polygon touches with several pieces
+};
+
+// The overlap set of a ContactWorld, fed by the physics' begin/end events. Overlaps run in slot
+// order so that every replay reports them in the same order; finished overlaps queue up as
+// exits, each reported once.
+class ContactPairs {
+  public:
+    void begin(ColliderId a, uint64_t dataA, ColliderId b, uint64_t dataB);
+    void end(ColliderId a, ColliderId b);
+    // Ends every overlap of `id` at once (removed or disabled), whatever the physics says later.
+    void endAllOf(ColliderId id);
+    // Queues the overlaps whose last touching pieces parted in the physics step.
+    void endParted();
+    const std::vector<ContactPair>& snapshotStays();
+    bool popExit(ContactPair& out);
+    bool contains(ColliderId a, ColliderId b) const;
+    size_t overlapCount() const { return active_.size(); }
+
+  private:
+    static uint64_t key(ColliderId a, ColliderId b);
+
+    std::map<uint64_t, ContactPair> active_;
+    std::deque<ContactPair> exits_;
+    std::vector<ContactPair> stays_;
+};
+
+}  // namespace engine

@@ -1,0 +1,257 @@
+#include "engine/physics/ContactWorld.h"
+
+#include <SDL.h>
+#include <box2d/box2d.h>
+
+#include <cmath>
+#include <utility>
+
+#include "engine/physics/ColliderGeometry.h"
+
+namespace engine {
+
+namespace {
+
+// Nothing is solved, only overlaps are tested, so one iteration of each is plenty.
+constexpr int32 VELOCITY_ITERATIONS = 1;
+constexpr int32 POSITION_ITERATIONS = 1;
+
+uint32_t slotIndexOf(b2Fixture* fixture) {
+    return static_cast<uint32_t>(fixture->GetUserData().pointer);
+}
+
+}  // namespace
+
+// Box2D reports here while it steps: only bookkeeping, never a change to the physics.
+class ContactWorld::Listener : public b2ContactListener {
+  public:
+    explicit Listener(ContactWorld& world) : world_(world) {}
+
+    void BeginContact(b2Contact* contact) override {
+        world_.onBegin(slotIndexOf(contact->GetFixtureA()), slotIndexOf(contact->GetFixtureB()));
+    }
+    void EndContact(b2Contact* contact) override {
+        world_.onEnd(slotIndexOf(contact->GetFixtureA()), slotIndexOf(contact->GetFixtureB()));
+    }
+
+  private:
+    ContactWorld& world_;
+};
+
+ContactWorld::ContactWorld()
+    : listener_(std::make_unique<Listener>(*this)),
+      world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
+    world_->SetContactListener(listener_.get());
+    world_->SetAllowSleeping(false);
+    world_->SetContinuousPhysics(false);
+}
+
+ContactWorld::~ContactWorld() = default;
+
+ContactWorld::Slot* ContactWorld::slotOf(ColliderId id) {
+    return const_cast<Slot*>(std::as_const(*this).slotOf(id));
+}
+
+const ContactWorld::Slot* ContactWorld::slotOf(ColliderId id) const {
+    if (id.index >= slots_.size()) return nullptr;
+    const Slot& slot = slots_[id.index];
+    return slot.live && slot.generation == id.generation ? &slot : nullptr;
+}
+
+ColliderId ContactWorld::addCollider(const ColliderShape& shape, uint64_t userData) {
+    if (ColliderGeometry(shape, {1, 1}).empty()) {
+        SDL_Log("ContactWorld: collider shape without area (data %llu) will never touch anything",
+                static_cast<unsigned long long>(userData));
+    }
+    uint32_t index;
+    if (freeSlots_.empty()) {
+        index = static_cast<uint32_t>(slots_.size());
+        slots_.emplace_back();
+    } else {
+        index = freeSlots_.back();
+        freeSlots_.pop_back();
+    }
+    Slot& slot = slots_[index];
+    slot.live = true;
+    slot.shape = shape;
+    slot.userData = userData;
+    ++liveCount_;
+    return idOf(index);
+}
+
+void ContactWorld::removeCollider(ColliderId id) {
+    Slot* slot = slotOf(id);
+    if (!slot) return;
+    slot->live = false;
+    --liveCount_;
+    pairs_.endAllOf(id);
+    removed_.push_back(id.index);
+}
+
+void ContactWorld::setPose(ColliderId id, Vec2 worldPos, float angleDeg) {
+    Slot* slot = slotOf(id);
+    if (!slot) return;
+    if (!std::isfinite(worldPos.x) || !std::isfinite(worldPos.y) || !std::isfinite(angleDeg)) {
+        SDL_Log("ContactWorld: ignoring a pose that is not a number");
+        return;
+    }
+    if (slot->position == worldPos && slot->angleDeg == angleDeg) return;
+    slot->position = worldPos;
+    slot->angleDeg = angleDeg;
+    slot->poseDirty = true;
+}
+
+void ContactWorld::setScale(ColliderId id, Vec2 scale) {
+    Slot* slot = slotOf(id);
+    if (!slot || slot->scale == scale) return;
+    if (!std::isfinite(scale.x) || !std::isfinite(scale.y)) {
+        SDL_Log("ContactWorld: ignoring a scale that is not a number");
+        return;
+    }
+    slot->scale = scale;
+    slot->shapeDirty = true;
+}
+
+void ContactWorld::setEnabled(ColliderId id, bool enabled) {
+    Slot* slot = slotOf(id);
+    if (!slot || slot->enabled == enabled) return;
+    slot->enabled = enabled;
+    if (!enabled) {
+        slot->contactsReset = true;
+        pairs_.endAllOf(id);
+    }
+}
+
+bool ContactWorld::isEnabled(ColliderId id) const {
+    const Slot* slot = slotOf(id);
+    return slot && slot->enabled;
+}
+
+void ContactWorld::step(float dt) {
+    if (dispatching_) {
+        SDL_Log("ContactWorld: step from inside a contact callback ignored");
+        return;
+    }
+    if (!std::isfinite(dt) || dt < 0) dt = 0;
+    applyChanges();
+    world_->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    dispatch();
+}
+
+void ContactWorld::onBegin(uint32_t indexA, uint32_t indexB) {
+    const Slot& a = slots_[indexA];
+    const Slot& b = slots_[indexB];
+    if (!a.live || !a.enabled || !b.live || !b.enabled) return;
+    pairs_.begin(idOf(indexA), a.userData, idOf(indexB), b.userData);
+}
+
+void ContactWorld::onEnd(uint32_t indexA, uint32_t indexB) {
+    pairs_.end(idOf(indexA), idOf(indexB));
+}
+
+// Destroying bodies and fixtures makes Box2D report ends; the overlaps they belonged to were
+// already ended by the world, and the pair set ignores ends of pairs it no longer holds.
+void ContactWorld::applyChanges() {
+    for (uint32_t index : removed_) {
+        Slot& slot = slots_[index];
+        if (slot.body) world_->DestroyBody(slot.body);
+        releaseSlot(index);
+    }
+    removed_.clear();
+    for (uint32_t index = 0; index < slots_.size(); ++index) {
+        if (slots_[index].live) applyChange(index);
+    }
+}
+
+void ContactWorld::applyChange(uint32_t index) {
+    Slot& slot = slots_[index];
+    if (!slot.body) {
+        createBody(index);
+    } else {
+        if (slot.shapeDirty) rebuildFixtures(index);
+        if (slot.contactsReset && slot.bodyEnabled) {
+            slot.body->SetEnabled(false);
+            slot.bodyEnabled = false;
+        }
+        if (slot.enabled && !slot.bodyEnabled) {
+            slot.body->SetEnabled(true);
+            slot.bodyEnabled = true;
+            slot.poseDirty = true;  // the transform tells Box2D to look for contacts this step
+        }
+        if (slot.poseDirty) {
+            slot.body->SetTransform({slot.position.x, slot.position.y}, slot.angleDeg * DEG_TO_RAD);
+        }
+    }
+    slot.poseDirty = slot.shapeDirty = slot.contactsReset = false;
+}
+
+// Dynamic, awake and weightless: Box2D only reports contacts of dynamic bodies, and a sleeping
+// body would neither start nor end one.
+void ContactWorld::createBody(uint32_t index) {
+    Slot& slot = slots_[index];
+    b2BodyDef def;
+    def.type = b2_dynamicBody;
+    def.position.Set(slot.position.x, slot.position.y);
+    def.angle = slot.angleDeg * DEG_TO_RAD;
+    def.gravityScale = 0;
+    def.allowSleep = false;
+    def.awake = true;
+    def.enabled = slot.enabled;
+    def.userData.pointer = index;
+    slot.body = world_->CreateBody(&def);
+    slot.bodyEnabled = slot.enabled;
+    rebuildFixtures(index);
+}
+
+void ContactWorld::rebuildFixtures(uint32_t index) {
+    Slot& slot = slots_[index];
+    while (b2Fixture* fixture = slot.body->GetFixtureList()) slot.body->DestroyFixture(fixture);
+    const ColliderGeometry geometry(slot.shape, slot.scale);
+    b2FixtureDef def;
+    def.isSensor = true;
+    def.density = 0;
+    def.userData.pointer = index;
+    for (const b2CircleShape& circle : geometry.circles()) {
+        def.shape = &circle;
+        slot.body->CreateFixture(&def);
+    }
+    for (const b2PolygonShape& polygon : geometry.polygons()) {
+        def.shape = &polygon;
+        slot.body->CreateFixture(&def);
+    }
+}
+
+void ContactWorld::releaseSlot(uint32_t index) {
+    Slot& slot = slots_[index];
+    const uint32_t generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
+    slot = Slot{};
+    slot.generation = generation;
+    freeSlots_.push_back(index);
+}
+
+void ContactWorld::dispatch() {
+    dispatching_ = true;
+    pairs_.endParted();
+    dispatchExits();
+    for (const ContactPair& p : pairs_.snapshotStays()) {
+        if (!pairs_.contains(p.a, p.b)) continue;
+        if (sink_) sink_->contactStay(p.a, p.dataA, p.b, p.dataB);
+        if (!pairs_.contains(p.a, p.b)) continue;
+        if (sink_) sink_->contactStay(p.b, p.dataB, p.a, p.dataA);
+    }
+    dispatchExits();
+    dispatching_ = false;
+}
+
+// An exit goes to both sides even when one of them is already gone: it is the last word
+// either side hears about the other.
+void ContactWorld::dispatchExits() {
+    ContactPair p;
+    while (pairs_.popExit(p)) {
+        if (!sink_) continue;
+        sink_->contactExit(p.a, p.dataA, p.b, p.dataB);
+        sink_->contactExit(p.b, p.dataB, p.a, p.dataA);
+    }
+}
+
+}  // namespace engine
