@@ -1,0 +1,69 @@
+#include "engine/physics/Collider.h"
+
+#include "engine/Engine.h"
+#include "engine/FieldReader.h"
+#include "engine/physics/ContactListener.h"
+#include "engine/physics/PhysicsSystem.h"
+
+namespace engine {
+
+void Collider::readFields(const FieldReader& r) {
+    std::string kind = "box";
+    r.read("shape", kind);
+    Vec2 offset;
+    r.read("offset", offset);
+    if (kind == "circle") {
+        float radius = 0.5f;
+        r.read("radius", radius);
+        shape_ = ColliderShape::circle(radius, offset);
+    } else if (kind == "polygon") {
+        std::vector<Vec2> points;
+        r.read("points", points);
+        shape_ = ColliderShape::polygon(points);
+    } else {
+        Vec2 size{1, 1};
+        float angle = 0;
+        r.read("size", size);
+        r.read("angle", angle);
+        shape_ = ColliderShape::box(size * 0.5f, offset, angle);
+    }
+}
+
+void Collider::awake() {
+    system_ = engine().services().find<PhysicsSystem>();
+    if (system_) system_->add(this);
+}
+
+void Collider::onDestroy() {
+    tag();
+    if (system_) system_->remove(this);
+    system_ = nullptr;
+}
+
+void Collider::setShape(ColliderShape s) {
+    shape_ = std::move(s);
+    if (system_ && id_.valid()) {
+        system_->world().removeCollider(id_);
+        system_->remove(this);
+        system_->add(this);
+    }
+}
+
+const std::string& Collider::tag() const {
+    if (gameObject()) lastTag_ = gameObject()->tag();
+    return lastTag_;
+}
+
+std::vector<ContactListener*> Collider::listeners() const {
+    std::vector<ContactListener*> out;
+    for (GameObject* o = gameObject(); o;
+         o = o->transform().parent() ? o->transform().parent()->gameObject() : nullptr) {
+        for (auto& c : o->components()) {
+            if (auto* l = dynamic_cast<ContactListener*>(c.get())) out.push_back(l);
+        }
+        if (!out.empty()) break;
+    }
+    return out;
+}
+
+}  // namespace engine

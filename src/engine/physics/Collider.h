@@ -1,0 +1,45 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/physics/ColliderId.h"
+#include "engine/physics/ColliderShape.h"
+
+namespace engine {
+
+class ContactListener;
+class PhysicsSystem;
+
+// A trigger collider on an object: box, circle or convex polygon in the object's local
+// space, following its world pose and scale on every physics step. Template fields:
+// "shape" ("box" | "circle" | "polygon"), "size" [w, h], "radius", "offset" [x, y],
+// "angle", "points" [[x, y], ...].
+class Collider : public Component {
+  public:
+    Collider() = default;
+    explicit Collider(ColliderShape shape) : shape_(std::move(shape)) {}
+
+    void readFields(const FieldReader& r) override;
+    void awake() override;
+    void onDestroy() override;
+
+    const ColliderShape& shape() const { return shape_; }
+    void setShape(ColliderShape s);
+    ColliderId id() const { return id_; }
+    // The owner's tag, kept so it can still be read after the owner is gone.
+    const std::string& tag() const;
+    // Who hears this collider's contacts: listeners on the object, else on the nearest
+    // ancestor that has one.
+    std::vector<ContactListener*> listeners() const;
+
+  private:
+    friend class PhysicsSystem;
+    ColliderShape shape_;
+    ColliderId id_;
+    PhysicsSystem* system_ = nullptr;
+    mutable std::string lastTag_;
+};
+
+}  // namespace engine
