@@ -24,6 +24,7 @@ void ContactPairs::end(ColliderId a, ColliderId b) {
 }
 
 void ContactPairs::endAllOf(ColliderId id) {
+    ++forcedEnds_;
     for (auto it = active_.begin(); it != active_.end();) {
         if (it->second.a == id || it->second.b == id) {
             exits_.push_back(it->second);

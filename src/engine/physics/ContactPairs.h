@@ -33,6 +33,8 @@ class ContactPairs {
     bool popExit(ContactPair& out);
     bool contains(ColliderId a, ColliderId b) const;
     size_t overlapCount() const { return active_.size(); }
+    // Counts endAllOf calls: while it stays put, every snapshot pair is still active.
+    uint64_t forcedEnds() const { return forcedEnds_; }
 
   private:
     static uint64_t key(ColliderId a, ColliderId b);
@@ -40,6 +42,7 @@ class ContactPairs {
     std::map<uint64_t, ContactPair> active_;
     std::deque<ContactPair> exits_;
     std::vector<ContactPair> stays_;
+    uint64_t forcedEnds_ = 0;
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace engine {
 
 namespace {
 
-// Nothing is solved, only overlaps are tested, so one iteration of each is plenty.
+// The solver never runs (see step), so its iteration counts only have to be valid.
 constexpr int32 VELOCITY_ITERATIONS = 1;
 constexpr int32 POSITION_ITERATIONS = 1;
 
@@ -127,14 +127,16 @@ bool ContactWorld::isEnabled(ColliderId id) const {
     return slot && slot->enabled;
 }
 
-void ContactWorld::step(float dt) {
+void ContactWorld::step(float /*dt*/) {
     if (dispatching_) {
         SDL_Log("ContactWorld: step from inside a contact callback ignored");
         return;
     }
-    if (!std::isfinite(dt) || dt < 0) dt = 0;
     applyChanges();
-    world_->Step(dt, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    // Bodies move by pose alone, never by velocity, so Box2D gets a zero time step: it still
+    // finds and tests contacts but skips the solver, which would integrate and re-sync every
+    // body for nothing (about a third of the step's cost).
+    world_->Step(0, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
     dispatch();
 }
 
@@ -233,11 +235,16 @@ void ContactWorld::dispatch() {
     dispatching_ = true;
     pairs_.endParted();
     dispatchExits();
+    const uint64_t forcedEnds = pairs_.forcedEnds();
+    auto ended = [&](const ContactPair& p) {
+        return pairs_.forcedEnds() != forcedEnds && !pairs_.contains(p.a, p.b);
+    };
     for (const ContactPair& p : pairs_.snapshotStays()) {
-        if (!pairs_.contains(p.a, p.b)) continue;
-        if (sink_) sink_->contactStay(p.a, p.dataA, p.b, p.dataB);
-        if (!pairs_.contains(p.a, p.b)) continue;
-        if (sink_) sink_->contactStay(p.b, p.dataB, p.a, p.dataA);
+        if (!sink_) break;
+        if (ended(p)) continue;
+        sink_->contactStay(p.a, p.dataA, p.b, p.dataB);
+        if (ended(p)) continue;
+        sink_->contactStay(p.b, p.dataB, p.a, p.dataA);
     }
     dispatchExits();
     dispatching_ = false;

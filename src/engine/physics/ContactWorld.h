@@ -42,6 +42,7 @@ class ContactWorld {
     void setEnabled(ColliderId id, bool enabled);
     bool isEnabled(ColliderId id) const;
 
+    // One fixed step of length dt. Overlaps depend on poses alone, not on the time passed.
     void step(float dt);
 
     size_t colliderCount() const { return liveCount_; }
