@@ -185,13 +185,17 @@ bool FieldReader::read(const char* key, std::vector<Vec3>& out) const {
 }
 
 void FieldReader::readObject(const char* key, GameObject*& out) const {
+    deferObject(key, [&out](GameObject* o) { out = o; });
+}
+
+void FieldReader::deferObject(const char* key, std::function<void(GameObject*)> set) const {
     std::string path;
     if (!read(key, path) || path.empty()) return;
     if (!build_) {
         Log::line(where_ + "." + key + ": object references need a template build");
         return;
     }
-    build_->deferReference(path, where_ + "." + key, [&out](GameObject* o) { out = o; });
+    build_->deferReference(path, where_ + "." + key, std::move(set));
 }
 
 void FieldReader::readObjects(const char* key, std::vector<GameObject*>& out) const {

@@ -7,6 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/GameObject.h"
 #include "engine/Math.h"
 
 namespace engine {
@@ -50,10 +51,16 @@ class FieldReader {
     // An object reference by path ("Canvas/BtnQuick"), resolved once the whole tree
     // exists: relative to the template's root first, then from the scene's roots.
     void readObject(const char* key, GameObject*& out) const;
+    // A component of the object at a path (its first component of type T).
+    template <class T>
+    void readComponent(const char* key, T*& out) const {
+        deferObject(key, [&out](GameObject* o) { out = o ? o->getComponent<T>() : nullptr; });
+    }
     // The same for a list of paths.
     void readObjects(const char* key, std::vector<GameObject*>& out) const;
 
   private:
+    void deferObject(const char* key, std::function<void(GameObject*)> set) const;
     const nlohmann::json* get(const char* key) const;
     void wrongType(const char* key, const char* expected) const;
 
