@@ -57,8 +57,8 @@ class Part:
         self.controls = [(7, volume), (10, pan), (91, reverb), (93, chorus), (11, 127)]
         self.notes = []  # (start beat, length in beats, key, velocity)
         self.curves = []  # (beat, controller, value)
-        # Each part gets its own fixed random stream, so a rebuild gives the same file.
-        self.rng = random.Random(zlib.crc32(f"{piece.title}/{name}".encode()) ^ piece.seed)
+        # Reseeded from the part's name on every performance, so a rebuild gives the same file.
+        self.rng = random.Random()
         self.swing_ticks = swing_ticks
 
     def bar(self, number):
@@ -128,23 +128,33 @@ class Part:
             t = Fraction(start_beat) + (Fraction(end_beat) - Fraction(start_beat)) * i / steps
             self.curves.append((t, controller, round(first + (last - first) * i / steps)))
 
-    def events(self, offset_ticks, velocity_jitter, loop_ticks):
-        """MIDI events (tick, order, bytes) of one pass of this part."""
-        status_on, status_off = 0x90 | self.channel, 0x80 | self.channel
+    def performed(self, velocity_jitter):
+        """One pass as played: (on tick, off tick, key, velocity), with a little human unevenness."""
+        self.rng.seed(zlib.crc32(f"{self.piece.title}/{self.name}".encode()) ^ self.piece.seed)
         out = []
         for beat, length, key, velocity in self.notes:
             tick = round(beat * TICKS_PER_BEAT)
             if self.swing_ticks:
                 tick += self.rng.randint(0, self.swing_ticks)
-            v = velocity + self.rng.randint(-velocity_jitter, velocity_jitter)
-            v = max(1, min(127, v))
-            end = tick + max(10, round(length * TICKS_PER_BEAT))
-            out.append((offset_ticks + tick, 1, bytes([status_on, key, v])))
-            out.append((offset_ticks + end, 0, bytes([status_off, key, 0])))
-        for beat, controller, value in self.curves:
-            tick = offset_ticks + round(beat * TICKS_PER_BEAT)
-            out.append((tick, 0, bytes([0xB0 | self.channel, controller, value])))
+            v = max(1, min(127, velocity + self.rng.randint(-velocity_jitter, velocity_jitter)))
+            out.append((tick, tick + max(10, round(length * TICKS_PER_BEAT)), key, v))
         return out
+
+    def controller_events(self):
+        return [(round(beat * TICKS_PER_BEAT), controller, value) for beat, controller, value in self.curves]
+
+
+def _untangle(notes):
+    """Ends a note where the same key strikes again, so a late note-off cannot silence the new one."""
+    notes = sorted(notes)
+    next_start = {}
+    out = []
+    for on, off, key, velocity in reversed(notes):
+        if key in next_start and off > next_start[key]:
+            off = max(on + 1, next_start[key])
+        next_start[key] = on
+        out.append((on, off, key, velocity))
+    return out
 
 
 class Piece:
@@ -188,11 +198,13 @@ class Piece:
         end_tick = passes * loop_ticks
         tracks = [self._tempo_track(end_tick)]
         for part in self.parts:
-            events = self._setup(part)
-            part.rng.seed(zlib.crc32(f"{self.title}/{part.name}".encode()) ^ self.seed)
-            one_pass = part.events(0, self.velocity_jitter, loop_ticks)
-            for p in range(passes):
-                events += [(t + p * loop_ticks, o, b) for t, o, b in one_pass]
+            one_pass = part.performed(self.velocity_jitter)
+            notes = [(on + p * loop_ticks, off + p * loop_ticks, key, v)
+                     for p in range(passes) for on, off, key, v in one_pass]
+            controls = [(t + p * loop_ticks, cc, value)
+                        for p in range(passes) for t, cc, value in part.controller_events()]
+            events = self._setup(part) + _note_events(part.channel, _untangle(notes))
+            events += [(t, 0, bytes([0xB0 | part.channel, cc, value])) for t, cc, value in controls]
             tracks.append(_track(part.name, events, end_tick))
         header = b"MThd" + struct.pack(">IHHH", 6, 1, len(tracks), TICKS_PER_BEAT)
         return header + b"".join(tracks)
@@ -220,6 +232,14 @@ class Piece:
         with open(argv[0], "wb") as f:
             f.write(self.midi())
         print(self.loop_samples)
+
+
+def _note_events(channel, notes):
+    out = []
+    for on, off, key, velocity in notes:
+        out.append((on, 1, bytes([0x90 | channel, key, velocity])))
+        out.append((off, 0, bytes([0x80 | channel, key, 0])))
+    return out
 
 
 def _track(name, events, end_tick):

@@ -40,5 +40,5 @@ for name in "${pieces[@]}"; do
   sox -V1 "$WORK/$name.wav" -t f32 -r 44100 -c 2 "$WORK/$name.f32"
   printf '%-8s ' "$name"
   "$PY" "$ROOT/music/loopcut.py" "$WORK/$name.f32" "$loop_samples" "$WORK/$name.loop.f32"
-  sox -t f32 -r 44100 -c 2 "$WORK/$name.loop.f32" -C 3 "$OUT/$target"
+  sox -R -t f32 -r 44100 -c 2 "$WORK/$name.loop.f32" -C 3 "$OUT/$target"
 done
