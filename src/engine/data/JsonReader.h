@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include <nlohmann/json.hpp>
@@ -27,7 +28,7 @@ class JsonReader {
     JsonReader(const nlohmann::json& object, const JsonPath& path) : object_(object), path_(path) {}
 
     template <class T>
-    void operator()(const char* key, T& field) {
+    void operator()(std::string_view key, T& field) {
         auto it = object_.find(key);
         if (it == object_.end()) return;
         read(*it, field, JsonPath(path_, key));

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
@@ -10,7 +11,7 @@ namespace engine {
 // Stands in for the reader and the writer when checking that a type is a record.
 struct JsonVisitProbe {
     template <class T>
-    void operator()(const char*, T&) {}
+    void operator()(std::string_view, T&) {}
 };
 
 // A record lists each field once, with the key used both for reading and for writing:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include <nlohmann/json.hpp>
@@ -16,8 +17,8 @@ class JsonWriter {
     explicit JsonWriter(nlohmann::ordered_json& object) : object_(object) {}
 
     template <class T>
-    void operator()(const char* key, const T& field) {
-        object_[key] = toJson(field);
+    void operator()(std::string_view key, const T& field) {
+        object_[std::string(key)] = toJson(field);
     }
 
     template <class T>

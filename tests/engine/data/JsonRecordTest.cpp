@@ -63,6 +63,16 @@ struct ChapterInfo {
     bool operator==(const ChapterInfo&) const = default;
 };
 
+// Keys made at run time, as for numbered slots.
+struct Slots {
+    int slot[3] = {-1, -1, -1};
+
+    template <class V>
+    void visit(V& v) {
+        for (int i = 0; i < 3; ++i) v("slot" + std::to_string(i + 1), slot[i]);
+    }
+};
+
 std::string errorOf(const std::string& text) {
     try {
         engine::readJson<ChapterInfo>(text);
@@ -146,6 +156,20 @@ TEST(JsonRecord, WritesWhatItReadsUnderTheSameKeysInFieldOrder) {
     EXPECT_EQ(text.find("\"chapterId\""), 1u);
     // floats are written as the short decimal they were typed as
     EXPECT_NE(text.find(R"("speed":0.1,)"), std::string::npos) << text;
+}
+
+TEST(JsonRecord, KeysMayBeBuiltAtRunTime) {
+    auto slots = engine::readJson<Slots>(R"({"slot1": 4, "slot3": 6})");
+    EXPECT_EQ(slots.slot[0], 4);
+    EXPECT_EQ(slots.slot[1], -1);
+    EXPECT_EQ(slots.slot[2], 6);
+    EXPECT_EQ(engine::writeJson(slots), R"({"slot1":4,"slot2":-1,"slot3":6})");
+    try {
+        engine::readJson<Slots>(R"({"slot2": "x"})");
+        ADD_FAILURE() << "accepted";
+    } catch (const engine::JsonError& error) {
+        EXPECT_EQ(error.path(), "slot2");
+    }
 }
 
 TEST(JsonRecord, BadInputThrowsWithTheKeyPath) {
