@@ -1,0 +1,7 @@
+#include "data/ChapterList.h"
+
+#include "engine/data/JsonRecord.h"
+
+ChapterList ChapterList::fromJson(std::string_view text) {
+    return engine::readJson<ChapterList>(text);
+}

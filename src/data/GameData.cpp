@@ -1,0 +1,33 @@
+#include "data/GameData.h"
+
+#include "data/DebugDefine.h"
+#include "data/GameDefine.h"
+#include "data/LangUtils.h"
+#include "data/PrefUtils.h"
+#include "data/TrophyUtils.h"
+#include "engine/data/ResourceStore.h"
+#include "engine/device/Log.h"
+
+void GameData::start(const Platform& platform) {
+    PrefUtils::setStore(platform.prefs);
+    PrefUtils::setClock(platform.clock);
+    LangUtils::setResources(platform.resources);
+    LangUtils::setSystemLanguage(platform.systemLanguage);
+    GameManager::setPlatform(GameManager::Platform{platform.resources, platform.clock,
+                                                   platform.loadScene, platform.share,
+                                                   platform.dataFolder});
+    if (platform.resources) {
+        GameDefine::loadSettings(*platform.resources);
+    } else {
+        engine::Log::line("no resource store: settings stay empty");
+    }
+}
+
+void GameData::resetAll() {
+    GameDefine::reset();
+    DebugDefine::reset();
+    GameManager::reset();
+    PrefUtils::reset();
+    LangUtils::reset();
+    TrophyUtils::reset();
+}

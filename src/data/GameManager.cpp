@@ -1,0 +1,269 @@
+#include "data/GameManager.h"
+
+#include <algorithm>
+
+#include "data/DebugDefine.h"
+#include "data/GameDefine.h"
+#include "data/LangUtils.h"
+#include "data/LightTable.h"
+#include "data/PrefUtils.h"
+#include "data/TimeStamp.h"
+#include "engine/data/JsonError.h"
+#include "engine/data/ResourceStore.h"
+#include "engine/device/Log.h"
+#include "engine/device/SystemClock.h"
+
+GameManager::Platform GameManager::platform_;
+
+void GameManager::setPlatform(Platform platform) {
+    platform_ = std::move(platform);
+}
+
+void GameManager::reset() {
+    platform_ = Platform{};
+    currentChapterInfo = ChapterInfo{};
+    modeHard = false;
+    currentChapterClear = false;
+    currentChapterFirstClear = false;
+    currentSaveId.clear();
+    currentLightInfo = nullptr;
+    lightInfoList.clear();
+    chapterList = ChapterList{};
+    continueRewardCnt = 0;
+    continueFlg = false;
+    battleFlg = false;
+    userSendFlg = true;
+    checkMailFlg = true;
+}
+
+void GameManager::load() {
+    LangUtils::LANGUAGE lang = PrefUtils::loadLang();
+    if (isTutorial() && GameDefine::LANG_TERMINAL_INIT) lang = LangUtils::getTerminalLang();
+    LangUtils::Init(lang);
+    if (PrefUtils::loadContinueCnt() <= 0) defaultContinueCnt();
+    // Until the first chapter is cleared, every start gives two continues.
+    if (isTutorial()) firstContinueCnt();
+    lightInfoList.clear();
+    for (const std::string& id :
+         {GameDefine::LIGHT_NORMAL, GameDefine::LIGHT_CROSS, GameDefine::LIGHT_3WAY,
+          GameDefine::LIGHT_SIGNAL, GameDefine::LIGHT_FLARE}) {
+        lightInfoList.push_back(std::make_shared<LightInfo>(createLightInfo(id)));
+    }
+    currentLightInfo = lightInfoList.front();
+    loadChapterList();
+}
+
+bool GameManager::isTutorial() {
+    return !isClearChapter(CHAPTER_TUTORIAL);
+}
+
+void GameManager::defaultContinueCnt() {
+    PrefUtils::saveContinueCnt(GameDefine::CONTINUE_DEFAULT_CNT);
+}
+
+void GameManager::firstContinueCnt() {
+    PrefUtils::saveContinueCnt(GameDefine::CONTINUE_FIRST_CNT);
+}
+
+LightInfo GameManager::createLightInfo(const std::string& id) {
+    return LightTable::create(id);
+}
+
+void GameManager::loadChapterList() {
+    chapterList = ChapterList{};
+    auto text =
+        platform_.resources ? platform_.resources->text(ChapterList::RESOURCE_PATH) : nullptr;
+    if (!text) {
+        engine::Log::line(std::string("no chapter list ") + ChapterList::RESOURCE_PATH);
+        return;
+    }
+    try {
+        chapterList = ChapterList::fromJson(*text);
+    } catch (const engine::JsonError& error) {
+        engine::Log::line(std::string(ChapterList::RESOURCE_PATH) + ": " + error.what());
+    }
+}
+
+void GameManager::initLightInfoUsed() {
+    for (auto& light : lightInfoList) light->used = false;
+}
+
+// Clears and ranks.
+
+bool GameManager::isClearChapter(const std::string& chapterId) {
+    return PrefUtils::loadChapterClearRank(chapterId) != 0;
+}
+
+bool GameManager::isClearHardChapter(const std::string& chapterId) {
+    return PrefUtils::loadHardChapterClearRank(chapterId) != 0;
+}
+
+bool GameManager::isClearCurrentModeChapter(const std::string& /*chapterId*/) {
+    const std::string& id = currentChapterInfo.chapterId;
+    return modeHard ? isClearHardChapter(id) : isClearChapter(id);
+}
+
+void GameManager::clearChapter(const std::string& chapterId, int rank) {
+    PrefUtils::saveChapterClearRank(chapterId, rank);
+}
+
+void GameManager::clearHardChapter(const std::string& chapterId, int rank) {
+    PrefUtils::saveHardChapterClearRank(chapterId, rank);
+}
+
+void GameManager::currentChapterClearSave(int rank) {
+    clearChapter(currentChapterInfo.chapterId, rank);
+    currentChapterClear = true;
+}
+
+void GameManager::currentHardChapterClearSave(int rank) {
+    clearHardChapter(currentChapterInfo.chapterId, rank);
+    currentChapterClear = true;
+}
+
+bool GameManager::isHardOpened() {
+    return isClearChapter(CHAPTER_LAST);
+}
+
+int GameManager::clearedPrefix(bool (*isCleared)(const std::string&)) {
+    int count = 0;
+    for (const ChapterInfo& chapter : chapterList.chapterInfoList) {
+        if (!isCleared(chapter.chapterId)) break;
+        ++count;
+    }
+    return count;
+}
+
+int GameManager::clearChapterIndexNormal() {
+    return clearedPrefix(&isClearChapter);
+}
+
+int GameManager::clearChapterIndexHard() {
+    return clearedPrefix(&isClearHardChapter);
+}
+
+// Orbs, continues and counters.
+
+void GameManager::addMoney(int add) {
+    saveMoney(getMoney() + add);
+}
+
+void GameManager::subMoney(int sub) {
+    saveMoney(getMoney() - sub);
+}
+
+void GameManager::saveMoney(int money) {
+    PrefUtils::saveMoney(std::clamp(money, 0, GameDefine::MONEY_MAX));
+}
+
+int GameManager::getMoney() {
+    return PrefUtils::loadMoney();
+}
+
+void GameManager::addContinueCnt(int add) {
+    PrefUtils::saveContinueCnt(
+        std::clamp(PrefUtils::loadContinueCnt() + add, 0, GameDefine::CONTINUE_MAX));
+}
+
+bool GameManager::isBattleCalc() {
+    return battleFlg;
+}
+
+void GameManager::addPlayCnt() {
+    PrefUtils::savePlayCnt(PrefUtils::loadPlayCnt() + 1);
+}
+
+void GameManager::addStartCnt() {
+    PrefUtils::saveStartCnt(PrefUtils::loadStartCnt() + 1);
+}
+
+void GameManager::addEndlessCnt() {
+    PrefUtils::saveEndlessCnt(PrefUtils::loadEndlessCnt() + 1);
+}
+
+void GameManager::addGiftGetCnt() {
+    PrefUtils::saveGiftGetCnt(PrefUtils::loadGiftGetCnt() + 1);
+    PrefUtils::saveGiftGetSumCnt(PrefUtils::loadGiftGetSumCnt() + 1);
+}
+
+void GameManager::addReviewCnt() {
+    PrefUtils::saveReviewClicked(PrefUtils::loadReviewClicked() + 1);
+}
+
+// Starting a battle.
+
+void GameManager::goMainScene() {
+    LangUtils::initSelectChapter(currentChapterInfo.chapterId);
+    continueRewardCnt = 0;
+    continueFlg = false;
+    currentChapterClear = false;
+    currentChapterFirstClear = false;
+    currentSaveId.clear();
+    if (DebugDefine::DEBUG_SHORTCUT_BOSS) currentSaveId = BOSS_SAVE_ID;
+    if (PrefUtils::loadContinueCnt() <= 0) defaultContinueCnt();
+    if (platform_.loadScene) {
+        platform_.loadScene(MAIN_SCENE, MAIN_SCENE_FADE);
+    } else {
+        engine::Log::line("no scene loader for " + MAIN_SCENE);
+    }
+}
+
+// Bonus and daily gift.
+
+engine::LocalTime GameManager::now() {
+    static engine::SystemClock systemClock;  // stateless fallback before start-up wiring
+    return (platform_.clock ? *platform_.clock : systemClock).now();
+}
+
+engine::LocalTime GameManager::storedTime(const std::string& stamp) {
+    if (auto time = TimeStamp::parse(stamp)) return *time;
+    engine::Log::line("unreadable stored time " + stamp);
+    return *TimeStamp::parse(PrefUtils::DEFAULT_TIME);
+}
+
+bool GameManager::isRewardBonas() {
+    engine::LocalTime last = storedTime(PrefUtils::loadLastBonasTime());
+    double hours = static_cast<double>(now().toSeconds() - last.toSeconds()) / 3600.0;
+    return hours > GameDefine::REWARD_BONAS_HOURS;
+}
+
+bool GameManager::isRewardGift() {
+    int lastDay = convertDateTimeToDayInt(storedTime(PrefUtils::loadLastGiftTime()));
+    int today = convertDateTimeToDayInt(now());
+    // Day numbers are not day counts; only "a later calendar day" matters.
+    if (today - lastDay >= GameDefine::REWARD_GIFT_DAYS) {
+        PrefUtils::saveGiftGetCnt(0);
+        return true;
+    }
+    return PrefUtils::loadGiftGetCnt() < GameDefine::REWARD_GIFT_DAY_MAX;
+}
+
+int GameManager::convertDateTimeToDayInt(const engine::LocalTime& time) {
+    return time.year * 10000 + time.month * 100 + time.day;
+}
+
+// Game-over share.
+
+bool GameManager::isShareGameoverWithChapture() {
+    return currentChapterInfo.chapterId != CHAPTER_LAST;
+}
+
+std::string GameManager::shareGameoverText() {
+    const std::string& link = isShareGameoverWithChapture() ? GameDefine::URL_BRELLITH_LANDING
+                                                            : GameDefine::URL_BRELLITH_BLOG;
+    return "R.I.P. in " + currentChapterInfo.chapterId + ". \n\nAndroid/iOS: " + link + " \n\n" +
+           LangUtils::Get(LangUtils::KEY::SHARE_HASHTAG);
+}
+
+std::string GameManager::gameoverImagePath() {
+    return (platform_.dataFolder / GAMEOVER_IMAGE).string();
+}
+
+void GameManager::shareGameover() {
+    if (!platform_.share) {
+        engine::Log::line("no share sheet");
+        return;
+    }
+    std::string image = isShareGameoverWithChapture() ? gameoverImagePath() : std::string();
+    platform_.share(shareGameoverText(), "", image);
+}

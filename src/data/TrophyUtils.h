@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "data/GamePlayResult.h"
+#include "data/TrophyInfo.h"
+
+// Counts how the current run is played and keeps, per chapter and mode, the best count of each
+// kind ever reached, as a short stored text ("1_0_1_3_0_0_0").
+class TrophyUtils {
+  public:
+    using GamePlayResult = ::GamePlayResult;
+
+    static constexpr int CNT_MAX = 99;
+    static constexpr char SEP_TOKEN = '_';
+    static constexpr int MODE_NORMAL = 1;
+    static constexpr int MODE_HARD = 2;
+
+    // The run in progress; none outside a run (counting then does nothing).
+    static inline std::optional<GamePlayResult> gamePlayResult;
+
+    static void reset();
+
+    static void clearGamePlayResult();
+    static void startGamePlayResult(const std::string& chapterId, int mode);
+    static void cntGirlDown();
+    static void cntContinue();
+    static void cntLightCross();
+    static void cntLight3way();
+    static void cntLightAcc();
+    static void cntLightFlare();
+    static int Clamp(int value, int min, int max);
+
+    static void updateHiscore();
+    static std::string createSaveString();
+    // At a clear: merge with the stored best and store it for the run's mode.
+    static void saveClearResult(bool modeHard);
+    static std::optional<GamePlayResult> loadGamePlay(const std::string& result);
+    static std::string toSaveString(const GamePlayResult& result);
+
+    static bool checkTrophy(const TrophyInfo& trophyInfo, const std::string& chapterId);
+    static bool checkCondition(int result, int conditionNum);
+
+  private:
+    static void count(int GamePlayResult::*counter);
+};
