@@ -29,13 +29,22 @@ layer() {
   "${SOX[@]}" -n "${RATE[@]}" "$WORK/$name.wav" synth "$seconds" "${synth[@]}" "${effects[@]}" pad "$delay"
 }
 
+# decay SECONDS: effects for a struck-bell envelope. sox's fade shapes all hold then drop; three
+# linear fade-outs multiply into (1 - t)^3, which falls fast and then lingers, like a real ring.
+decay() {
+  echo "fade t 0.004 -0 $1 fade t 0 -0 $1 fade t 0 -0 $1"
+}
+
 # ping NAME FREQ DELAY SECONDS: a small bell, a sine with a quiet inharmonic partial, dying away.
 ping() {
   local name=$1 freq=$2 delay=$3 seconds=$4
-  local upper
+  local upper half
   upper=$(awk -v f="$freq" 'BEGIN { printf "%.1f", f * 2.76 }')
-  layer "$name.a" "$seconds" 0 sine "$freq" -- fade l 0.002 -0 "$seconds"
-  layer "$name.b" "$seconds" 0 sine "$upper" -- fade l 0.001 -0 "$(awk -v s="$seconds" 'BEGIN { print s / 2 }')" vol 0.25
+  half=$(awk -v s="$seconds" 'BEGIN { print s / 2 }')
+  # shellcheck disable=SC2046 # decay's words are separate effect arguments
+  layer "$name.a" "$seconds" 0 sine "$freq" -- $(decay "$seconds")
+  # shellcheck disable=SC2046
+  layer "$name.b" "$half" 0 sine "$upper" -- $(decay "$half") vol 0.3
   "${SOX[@]}" -m -v 1 "$WORK/$name.a.wav" -v 1 "$WORK/$name.b.wav" "${FLOAT[@]}" "$WORK/$name.wav" pad "$delay"
 }
 
@@ -60,11 +69,11 @@ finish() {
 # A creature bursts into light: a soft low pop under a quick upward scatter of sparkles.
 layer pop 0.12 0 sine 260/70 -- fade q 0.002 -0 0.1
 layer puff 0.08 0 pinknoise -- lowpass 1800 fade q 0.001 -0 0.07 vol 0.5
-ping s1 2093 0.01 0.30
-ping s2 2637 0.05 0.30
-ping s3 3136 0.09 0.28
-ping s4 3951 0.13 0.26
-ping s5 4186 0.18 0.24
+ping s1 2093 0.01 0.45
+ping s2 2637 0.05 0.42
+ping s3 3136 0.09 0.40
+ping s4 3951 0.13 0.36
+ping s5 4186 0.18 0.32
 layer glitter 0.35 0.02 whitenoise -- highpass 6000 tremolo 31 90 fade l 0.01 -0 0.3 vol 0.12
 MIX=(pop puff s1 s2 s3 s4 s5 glitter)
 finish se_enemy_break 0.5 reverb 25 50 60
@@ -72,12 +81,12 @@ finish se_enemy_break 0.5 reverb 25 50 60
 # Moon sleep: a lullaby shimmer sliding down, bells falling through a soft major chord.
 layer glide 1.5 0 sine 1760/440 -- tremolo 7 45 fade h 0.05 -0 0.6 vol 0.5
 layer glide5 1.5 0 sine 2637/659 -- tremolo 9 55 fade h 0.08 -0 0.6 vol 0.25
-ping m1 1760 0.00 0.6
-ping m2 1319 0.18 0.6
-ping m3 1109 0.36 0.6
-ping m4 880 0.54 0.7
-ping m5 659 0.74 0.7
-ping m6 554 0.94 0.55
+ping m1 1760 0.00 0.9
+ping m2 1319 0.18 0.9
+ping m3 1109 0.36 0.9
+ping m4 880 0.54 0.9
+ping m5 659 0.74 0.76
+ping m6 554 0.94 0.56
 layer hush 1.5 0 pinknoise -- highpass 4000 lowpass 9000 tremolo 5 70 fade h 0.2 -0 1.0 vol 0.05
 MIX=(glide glide5 m1 m2 m3 m4 m5 m6 hush)
 finish se_moonsleep 1.5 reverb 60 50 90
@@ -99,8 +108,8 @@ MIX=(crack snap rumble roll)
 finish se_thunder 2.0 reverb 45 60 80
 
 # A pickup: two bell notes rising a fifth.
-ping i1 1319 0.00 0.40
-ping i2 1976 0.09 0.40
+ping i1 1319 0.00 0.45
+ping i2 1976 0.09 0.41
 layer air 0.45 0.09 whitenoise -- highpass 7000 fade l 0.005 -0 0.4 vol 0.05
 MIX=(i1 i2 air)
 finish se_item 0.5 reverb 20 50 40
