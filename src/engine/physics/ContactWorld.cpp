@@ -1,6 +1,8 @@
 #include "engine/physics/ContactWorld.h"
 
-#include <SDL.h>
+#include <string>
+
+#include "engine/device/Log.h"
 #include <box2d/box2d.h>
 
 #include <cmath>
@@ -60,8 +62,8 @@ const ContactWorld::Slot* ContactWorld::slotOf(ColliderId id) const {
 
 ColliderId ContactWorld::addCollider(const ColliderShape& shape, uint64_t userData) {
     if (ColliderGeometry(shape, {1, 1}).empty()) {
-        SDL_Log("ContactWorld: collider shape without area (data %llu) will never touch anything",
-                static_cast<unsigned long long>(userData));
+        Log::line("ContactWorld: collider shape without area (data " + std::to_string(userData) +
+                  ") will never touch anything");
     }
     uint32_t index;
     if (freeSlots_.empty()) {
@@ -92,7 +94,7 @@ void ContactWorld::setPose(ColliderId id, Vec2 worldPos, float angleDeg) {
     Slot* slot = slotOf(id);
     if (!slot) return;
     if (!std::isfinite(worldPos.x) || !std::isfinite(worldPos.y) || !std::isfinite(angleDeg)) {
-        SDL_Log("ContactWorld: ignoring a pose that is not a number");
+        Log::line("ContactWorld: ignoring a pose that is not a number");
         return;
     }
     if (slot->position == worldPos && slot->angleDeg == angleDeg) return;
@@ -105,7 +107,7 @@ void ContactWorld::setScale(ColliderId id, Vec2 scale) {
     Slot* slot = slotOf(id);
     if (!slot || slot->scale == scale) return;
     if (!std::isfinite(scale.x) || !std::isfinite(scale.y)) {
-        SDL_Log("ContactWorld: ignoring a scale that is not a number");
+        Log::line("ContactWorld: ignoring a scale that is not a number");
         return;
     }
     slot->scale = scale;
@@ -129,7 +131,7 @@ bool ContactWorld::isEnabled(ColliderId id) const {
 
 void ContactWorld::step(float /*dt*/) {
     if (dispatching_) {
-        SDL_Log("ContactWorld: step from inside a contact callback ignored");
+        Log::line("ContactWorld: step from inside a contact callback ignored");
         return;
     }
     applyChanges();
