@@ -17,6 +17,15 @@ inline constexpr int DESIGN_HEIGHT = 640;
 
 enum class BlendMode { Alpha, Additive };
 
+// A rectangle in design pixels (y down).
+struct DesignRect {
+    float x = 0, y = 0, w = 0, h = 0;
+    constexpr bool operator==(const DesignRect&) const = default;
+    constexpr bool empty() const { return w <= 0 || h <= 0; }
+};
+
+inline constexpr DesignRect DESIGN_AREA{0, 0, DESIGN_WIDTH, DESIGN_HEIGHT};
+
 class Texture {
   public:
     virtual ~Texture() = default;
@@ -37,15 +46,20 @@ struct Vertex {
 };
 
 // The drawing backend. Everything is drawn as textured triangles in design pixels, in
-// call order; a null texture draws flat colour.
+// call order; a null texture draws flat colour. Outside a clip, drawing stays inside the
+// design area (the bars of a letterboxed window stay black); an explicit clip may reach
+// into the bars, up to visibleArea().
 class Renderer {
   public:
     virtual ~Renderer() = default;
 
+    // Null and one log line when the file is missing or unreadable.
     virtual TexturePtr loadTexture(const std::filesystem::path& file) = 0;
-    // Pixels are RGBA8, row-major, width * height of them.
+    // Pixels are RGBA8, row-major, width * height of them: bytes R, G, B, A in memory
+    // (SDL_PIXELFORMAT_RGBA32).
     virtual TexturePtr createTexture(int width, int height, const uint32_t* rgba) = 0;
 
+    // Clears the bars black and the design area to the given colour.
     virtual void beginFrame(Color clear) = 0;
     virtual void drawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount,
                               const int* indices, int indexCount, BlendMode blend) = 0;
@@ -53,7 +67,12 @@ class Renderer {
     virtual void setClip(float x, float y, float w, float h) = 0;
     virtual void endFrame() = 0;
 
-    // Writes what the last frame showed to a PNG; false when the backend cannot.
+    // The design-pixel rectangle the whole window shows: the design area plus the bars
+    // (e.g. y -106..746 on a 4:3 window).
+    virtual DesignRect visibleArea() const { return DESIGN_AREA; }
+
+    // Writes what the last frame showed (the design area, at window resolution) to a PNG;
+    // false when the backend cannot.
     virtual bool capture(const std::filesystem::path& png) = 0;
     virtual bool headless() const = 0;
 };
