@@ -39,7 +39,7 @@ trumpet = piece.part("muted trumpet", 59, volume=92, pan=70, reverb=44)
 brass = piece.part("brass stabs", 61, volume=78, pan=50, reverb=44)
 horns = piece.part("horns", 60, volume=80, pan=40, reverb=56)
 trombone = piece.part("trombone", 57, volume=72, pan=84, reverb=50)
-tremolo = piece.part("tremolo strings", 44, volume=80, pan=64, reverb=60, swing_ticks=0)
+tremolo = piece.part("tremolo strings", 44, volume=80, pan=64, reverb=60, jitter_ticks=0)
 timpani = piece.part("timpani", 47, volume=100, pan=64, reverb=50)
 drums = piece.part("drums", 0, volume=86, pan=64, reverb=40, drums=True)
 

@@ -32,13 +32,13 @@ PROGRESSION = (
 assert len(PROGRESSION) == piece.bars
 ALBERTI = [0, 2, 1, 2, 0, 2, 1, 2]
 
-harpsichord = piece.part("harpsichord", 6, volume=96, pan=40, reverb=44, swing_ticks=2)
+harpsichord = piece.part("harpsichord", 6, volume=96, pan=40, reverb=44, jitter_ticks=2)
 violin = piece.part("violin", 40, volume=112, pan=76, reverb=56)
 ensemble = piece.part("ensemble", 48, volume=88, pan=60, reverb=60)
-spiccato = piece.part("spiccato", 48, volume=84, pan=84, reverb=48, swing_ticks=3)
+spiccato = piece.part("spiccato", 48, volume=84, pan=84, reverb=48, jitter_ticks=3)
 cello = piece.part("cello", 42, volume=100, pan=52, reverb=50)
 contrabass = piece.part("contrabass", 43, volume=84, pan=58, reverb=50)
-horns = piece.part("horns", 60, volume=66, pan=34, reverb=64, swing_ticks=0)
+horns = piece.part("horns", 60, volume=66, pan=34, reverb=64, jitter_ticks=0)
 flute = piece.part("flute", 73, volume=72, pan=70, reverb=60)
 timpani = piece.part("timpani", 47, volume=96, pan=64, reverb=56)
 drums = piece.part("drums", 0, volume=80, pan=64, reverb=50, drums=True)

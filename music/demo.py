@@ -21,7 +21,7 @@ assert len(PROGRESSION) == piece.bars
 music_box = piece.part("music box", 10, volume=127, pan=70, reverb=72)
 guitar = piece.part("guitar", 24, volume=76, pan=46, reverb=56)
 bass = piece.part("bass", 32, volume=90, pan=60, reverb=40)
-oohs = piece.part("oohs", 53, volume=66, pan=64, reverb=84, swing_ticks=0)
+oohs = piece.part("oohs", 53, volume=66, pan=64, reverb=84, jitter_ticks=0)
 
 for bar, chords in enumerate(PROGRESSION, start=1):
     halves = chords if isinstance(chords, tuple) else (chords, chords)

@@ -49,7 +49,7 @@ def _length(text):
 
 
 class Part:
-    def __init__(self, piece, name, program, channel, volume, pan, reverb, chorus, swing_ticks):
+    def __init__(self, piece, name, program, channel, volume, pan, reverb, chorus, jitter_ticks):
         self.piece = piece
         self.name = name
         self.program = program
@@ -59,7 +59,7 @@ class Part:
         self.curves = []  # (beat, controller, value)
         # Reseeded from the part's name on every performance, so a rebuild gives the same file.
         self.rng = random.Random()
-        self.swing_ticks = swing_ticks
+        self.jitter_ticks = jitter_ticks
 
     def bar(self, number):
         """Beat at which bar `number` (counted from 1) starts."""
@@ -134,8 +134,8 @@ class Part:
         out = []
         for beat, length, key, velocity in self.notes:
             tick = round(beat * TICKS_PER_BEAT)
-            if self.swing_ticks:
-                tick += self.rng.randint(0, self.swing_ticks)
+            if self.jitter_ticks:
+                tick += self.rng.randint(0, self.jitter_ticks)
             v = max(1, min(127, velocity + self.rng.randint(-velocity_jitter, velocity_jitter)))
             out.append((tick, tick + max(10, round(length * TICKS_PER_BEAT)), key, v))
         return out
@@ -169,9 +169,9 @@ class Piece:
         self.velocity_jitter = velocity_jitter
         self.parts = []
 
-    def part(self, name, program, volume=100, pan=64, reverb=48, chorus=0, drums=False, swing_ticks=6):
+    def part(self, name, program, volume=100, pan=64, reverb=48, chorus=0, drums=False, jitter_ticks=6):
         channel = DRUM_CHANNEL if drums else self._free_channel()
-        p = Part(self, name, program, channel, volume, pan, reverb, chorus, swing_ticks)
+        p = Part(self, name, program, channel, volume, pan, reverb, chorus, jitter_ticks)
         self.parts.append(p)
         return p
 

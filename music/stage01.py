@@ -35,8 +35,8 @@ harp = piece.part("harp", 46, volume=84, pan=44, reverb=56)
 pizz = piece.part("pizzicato", 45, volume=88, pan=58, reverb=40)
 clarinet = piece.part("clarinet", 71, volume=92, pan=86, reverb=54)
 flute = piece.part("flute", 73, volume=74, pan=78, reverb=60)
-strings = piece.part("strings", 49, volume=78, pan=64, reverb=70, swing_ticks=0)
-choir = piece.part("choir", 52, volume=70, pan=64, reverb=80, swing_ticks=0)
+strings = piece.part("strings", 49, volume=78, pan=64, reverb=70, jitter_ticks=0)
+choir = piece.part("choir", 52, volume=70, pan=64, reverb=80, jitter_ticks=0)
 
 pizz.play(1, """
 D2 A2 D3 A2 | D2 G2 B2 A2 |

@@ -35,13 +35,13 @@ assert len(PROGRESSION) == piece.bars
 
 oboe = piece.part("oboe", 68, volume=100, pan=74, reverb=60)
 violins = piece.part("violins", 48, volume=110, pan=50, reverb=66)
-afterbeats = piece.part("afterbeats", 48, volume=104, pan=70, reverb=56, swing_ticks=3)
+afterbeats = piece.part("afterbeats", 48, volume=104, pan=70, reverb=56, jitter_ticks=3)
 cello = piece.part("cello", 42, volume=88, pan=54, reverb=56)
 contrabass = piece.part("contrabass", 43, volume=80, pan=60, reverb=50)
 horn = piece.part("horn", 60, volume=82, pan=40, reverb=64)
 harp = piece.part("harp", 46, volume=86, pan=30, reverb=64)
 glockenspiel = piece.part("glockenspiel", 9, volume=100, pan=90, reverb=70)
-choir = piece.part("choir", 53, volume=70, pan=64, reverb=80, swing_ticks=0)
+choir = piece.part("choir", 53, volume=70, pan=64, reverb=80, jitter_ticks=0)
 timpani = piece.part("timpani", 47, volume=84, pan=64, reverb=60)
 
 for bar, name in enumerate(PROGRESSION, start=1):
