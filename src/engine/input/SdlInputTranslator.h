@@ -1,0 +1,42 @@
+#pragma once
+
+#include <vector>
+
+#include <SDL.h>
+
+#include "engine/render/Letterbox.h"
+
+namespace engine {
+
+class Input;
+
+// Turns SDL events into Input events in design pixels, mapped back through the letterbox
+// of the window (in window points, where SDL puts the mouse). Touches count as the mouse
+// does; SDL's synthetic mouse events for touches (and touch events for the mouse) are
+// dropped so nothing arrives twice. Needs no window: tests feed it built events.
+class SdlInputTranslator {
+  public:
+    explicit SdlInputTranslator(int windowWidth = DESIGN_WIDTH, int windowHeight = DESIGN_HEIGHT) {
+        setWindowSize(windowWidth, windowHeight);
+    }
+    void setWindowSize(int width, int height);
+    const Letterbox& letterbox() const { return box_; }
+
+    // True when the event was input (and went to `input`).
+    bool handle(const SDL_Event& e, Input& input);
+
+  private:
+    void mouseButton(const SDL_MouseButtonEvent& b, Input& input);
+    void finger(const SDL_TouchFingerEvent& f, Input& input);
+    int pointerId(SDL_FingerID id, bool allocate);
+
+    Letterbox box_;
+    float width_ = DESIGN_WIDTH, height_ = DESIGN_HEIGHT;
+    Vec2 mouse_{0, 0};
+    std::vector<SDL_FingerID> slots_;  // pointer id - 1 -> finger (0 when free)
+    std::vector<bool> used_;
+    SDL_FingerID primary_ = 0;
+    bool hasPrimary_ = false;
+};
+
+}  // namespace engine
