@@ -8,6 +8,10 @@ namespace engine::tween {
 
 namespace {
 
+// Table entries per resolution step: chords of a tenth of a segment cut tight turns short
+// and the speed jumps there; four times finer keeps it within a few percent.
+constexpr int REFINE = 4;
+
 Vec3 catmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
     float t2 = t * t, t3 = t2 * t;
     return (p1 * 2.0f + (p2 - p0) * t + (p0 * 2.0f - p1 * 5.0f + p2 * 4.0f - p3) * t2 +
@@ -20,7 +24,7 @@ Vec3 catmullRom(Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3, float t) {
 PathCurve::PathCurve(std::vector<Vec3> points, PathType type, int resolution)
     : points_(std::move(points)), type_(type) {
     if (points_.empty()) points_.push_back({});
-    samplesPerSegment_ = type_ == PathType::Linear ? 1 : std::max(1, resolution);
+    samplesPerSegment_ = type_ == PathType::Linear ? 1 : std::max(1, resolution) * REFINE;
     int samples = segments() * samplesPerSegment_;
     lengths_.reserve(static_cast<size_t>(samples) + 1);
     lengths_.push_back(0.0f);

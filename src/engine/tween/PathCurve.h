@@ -9,8 +9,9 @@ namespace engine::tween {
 
 enum class PathType : uint8_t { CatmullRom, Linear };
 
-// A curve through points in 3D, walked at constant speed: the curve is sampled
-// `resolution` times per segment and distance along the samples picks the curve parameter.
+// A curve through points in 3D, walked at constant speed: the curve is measured in small
+// chords (resolution sets how many per segment) and distance along them picks the curve
+// parameter.
 // The ends repeat as their own neighbours, so the curve leaves and arrives along the
 // first and last segments without overshooting.
 class PathCurve {
