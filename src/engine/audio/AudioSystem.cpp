@@ -1,0 +1,37 @@
+#include "engine/audio/AudioSystem.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/device/Log.h"
+
+namespace engine {
+
+AudioSystem::Resolver AudioSystem::folder(std::filesystem::path root) {
+    return [root = std::move(root)](const std::string& path) {
+        for (const char* ext : {".ogg", ".wav"}) {
+            std::filesystem::path file = root / (path + ext);
+            std::error_code ec;
+            if (std::filesystem::is_regular_file(file, ec)) return file;
+        }
+        Log::line("sound not found: " + path);
+        return std::filesystem::path();
+    };
+}
+
+AudioClipPtr AudioSystem::clip(const std::string& resourcePath) {
+    if (resourcePath.empty()) return nullptr;
+    auto it = clips_.find(resourcePath);
+    if (it != clips_.end()) return it->second;
+    std::filesystem::path file = resolver_ ? resolver_(resourcePath) : std::filesystem::path();
+    AudioClipPtr c = file.empty() ? nullptr : load(resourcePath, file);
+    clips_.emplace(resourcePath, c);
+    return c;
+}
+
+void AudioSystem::setMasterVolume(float v) {
+    master_ = std::clamp(v, 0.0f, 1.0f);
+    masterChanged();
+}
+
+}  // namespace engine
