@@ -1,6 +1,19 @@
 #include <cstdio>
 
-int main() {
-    std::puts("brellith");
-    return 0;
+#include "app/CommandLine.h"
+#include "app/GameMain.h"
+#include "app/SimRunner.h"
+
+int main(int argc, char** argv) {
+    CommandLine cl = CommandLine::parse(argc, argv);
+    switch (cl.mode) {
+        case CommandLine::Mode::Exit:
+            std::fputs((cl.message + "\n").c_str(), cl.exitCode == 0 ? stdout : stderr);
+            return cl.exitCode;
+        case CommandLine::Mode::Sim:
+            return SimRunner(cl.sim).run();
+        case CommandLine::Mode::Game:
+            break;
+    }
+    return runGame(cl.game, argc > 0 ? argv[0] : "brellith");
 }

@@ -101,7 +101,9 @@ void Engine::objectActivated(GameObject* obj) {
 }
 
 bool Engine::loadScene(const std::string& name, float fadeSeconds) {
-    return loader_.loadScene(name, fadeSeconds);
+    if (!loader_.loadScene(name, fadeSeconds)) return false;
+    if (hooks_.sceneRequested) hooks_.sceneRequested(*this, name, fadeSeconds);
+    return true;
 }
 
 void Engine::loadSceneNow(const std::string& name) {

@@ -27,6 +27,8 @@ class Engine {
         std::function<void(Engine&)> tweens;
         std::function<void(Engine&)> render;
         std::function<void(Engine&, const std::string&)> sceneStarted;
+        // A fading scene change was asked for (name, fade seconds).
+        std::function<void(Engine&, const std::string&, float)> sceneRequested;
     };
 
     Engine();

@@ -71,6 +71,11 @@ std::shared_ptr<const std::string> ResourceStore::text(std::string_view path) {
     return cached<const std::string>("text", path, [&] { return loadText(path); });
 }
 
+void ResourceStore::putText(std::string_view path, std::string content) {
+    auto value = std::make_shared<const std::string>(std::move(content));
+    storeEntry(cacheKey("text", path), Entry{std::type_index(typeid(const std::string)), value});
+}
+
 const nlohmann::json* ResourceStore::json(std::string_view path) {
     return cached<const nlohmann::json>("json", path, [&] { return loadJson(path); }).get();
 }

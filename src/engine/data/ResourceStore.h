@@ -64,6 +64,10 @@ class ResourceStore {
         return value;
     }
 
+    // Serves this text for the path from now on, in place of any file (a headless run plays
+    // a chapter file from elsewhere as if it were packaged).
+    void putText(std::string_view path, std::string content);
+
     // Forgets everything cached (and which paths were reported).
     void clear();
 

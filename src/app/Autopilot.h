@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/Math.h"
+
+namespace engine {
+class Engine;
+class GameObject;
+}  // namespace engine
+
+// A bot player for headless runs. Like a person it only sees the screen (where the
+// creatures and the girl are, which way the sun points, whether she has her umbrella)
+// and only presses or lets go. It turns the beam toward the most urgent creature and
+// never sweeps it across the girl while she is exposed.
+class Autopilot {
+  public:
+    explicit Autopilot(engine::Engine& engine) : engine_(engine) {}
+
+    // Whether to hold the screen this frame.
+    bool decide();
+
+    // The sun's angle (degrees) that points the beam from `sun` at `target`.
+    static float aimAngle(engine::Vec3 sun, engine::Vec3 target);
+    // Signed shortest turn from one angle to another, in (-180, 180].
+    static float shortestTurn(float from, float to);
+    // Whether turning from `from` by `turn` degrees passes over `obstacle` (within margin).
+    static bool sweepsOver(float from, float turn, float obstacle, float margin);
+
+  private:
+    engine::GameObject* findSun() const;
+    bool chooseTarget(engine::Vec3 sunPos, float& angle) const;
+
+    engine::Engine& engine_;
+    bool lastHeld_ = false;
+};

@@ -1,0 +1,73 @@
+#include "app/CommandLine.h"
+
+#include <CLI/CLI.hpp>
+
+#include "engine/device/AppInfo.h"
+
+namespace {
+
+void addGameOptions(CLI::App& app, GameOptions& g) {
+    app.add_option("--scene", g.scene, "start at this scene (e.g. Gallery, MainScene)");
+    app.add_flag("--headless", g.headless, "run without a window or sound");
+    app.add_option("--screenshot", g.screenshot, "write a PNG of the screen and exit");
+    app.add_option("--after", g.after, "seconds to wait before the screenshot")
+        ->check(CLI::NonNegativeNumber);
+    app.add_option("--data-dir", g.dataDir, "folder of the save store and the log");
+    app.add_option("--resources", g.resources,
+                   "content folder to use instead of the installed one");
+    app.add_option("--chapter", g.chapter, "chapter to battle in with --scene MainScene");
+    app.add_flag("--hard", g.hard, "hard mode for --chapter");
+    app.add_option("--seed", g.seed, "random seed");
+}
+
+void addSimOptions(CLI::App& sim, SimOptions& s) {
+    sim.add_option("--chapter", s.chapter, "chapter id of the chapter list");
+    sim.add_option("--chapter-file", s.chapterFile, "play this chapter file");
+    sim.add_flag("--hard", s.hard, "hard mode");
+    sim.add_option("--seed", s.seed, "random seed (default 1)");
+    sim.add_option("--fps", s.fps, "frames per unscaled second (default 60)")
+        ->check(CLI::Range(1, 1000));
+    sim.add_option("--max-seconds", s.maxSeconds, "stop after this many unscaled seconds")
+        ->check(CLI::PositiveNumber);
+    sim.add_option("--data-dir", s.dataDir, "save store folder (default: a fresh temporary one)");
+    sim.add_option("--pref", s.prefs, "KEY=VALUE stored before the run (repeatable)");
+    sim.add_option("--save-id", s.saveId, "start as a continue from this checkpoint");
+    sim.add_option("--input", s.input, "hold schedule in unscaled seconds, e.g. 0.5-2.0,3-4.25");
+    sim.add_flag("--autopilot", s.autopilot, "a bot turns the sun toward the most urgent enemy");
+    sim.add_option("--act", s.acts, "T:ACTION, press a control at unscaled time T (repeatable)");
+    sim.add_flag("--follow", s.follow, "keep running through the next scenes");
+    sim.add_option("--trace", s.trace, "write the trace as JSON lines to FILE, or - for stdout");
+    sim.add_option("--resources", s.resources, "content folder");
+}
+
+}  // namespace
+
+CommandLine CommandLine::parse(int argc, char** argv) {
+    CommandLine cl;
+    CLI::App app{"Brellith: a girl, her umbrella and the Sun against the creatures of the night.",
+                 "brellith"};
+    bool version = false;
+    app.add_flag("--version", version, "print the version and exit");
+    addGameOptions(app, cl.game);
+    CLI::App* sim = app.add_subcommand("sim", "run the game headless and write a trace");
+    addSimOptions(*sim, cl.sim);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        cl.mode = Mode::Exit;
+        cl.message = app.help();
+        return cl;
+    } catch (const CLI::ParseError& e) {
+        cl.mode = Mode::Exit;
+        cl.exitCode = 2;
+        cl.message = std::string("brellith: ") + e.what() + " (see --help)";
+        return cl;
+    }
+    if (version) {
+        cl.mode = Mode::Exit;
+        cl.message = "brellith " + engine::AppInfo::version();
+        return cl;
+    }
+    cl.mode = sim->parsed() ? Mode::Sim : Mode::Game;
+    return cl;
+}

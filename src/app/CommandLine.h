@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// What the command line asked for. Parsing never exits the process itself: main decides.
+struct GameOptions {
+    std::string scene;       // first scene; empty = the game's first scene
+    bool headless = false;   // null renderer, null audio
+    std::string screenshot;  // write a screenshot here ...
+    float after = 1.0f;      // ... after this many seconds, then exit
+    std::string dataDir;     // save store folder
+    std::string resources;   // content folder
+    std::string chapter;     // battle chapter for --scene MainScene
+    bool hard = false;
+    std::optional<uint32_t> seed;
+};
+
+struct SimOptions {
+    std::string chapter;
+    std::string chapterFile;
+    bool hard = false;
+    uint32_t seed = 1;
+    int fps = 60;
+    float maxSeconds = 600;
+    std::string dataDir;
+    std::vector<std::string> prefs;  // KEY=VALUE
+    std::string saveId;
+    std::string input;
+    bool autopilot = false;
+    std::vector<std::string> acts;  // T:ACTION
+    bool follow = false;
+    std::string trace;
+    std::string resources;
+};
+
+struct CommandLine {
+    enum class Mode { Game, Sim, Exit };
+    Mode mode = Mode::Game;
+    int exitCode = 0;  // for Mode::Exit
+    std::string message;
+    GameOptions game;
+    SimOptions sim;
+
+    static CommandLine parse(int argc, char** argv);
+};

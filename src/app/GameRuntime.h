@@ -1,0 +1,83 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/data/PrefsStore.h"
+#include "engine/data/ResourceStore.h"
+#include "engine/device/Clock.h"
+#include "engine/device/SeededRandom.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsSystem.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/TextureCache.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+class AudioSystem;
+class UiSystem;
+}  // namespace engine
+
+// Everything one run of the game needs, wired together: the object world and its frame,
+// tweens, contacts, resources, the save store, the clock and random numbers, drawing,
+// sound and input, every component class and every scene, and the static holders.
+// The same wiring serves the window, the headless screenshot and the simulation.
+class GameRuntime {
+  public:
+    struct Config {
+        std::filesystem::path resources;
+        std::filesystem::path dataDir;
+        uint32_t seed = 1;
+        std::unique_ptr<engine::Renderer> renderer;  // null: a null renderer
+        std::unique_ptr<engine::Clock> clock;        // null: the system clock
+        bool sound = false;                          // try the real audio device
+        std::string systemLanguage;                  // "" asks the platform
+    };
+
+    explicit GameRuntime(Config config);
+    ~GameRuntime();
+    GameRuntime(const GameRuntime&) = delete;
+    GameRuntime& operator=(const GameRuntime&) = delete;
+
+    engine::Engine& engine() { return engine_; }
+    engine::Renderer& renderer() { return *renderer_; }
+    engine::ResourceStore& resources() { return resources_; }
+    engine::PrefsStore& prefs() { return *prefs_; }
+    engine::tween::TweenManager& tweens() { return tweens_; }
+    engine::PhysicsSystem& physics() { return physics_; }
+    engine::Clock& clock() { return *clock_; }
+    engine::SeededRandom& random() { return random_; }
+    engine::Input& input() { return input_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+
+    // The game's first scene, as a fresh start of the app.
+    void startGame();
+    // Straight into a battle of the chapter, as chapter select would start it.
+    void startBattle(const std::string& chapterId, bool hard);
+    // Flushes the save store (background, quit).
+    void suspend();
+
+  private:
+    void registerComponents();
+    void registerScenes();
+    void setUpHolders(const std::string& systemLanguage);
+
+    std::filesystem::path dataDir_;
+    engine::Engine engine_;
+    engine::ResourceStore resources_;
+    std::unique_ptr<engine::PrefsStore> prefs_;
+    std::unique_ptr<engine::Clock> clock_;
+    engine::SeededRandom random_;
+    engine::tween::TweenManager tweens_;
+    engine::PhysicsSystem physics_;
+    engine::Input input_;
+    std::unique_ptr<engine::Renderer> renderer_;
+    std::unique_ptr<engine::TextureCache> textures_;
+    std::unique_ptr<engine::RenderSystem> renderSystem_;
+    struct Platform;
+    std::unique_ptr<Platform> platform_;
+};

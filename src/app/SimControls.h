@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+
+// Presses the on-screen controls a headless run names (--act): the battle's buttons and
+// the light panel, and the screens' own controls.
+class SimControls {
+  public:
+    explicit SimControls(engine::Engine& engine) : engine_(engine) {}
+    // False (and a log line) when the action is unknown or its control is not there.
+    bool press(const std::string& action);
+
+  private:
+    engine::Engine& engine_;
+};

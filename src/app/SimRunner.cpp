@@ -1,0 +1,236 @@
+#include "app/SimRunner.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <random>
+#include <sstream>
+
+#include "app/AppPaths.h"
+#include "app/Autopilot.h"
+#include "app/GameRuntime.h"
+#include "app/SimControls.h"
+#include "data/GameManager.h"
+#include "engine/Trace.h"
+#include "engine/device/FixedClock.h"
+#include "engine/device/Log.h"
+#include "engine/input/Input.h"
+
+namespace {
+
+// A fixed day for every run, so daily rules replay the same way.
+engine::LocalTime simStart() {
+    engine::LocalTime t;
+    t.year = 2026;
+    t.month = 6;
+    t.day = 1;
+    t.hour = 12;
+    return t;
+}
+
+bool isInteger(const std::string& v) {
+    size_t i = v.size() > 1 && v[0] == '-' ? 1 : 0;
+    if (i == v.size()) return false;
+    for (; i < v.size(); ++i) {
+        if (v[i] < '0' || v[i] > '9') return false;
+    }
+    return v.size() < 11;
+}
+
+std::filesystem::path freshTempDir() {
+    std::random_device rd;
+    auto base = std::filesystem::temp_directory_path();
+    for (int i = 0; i < 100; ++i) {
+        auto p = base / ("brellith-sim-" + std::to_string(rd()));
+        if (std::filesystem::create_directory(p)) return p;
+    }
+    return base / "brellith-sim";
+}
+
+}  // namespace
+
+SimRunner::SimRunner(SimOptions options) : o_(std::move(options)) {}
+
+SimRunner::~SimRunner() {
+    if (logSink_) engine::Log::removeSink(logSink_);
+    controls_.reset();
+    autopilot_.reset();
+    rt_.reset();
+    if (ownOut_ && out_) std::fclose(out_);
+    std::error_code ec;
+    if (tempData_) std::filesystem::remove_all(dataDir_, ec);
+}
+
+int SimRunner::run() {
+    std::string error;
+    if (!prepare(error)) {
+        std::fprintf(stderr, "brellith sim: %s\n", error.c_str());
+        return 2;
+    }
+    start();
+    loop();
+    finish(stopReason_.empty() ? "time" : stopReason_);
+    return 0;
+}
+
+bool SimRunner::prepare(std::string& error) {
+    if (!o_.input.empty()) {
+        auto holds = SimScript::parseHolds(o_.input, error);
+        if (!holds) return false;
+        script_.holds = *holds;
+    }
+    for (const auto& a : o_.acts) {
+        auto act = SimScript::parseAct(a, error);
+        if (!act) return false;
+        script_.acts.push_back(*act);
+    }
+    if (!o_.chapterFile.empty()) {
+        std::ifstream in(o_.chapterFile, std::ios::binary);
+        if (!in || std::filesystem::is_directory(o_.chapterFile)) {
+            error = "no such chapter file: " + o_.chapterFile;
+            return false;
+        }
+        std::ostringstream s;
+        s << in.rdbuf();
+        chapterText_ = s.str();
+    }
+    for (const auto& p : o_.prefs) {
+        if (p.find('=') == std::string::npos || p.front() == '=') {
+            error = "bad --pref \"" + p + "\" (want KEY=VALUE)";
+            return false;
+        }
+    }
+    auto paths = AppPaths::resolve("brellith", o_.resources, "");
+    if (!paths) {
+        error = "cannot find the resources folder";
+        return false;
+    }
+    if (o_.trace == "-") {
+        out_ = stdout;
+    } else if (!o_.trace.empty()) {
+        out_ = std::fopen(o_.trace.c_str(), "w");
+        if (!out_) {
+            error = "cannot write the trace to " + o_.trace;
+            return false;
+        }
+        ownOut_ = true;
+    }
+    tempData_ = o_.dataDir.empty();
+    dataDir_ = tempData_ ? freshTempDir() : std::filesystem::path(o_.dataDir);
+    engine::Log::setQuiet(out_ == stdout);
+    GameRuntime::Config cfg;
+    cfg.resources = paths->resources;
+    cfg.dataDir = dataDir_;
+    cfg.seed = o_.seed;
+    cfg.clock = std::make_unique<engine::FixedClock>(simStart());
+    cfg.systemLanguage = "en";
+    rt_ = std::make_unique<GameRuntime>(std::move(cfg));
+    installTrace();
+    return presetPrefs(error);
+}
+
+bool SimRunner::presetPrefs(std::string& error) {
+    for (const auto& p : o_.prefs) {
+        size_t eq = p.find('=');
+        std::string key = p.substr(0, eq), value = p.substr(eq + 1);
+        if (isInteger(value)) {
+            try {
+                rt_->prefs().setInt(key, std::stoi(value));
+            } catch (...) {
+                error = "bad --pref \"" + p + "\" (integer out of range)";
+                return false;
+            }
+        } else {
+            rt_->prefs().setString(key, value);
+        }
+    }
+    rt_->prefs().save();
+    return true;
+}
+
+void SimRunner::writeLine(const std::string& line) {
+    if (!out_) return;
+    std::fputs(line.c_str(), out_);
+    std::fputc('\n', out_);
+}
+
+void SimRunner::installTrace() {
+    auto& e = rt_->engine();
+    auto trace = std::make_shared<engine::Trace>(e, [this](const std::string& l) { writeLine(l); });
+    traceHolder_ = trace;
+    e.services().set<engine::Trace>(trace.get());
+    e.hooks().sceneStarted = [this](engine::Engine& en, const std::string& name) {
+        engine::Trace::to(en, "scene", {{"name", name}});
+        if (name == "MainScene") {
+            battleEntered_ = true;
+        } else if (battleEntered_ && !o_.follow) {
+            stopReason_ = "scene";
+        }
+    };
+    e.hooks().sceneRequested = [](engine::Engine& en, const std::string& name, float fade) {
+        engine::Trace::to(en, "load", {{"name", name}, {"fade", fade}});
+    };
+    e.setUnknownSceneHandler([this](engine::Engine& en, const std::string& name) {
+        engine::Log::line("no scene named " + name);
+        if (name != "ChapterScene" && en.scenes().has("ChapterScene")) {
+            en.loadSceneNow("ChapterScene");
+        } else {
+            stopReason_ = "scene";
+        }
+    });
+    logSink_ = engine::Log::addSink([this](const std::string& line) {
+        if (rt_) engine::Trace::to(rt_->engine(), "log", {{"line", line}});
+    });
+}
+
+void SimRunner::start() {
+    bool battle = !o_.chapter.empty() || !o_.chapterFile.empty();
+    if (!battle) o_.follow = true;
+    autopilot_ = o_.autopilot ? std::make_unique<Autopilot>(rt_->engine()) : nullptr;
+    controls_ = std::make_unique<SimControls>(rt_->engine());
+    if (!battle) {
+        rt_->startGame();
+        return;
+    }
+    std::string id = o_.chapter.empty() ? "Chapter01" : o_.chapter;
+    if (!chapterText_.empty() || !o_.chapterFile.empty()) {
+        rt_->resources().putText("Chapter/" + id, chapterText_);
+    }
+    rt_->startBattle(id, o_.hard);
+    if (!o_.saveId.empty()) GameManager::currentSaveId = o_.saveId;
+}
+
+void SimRunner::loop() {
+    const float dt = 1.0f / static_cast<float>(o_.fps);
+    auto& e = rt_->engine();
+    auto* clock = static_cast<engine::FixedClock*>(&rt_->clock());
+    size_t nextAct = 0;
+    double clockCarry = 0;
+    std::stable_sort(script_.acts.begin(), script_.acts.end(),
+                     [](const auto& a, const auto& b) { return a.at < b.at; });
+    while (stopReason_.empty() && unscaled_ < o_.maxSeconds) {
+        while (nextAct < script_.acts.size() && script_.acts[nextAct].at <= unscaled_) {
+            controls_->press(script_.acts[nextAct++].action);
+        }
+        bool held = script_.heldAt(unscaled_);
+        if (autopilot_) held = autopilot_->decide();
+        if (auto* input = e.services().find<engine::Input>()) input->setHeld(held);
+        e.frame(dt);
+        clockCarry += dt;
+        if (clockCarry >= 1.0) {
+            clock->advance(static_cast<int64_t>(clockCarry));
+            clockCarry -= static_cast<int64_t>(clockCarry);
+        }
+        unscaled_ += dt;
+        ++frames_;
+    }
+}
+
+void SimRunner::finish(const std::string& reason) {
+    rt_->suspend();
+    engine::Trace::to(rt_->engine(), "end",
+                      {{"reason", reason},
+                       {"frames", frames_},
+                       {"seconds", std::round(unscaled_ * 1000) / 1000}});
+    if (out_) std::fflush(out_);
+}
