@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "app/Autopilot.h"
+#include "app/SimScript.h"
+
+TEST(SimScript, HoldScheduleParsesAndAnswersByTime) {
+    std::string err;
+    auto holds = SimScript::parseHolds("0.5-2.0,3-4.25", err);
+    ASSERT_TRUE(holds) << err;
+    SimScript s;
+    s.holds = *holds;
+    struct Case {
+        double t;
+        bool held;
+    } cases[] = {{0.0, false}, {0.5, true}, {1.99, true}, {2.0, false}, {3.1, true}, {4.25, false}};
+    for (auto c : cases) EXPECT_EQ(s.heldAt(c.t), c.held) << c.t;
+}
+
+TEST(SimScript, BadPiecesAreRejectedWithTheirText) {
+    for (const char* bad : {"3-1", "1", "a-b", "1-2,", "-1-2", ""}) {
+        std::string err;
+        EXPECT_FALSE(SimScript::parseHolds(bad, err)) << bad;
+        EXPECT_FALSE(err.empty());
+    }
+    std::string err;
+    auto act = SimScript::parseAct("3.5:light:LightCross", err);
+    ASSERT_TRUE(act);
+    EXPECT_DOUBLE_EQ(act->at, 3.5);
+    EXPECT_EQ(act->action, "light:LightCross");
+    EXPECT_FALSE(SimScript::parseAct("quick", err));
+    EXPECT_FALSE(SimScript::parseAct("x:quick", err));
+    EXPECT_FALSE(SimScript::parseAct("2:", err));
+}
+
+TEST(Autopilot, AimsTheBeamAndKeepsItOffTheGirl) {
+    engine::Vec3 sun{0, 5, 0};
+    EXPECT_NEAR(Autopilot::aimAngle(sun, {0, -2.5f, 0}), 0, 1e-4);  // straight down
+    EXPECT_NEAR(Autopilot::aimAngle(sun, {5, 5, 0}), 90, 1e-4);     // right: counter-clockwise
+    EXPECT_NEAR(Autopilot::aimAngle(sun, {-5, 5, 0}), -90, 1e-4);
+    EXPECT_NEAR(Autopilot::shortestTurn(170, -170), 20, 1e-4);
+    EXPECT_NEAR(Autopilot::shortestTurn(-170, 170), -20, 1e-4);
+    EXPECT_TRUE(Autopilot::sweepsOver(-30, 60, 0, 5));  // from -30 to +30 passes 0
+    EXPECT_FALSE(Autopilot::sweepsOver(10, 60, 0, 5));  // 10 to 70 stays clear
+    EXPECT_TRUE(Autopilot::sweepsOver(30, -60, 0, 5));
+}
