@@ -31,6 +31,7 @@ class Sequence : public Playable {
     Sequence(const Sequence&) = delete;
     Sequence& operator=(const Sequence&) = delete;
 
+    // A nested sequence's length is taken when it is added: build it whole first.
     Sequence& append(PlayablePtr step);
     Sequence& join(PlayablePtr step);
     Sequence& insert(float atTime, PlayablePtr step);
@@ -40,7 +41,8 @@ class Sequence : public Playable {
 
     // n plays in all (1 = once); -1 plays forever.
     Sequence& setLoops(int n, LoopType type = LoopType::Restart);
-    // Multiplies the delta this sequence gets (hard mode plays some at 1.2 times).
+    // Multiplies the delta this sequence gets (hard mode plays some at 1.2 times). A nested
+    // sequence runs on its holder's clock; its own scale is not used.
     Sequence& setTimeScale(float scale);
     // Runs once when the last loop ends (never for a killed sequence).
     Sequence& onComplete(Callback fn);
@@ -49,6 +51,7 @@ class Sequence : public Playable {
     // With false the manager keeps the sequence after it completes, so it can restart.
     Sequence& setAutoKill(bool autoKill);
 
+    // From inside one of its own callbacks the current update still runs to its end.
     void pause() { paused_ = true; }
     // Resumes a paused sequence (a completed one stays complete).
     void play() { paused_ = false; }
