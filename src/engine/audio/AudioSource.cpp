@@ -24,8 +24,15 @@ void AudioSource::onActiveChanged(bool active) {
     if (!active) stop();
 }
 
-AudioSystem* AudioSource::audio() const {
-    return gameObject() ? engine().services().find<AudioSystem>() : nullptr;
+AudioSystem* AudioSource::audio() {
+    AudioSystem* a = gameObject() ? engine().services().find<AudioSystem>() : nullptr;
+    if (a != playingOn()) {
+        if (AudioSystem* old = playingOn(); old && voice_) old->stop(voice_);
+        clip_.reset();  // clips belong to the system that loaded them
+        voice_ = 0;
+        system_ = a ? a->handle() : nullptr;
+    }
+    return a;
 }
 
 void AudioSource::setClip(const std::string& path) {
@@ -43,20 +50,18 @@ void AudioSource::play() {
 }
 
 void AudioSource::stop() {
-    AudioSystem* a = audio();
-    if (a && voice_) a->stop(voice_);
+    if (AudioSystem* a = playingOn(); a && voice_) a->stop(voice_);
     voice_ = 0;
 }
 
 bool AudioSource::isPlaying() const {
-    AudioSystem* a = audio();
+    AudioSystem* a = playingOn();
     return a && voice_ && a->isPlaying(voice_);
 }
 
 void AudioSource::setVolume(float v) {
     volume_ = std::clamp(v, 0.0f, 1.0f);
-    AudioSystem* a = audio();
-    if (a && voice_) a->setVolume(voice_, volume_);
+    if (AudioSystem* a = playingOn(); a && voice_) a->setVolume(voice_, volume_);
 }
 
 }  // namespace engine

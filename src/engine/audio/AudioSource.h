@@ -32,12 +32,14 @@ class AudioSource : public Component {
     bool playOnAwake = false;
 
   private:
-    AudioSystem* audio() const;
+    AudioSystem* audio();
+    AudioSystem* playingOn() const { return system_ ? *system_ : nullptr; }
 
     std::string clipPath_;
     bool loop_ = false;
     float volume_ = 1.0f;
     AudioClipPtr clip_;
+    AudioSystem::Handle system_;  // the system the voice plays on
     AudioSystem::Voice voice_ = 0;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
+#include "engine/data/ResourceStore.h"
 #include "engine/device/Log.h"
 
 namespace engine {
@@ -16,6 +17,13 @@ AudioSystem::Resolver AudioSystem::folder(std::filesystem::path root) {
         }
         Log::line("sound not found: " + path);
         return std::filesystem::path();
+    };
+}
+
+AudioSystem::Resolver AudioSystem::store(ResourceStore& resources) {
+    return [&resources](const std::string& path) {
+        static constexpr const char* SOUND_EXTENSIONS[] = {".ogg", ".wav"};
+        return resources.resolve(path, SOUND_EXTENSIONS).value_or(std::filesystem::path());
     };
 }
 

@@ -3,12 +3,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
 #include "engine/audio/AudioClip.h"
 
 namespace engine {
+
+class ResourceStore;
 
 // The sound service. A play starts a voice; its handle answers is-playing and stops it.
 // Effects mix on channels; there is one music stream, so a streamed clip that starts
@@ -20,11 +23,21 @@ class AudioSystem {
     // Turns a resource path into a file; an empty path (and a log line) when none exists.
     using Resolver = std::function<std::filesystem::path(const std::string& resourcePath)>;
 
-    explicit AudioSystem(Resolver resolver) : resolver_(std::move(resolver)) {}
-    virtual ~AudioSystem() = default;
+    explicit AudioSystem(Resolver resolver)
+        : resolver_(std::move(resolver)), self_(std::make_shared<AudioSystem*>(this)) {}
+    virtual ~AudioSystem() { *self_ = nullptr; }
+    AudioSystem(const AudioSystem&) = delete;
+    AudioSystem& operator=(const AudioSystem&) = delete;
+
+    // Answers null once this system is gone, so sources stopping on the way out (the
+    // engine may end after its services) never reach a dead one.
+    using Handle = std::shared_ptr<AudioSystem* const>;
+    Handle handle() const { return self_; }
 
     // A resolver over a resources folder: root/path + ".ogg", then ".wav".
     static Resolver folder(std::filesystem::path root);
+    // The same through the resource store (which reports a missing path once).
+    static Resolver store(ResourceStore& resources);
 
     // Cached; null for an empty or missing path (reported once).
     AudioClipPtr clip(const std::string& resourcePath);
@@ -55,6 +68,7 @@ class AudioSystem {
 
   private:
     Resolver resolver_;
+    std::shared_ptr<AudioSystem*> self_;
     std::unordered_map<std::string, AudioClipPtr> clips_;
     float master_ = 1.0f;
 };

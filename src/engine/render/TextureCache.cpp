@@ -2,6 +2,7 @@
 
 #include <system_error>
 
+#include "engine/data/ResourceStore.h"
 #include "engine/device/Log.h"
 
 namespace engine {
@@ -13,6 +14,13 @@ TextureCache::Resolver TextureCache::folder(std::filesystem::path root) {
         if (std::filesystem::is_regular_file(file, ec)) return file;
         Log::line("picture not found: " + path);
         return std::filesystem::path();
+    };
+}
+
+TextureCache::Resolver TextureCache::store(ResourceStore& resources) {
+    return [&resources](const std::string& path) {
+        static constexpr const char* PICTURE_EXTENSIONS[] = {".png"};
+        return resources.resolve(path, PICTURE_EXTENSIONS).value_or(std::filesystem::path());
     };
 }
 

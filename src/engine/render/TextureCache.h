@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class ResourceStore;
+
 // Textures by resource path ("Textures/Enemy/bat"), loaded once through the renderer.
 // A path that cannot be found or read is logged once (by the resolver or the renderer) and
 // stays null.
@@ -23,6 +25,8 @@ class TextureCache {
 
     // A resolver over a resources folder: root/path + ".png".
     static Resolver folder(std::filesystem::path root);
+    // The same through the resource store (which reports a missing path once).
+    static Resolver store(ResourceStore& resources);
 
     // Null for an empty or missing path.
     TexturePtr get(const std::string& resourcePath);

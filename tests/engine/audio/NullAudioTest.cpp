@@ -11,7 +11,6 @@ using namespace engine;
 
 namespace {
 
-// The audio outlives the engine: destroyed objects stop their sounds on the way out.
 struct AudioWorld {
     NullAudio audio{AudioSystem::folder(testing_support::audioFixtures()),
                     [this] { return engine.time().unscaledTime(); }};
@@ -113,3 +112,18 @@ TEST(NullAudio, MasterVolumeAndPause) {
     w.seconds(1.6);
     EXPECT_FALSE(a->isPlaying());
 }
+
+TEST(NullAudio, AnEngineOutlivingItsAudioEndsQuietly) {
+    Engine engine;
+    AudioSource* a = engine.createObject("snd")->addComponent<AudioSource>();
+    {
+        NullAudio audio(AudioSystem::folder(testing_support::audioFixtures()), [] { return 0.0; });
+        engine.services().set<AudioSystem>(&audio);
+        a->setClip("tone_1500ms");
+        a->play();
+        EXPECT_TRUE(a->isPlaying());
+        engine.services().set<AudioSystem>(nullptr);
+    }
+    EXPECT_FALSE(a->isPlaying());
+    a->stop();
+}  // the engine's end stops the source once more: nothing to reach
