@@ -1,6 +1,5 @@
 #include "data/LangUtils.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "data/GameDefine.h"

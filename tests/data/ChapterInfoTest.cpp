@@ -7,7 +7,10 @@
 
 #include "data/ChapterList.h"
 #include "data/EventSoune.h"
+#include "data/LangFile.h"
 #include "engine/data/JsonRecord.h"
+#include "engine/data/ResourceStore.h"
+#include "engine/device/LogCapture.h"
 
 namespace {
 
@@ -150,11 +153,37 @@ TEST(ChapterList, ReadsEntriesInOrder) {
     ChapterList list = ChapterList::fromJson(fixture("Chapter/chapterList.json"));
     ASSERT_EQ(list.chapterInfoList.size(), 3u);
     EXPECT_EQ(list.chapterInfoList[0].chapterId, "Chapter01");
-    EXPECT_EQ(list.chapterInfoList[0].no, "CHAPTER_NO_01");
-    EXPECT_EQ(list.chapterInfoList[0].title, "CHAPTER_TITLE_01");
+    EXPECT_EQ(list.chapterInfoList[0].no, "CHAPTER_01_NO");
+    EXPECT_EQ(list.chapterInfoList[0].title, "CHAPTER_01_TITLE");
     EXPECT_EQ(list.chapterInfoList[0].thumbnail, "chapter01");
     EXPECT_EQ(list.chapterInfoList[2].chapterId, "Chapter03");
     EXPECT_TRUE(list.chapterInfoList[2].eventInfoList.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The chapters that ship read whole, and their labels have English texts.
+TEST(ChapterList, ShippedChaptersReadAndNameKnownTexts) {
+    testing_support::LogCapture log;
+    engine::ResourceStore store(BRELLITH_SOURCE_RESOURCES);
+    auto listText = store.text(ChapterList::RESOURCE_PATH);
+    ASSERT_TRUE(listText);
+    ChapterList list = ChapterList::fromJson(*listText);
+    ASSERT_FALSE(list.chapterInfoList.empty());
+    auto common = store.text("Lang/Common/english");
+    ASSERT_TRUE(common);
+    LangFile::Table texts = LangFile::parseKeyValues(*common).table;
+    for (const ChapterInfo& entry : list.chapterInfoList) {
+        EXPECT_TRUE(texts.contains(entry.no)) << entry.chapterId << " " << entry.no;
+        EXPECT_TRUE(texts.contains(entry.title)) << entry.chapterId << " " << entry.title;
+        auto chapterText = store.text(ChapterInfo::resourcePath(entry.chapterId));
+        ASSERT_TRUE(chapterText) << entry.chapterId;
+        ChapterInfo chapter = ChapterInfo::fromJson(*chapterText);
+        EXPECT_EQ(chapter.chapterId, entry.chapterId);
+        EXPECT_FALSE(chapter.eventInfoList.empty()) << entry.chapterId;
+    }
 }
 
 }  // namespace
