@@ -46,8 +46,10 @@ CommandLine CommandLine::parse(int argc, char** argv) {
     CommandLine cl;
     CLI::App app{"Brellith: a girl, her umbrella and the Sun against the creatures of the night.",
                  "brellith"};
-    bool version = false;
+    bool version = false, listComponents = false;
     app.add_flag("--version", version, "print the version and exit");
+    app.add_flag("--list-components", listComponents,
+                 "print every component type templates may name, and exit");
     addGameOptions(app, cl.game);
     CLI::App* sim = app.add_subcommand("sim", "run the game headless and write a trace");
     addSimOptions(*sim, cl.sim);
@@ -66,6 +68,10 @@ CommandLine CommandLine::parse(int argc, char** argv) {
     if (version) {
         cl.mode = Mode::Exit;
         cl.message = "brellith " + engine::AppInfo::version();
+        return cl;
+    }
+    if (listComponents) {
+        cl.mode = Mode::ListComponents;
         return cl;
     }
     cl.mode = sim->parsed() ? Mode::Sim : Mode::Game;

@@ -37,7 +37,7 @@ struct SimOptions {
 };
 
 struct CommandLine {
-    enum class Mode { Game, Sim, Exit };
+    enum class Mode { Game, Sim, Exit, ListComponents };
     Mode mode = Mode::Game;
     int exitCode = 0;  // for Mode::Exit
     std::string message;

@@ -1,6 +1,8 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
+#include "app/GameRegistry.h"
+#include "engine/ComponentRegistry.h"
 #include "app/GameMain.h"
 #include "app/SimRunner.h"
 
@@ -12,6 +14,12 @@ int main(int argc, char** argv) {
             return cl.exitCode;
         case CommandLine::Mode::Sim:
             return SimRunner(cl.sim).run();
+        case CommandLine::Mode::ListComponents: {
+            engine::ComponentRegistry registry;
+            registerGameComponents(registry);
+            for (const auto& name : registry.names()) std::puts(name.c_str());
+            return 0;
+        }
         case CommandLine::Mode::Game:
             break;
     }

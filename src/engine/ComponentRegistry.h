@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Component.h"
 
@@ -24,6 +25,11 @@ class ComponentRegistry {
         return it == factories_.end() ? nullptr : it->second();
     }
     bool has(const std::string& name) const { return factories_.count(name) > 0; }
+    std::vector<std::string> names() const {
+        std::vector<std::string> out;
+        for (const auto& [name, f] : factories_) out.push_back(name);
+        return out;
+    }
 
   private:
     std::map<std::string, Factory> factories_;

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/Component.h"
+
+namespace engine {
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+// One row of the light panel: the lace picture as the row's button, and the price.
+class LightItem : public engine::Behaviour {
+public:
+    engine::Text* textMoney = nullptr;
+    engine::Image* raceImage = nullptr;
+    engine::Image* moneyImage = nullptr;
+    engine::Button* btnRace = nullptr;
+
+    void readFields(const engine::FieldReader& r) override;
+};

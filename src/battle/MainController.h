@@ -1,0 +1,142 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "data/ChapterInfo.h"
+#include "data/EventEnemy.h"
+#include "data/EventInfo.h"
+#include "engine/Component.h"
+#include "engine/CountTimer.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+
+namespace engine {
+class GameObject;
+namespace tween {
+class Sequence;
+}
+class Button;
+class Image;
+class Text;
+}  // namespace engine
+
+class Enemy;
+class Girl;
+class SoundController;
+class StatusController;
+class StatusPanel;
+class Sun;
+
+// The director of the battle scene: plays the chapter's timeline, turns the sun by the
+// held touch, owns the battle screen's buttons and panels, and offers the operations the
+// other battle objects call (enemy creation, drops, camera shakes, sun damage).
+class MainController : public engine::Behaviour {
+public:
+    enum class GameState : int { GamePrepare = 0, GamePlay = 1, GameOver = 2 };
+
+    // Scene references, set in the scene layout.
+    SoundController* soundController = nullptr;
+    Sun* sun = nullptr;
+    Girl* girl = nullptr;
+    std::string preMoney;  // template path of the coin that flies to the sun
+    std::string preMoon;   // template path of the moon (a continue)
+    engine::GameObject* mainCamera = nullptr;
+    StatusPanel* statusPanel = nullptr;
+    StatusController* lightPanel = nullptr;
+    engine::Text* textStory = nullptr;
+    engine::GameObject* panelPause = nullptr;
+    engine::Button* btnPauseBack = nullptr;
+    engine::GameObject* stopGamePanel = nullptr;
+    engine::Button* btnPause = nullptr;
+    engine::Button* btnQuick = nullptr;
+    engine::Button* btnNext = nullptr;
+    engine::GameObject* enemyLayer = nullptr;
+    engine::Image* helpImg = nullptr;
+    engine::Image* helpGirlImg = nullptr;
+    engine::GameObject* goEffectThunder = nullptr;
+    engine::Text* textLogo = nullptr;
+
+    // State.
+    std::unique_ptr<ChapterInfo> currentChapterInfo;
+    const EventInfo* currentEventInfo = nullptr;
+    int eventIndex = 0;
+    bool triggerFinished = true;
+    engine::Ref<Enemy> enemyCurrentBoss;
+    engine::CountTimer ctEvent{0.1f};
+    GameState gameState = GameState::GamePrepare;
+    std::shared_ptr<engine::tween::Sequence> seqText;
+    bool stopGameFlg = false;
+
+    MainController();
+    ~MainController() override;
+
+    void readFields(const engine::FieldReader& r) override;
+    void bind() override;
+    void start() override;
+    void update() override;
+
+    void loadChapter(const std::string& chapterId);
+    void nextEvent();
+    Enemy* createEnemy(EventEnemy::EnemyId id, engine::Vec3 posi);
+    void skipEvent();
+    void quickEvent();
+    void nextStep();
+    void battleStart();
+    void battleStop();
+    void pauseIn();
+    void pauseOut();
+    void showStatusScene();
+    void closeStatus(bool change);
+    void OnClickStopGameButton();
+    void OnClickStopGameOkButton();
+    void OnClickStopGameCancelButton();
+    void showStopGamePanel();
+    void hideStopGamePanel();
+    void updateMoney();
+    void showLogo(bool show);
+
+    // Set-pieces and endings.
+    void fireTrigger(const std::string& triggerId);
+    void gameClear();
+    void gameover();
+    void gameFinish();
+    void goShop();
+    void goEnding();
+    void goReview();
+    void goInterAd();
+    void goChapter();
+    void goContinue();
+    void goGameover();
+    void dropMoney(int drop, engine::Vec3 posi);
+    void dropMoon(int drop, engine::Vec3 posi);
+    void moveCameraForDelete();
+    void moveCameraForShake();
+    void moveCameraForShakeSmall();
+    void effectThunder();
+    void addDamageToSun(float damageTime);
+
+    // The boss of the last boss event, or null once it is gone.
+    Enemy* currentBoss() const;
+    // Template name of an enemy id ("EnemyBat" for unknown ids).
+    static std::string enemyTemplateName(EventEnemy::EnemyId id);
+    // Whether the primary touch is held this frame (the sun turns by it).
+    bool isHeld() const;
+
+private:
+    void handleEvent(const EventInfo& e);
+    void handleEnemyEvent(const EventInfo& e);
+    void handleStoryEvent(const EventInfo& e);
+    void handleTriggerEvent(const EventInfo& e);
+    void handleBossEvent(const EventInfo& e);
+    void turnSun();
+    void trackBoss();
+    void routeTo(const std::string& scene, float fade);
+    void setTimeScale(float s);
+    void appendTriggerSteps(const std::string& id, engine::tween::Sequence& seq);
+    std::shared_ptr<engine::tween::Sequence> newSequence();
+
+    // The last life a destroyed boss had, so a boss gate still reads it.
+    int lastBossHp_ = 0;
+    int lastBossMaxHp_ = 1;
+};

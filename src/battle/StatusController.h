@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+
+namespace engine {
+class GameObject;
+class Button;
+class Text;
+}  // namespace engine
+
+class LightItem;
+class MainController;
+struct LightInfo;
+
+// The light panel: lists the five lights with their prices, shows the chosen one's
+// details, and pays for and equips it.
+class StatusController : public engine::Behaviour {
+public:
+    MainController* mainController = nullptr;
+    engine::Text* textExplain = nullptr;
+    engine::Text* textLightName = nullptr;
+    engine::Text* textLightDetail = nullptr;
+    std::string preItemLight;
+    engine::GameObject* contentsLight = nullptr;
+    engine::Button* buttonOpen = nullptr;
+    std::shared_ptr<LightInfo> selectLightInfo;
+    LightItem* selectLightItem = nullptr;
+
+    void readFields(const engine::FieldReader& r) override;
+    void start() override;
+
+    void reload();
+    void selectSunLight(int index, LightItem* lightItem);
+    void openLight();
+    void close();
+    void cancel();
+    static std::string getLightNameWithLang(const std::string& id);
+    static std::string getLightDetailWithLang(const std::string& id);
+    void changeButtonAndTextColor(engine::Color c);
+};
