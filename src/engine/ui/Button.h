@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Component.h"
+#include "engine/Math.h"
+#include "engine/Ref.h"
+#include "engine/ui/Listeners.h"
+#include "engine/ui/PointerHandler.h"
+
+namespace engine {
+
+class GameObject;
+class Graphic;
+class Text;
+
+// A pressable element. It tints its target graphic (its own graphic unless one is named)
+// with the normal, pressed or disabled colour, and calls its listeners when a press on it is
+// released on it. Its label is the first Text among its children.
+class Button : public Component, public PointerHandler {
+  public:
+    void readFields(const FieldReader& r) override;
+    void bind() override;
+    void awake() override;
+
+    bool interactable() const override { return interactable_; }
+    void setInteractable(bool on);
+    bool handlesPress() const override { return true; }
+    bool pressed() const { return pressed_ && inside_; }
+
+    int addListener(std::function<void()> f) { return listeners_.add(std::move(f)); }
+    void removeListener(int id) { listeners_.remove(id); }
+    void removeAllListeners() { listeners_.clear(); }
+    size_t listenerCount() const { return listeners_.size(); }
+    // What a click does, from code (no state check).
+    void click() { listeners_.invoke(); }
+
+    Graphic* targetGraphic() const;
+    void setTargetGraphic(Graphic* g);
+    Text* label() const;
+
+    Color normalColor() const { return normal_; }
+    Color pressedColor() const { return pressedColor_; }
+    Color disabledColor() const { return disabled_; }
+    void setColors(Color normal, Color pressed, Color disabled);
+
+    void pointerDown(const PointerEvent&) override;
+    void pointerInside(bool now) override;
+    void pointerUp(const PointerEvent&) override;
+    void pointerClick(const PointerEvent&) override;
+
+  private:
+    void refreshTint();
+
+    bool interactable_ = true;
+    bool pressed_ = false, inside_ = false;
+    Color normal_ = Color::white();
+    Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
+    Color disabled_{0.78f, 0.78f, 0.78f, 0.5f};
+    GameObject* targetRead_ = nullptr;
+    Ref<GameObject> targetObject_;
+    bool hasTarget_ = false;
+    Listeners<> listeners_;
+};
+
+}  // namespace engine
