@@ -54,10 +54,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
         driver_ = info.name ? info.name : "";
     }
     frameBox_ = letterbox();
+    const uint32_t white = 0xffffffff;
+    white_ = std::static_pointer_cast<SdlTexture>(createTexture(1, 1, &white));
 }
 
 SdlRenderer::~SdlRenderer() {
     commands_.clear();
+    white_.reset();
     *alive_ = false;
     SDL_DestroyRenderer(renderer_);
 }
@@ -128,7 +131,9 @@ void SdlRenderer::setClip(float x, float y, float w, float h) {
 void SdlRenderer::drawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount,
                                const int* indices, int indexCount, BlendMode blend) {
     if (vertexCount <= 0 || indexCount <= 0 || clip_.w <= 0 || clip_.h <= 0) return;
-    std::shared_ptr<const SdlTexture> tex;
+    // Flat colour goes through a white texture: the software renderer draws an untextured
+    // single-colour rectangle as an opaque fill, additive or not.
+    std::shared_ptr<const SdlTexture> tex = white_;
     if (texture) tex = static_cast<const SdlTexture*>(texture)->shared_from_this();
     Command c{std::move(tex), blend,
               clip_,          static_cast<int>(vertices_.size()),
@@ -161,11 +166,8 @@ void SdlRenderer::compose() {
     for (const Command& c : commands_) {
         SDL_RenderSetClipRect(renderer_, &c.clip);
         SDL_Texture* t = c.texture ? c.texture->sdl() : nullptr;
-        if (t) {
-            SDL_SetTextureBlendMode(t, sdlBlend(c.blend));
-        } else {
-            SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(c.blend));
-        }
+        if (t) SDL_SetTextureBlendMode(t, sdlBlend(c.blend));
+        SDL_SetRenderDrawBlendMode(renderer_, sdlBlend(c.blend));
         SDL_RenderGeometry(renderer_, t, vertices_.data() + c.firstVertex, c.vertexCount,
                            indices_.data() + c.firstIndex, c.indexCount);
     }

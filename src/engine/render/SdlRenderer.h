@@ -56,6 +56,7 @@ class SdlRenderer : public Renderer {
 
     SDL_Renderer* renderer_;
     std::shared_ptr<bool> alive_;
+    std::shared_ptr<const SdlTexture> white_;
     bool vsync_ = false;
     std::string driver_;
     Letterbox frameBox_;
