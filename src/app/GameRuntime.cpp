@@ -1,11 +1,8 @@
 #include "app/GameRuntime.h"
 
 #include "app/GameRegistry.h"
-#include "data/GameDefine.h"
+#include "data/GameData.h"
 #include "data/GameManager.h"
-#include "data/LangUtils.h"
-#include "data/PrefUtils.h"
-#include "data/TrophyUtils.h"
 #include "engine/device/Log.h"
 #include "engine/device/SystemClock.h"
 #include "engine/render/NullRenderer.h"
@@ -67,26 +64,19 @@ void GameRuntime::registerScenes() {
 }
 
 void GameRuntime::setUpHolders(const std::string& systemLanguage) {
-    GameDefine::reset();
-    GameManager::reset();
-    PrefUtils::reset();
-    LangUtils::reset();
-    TrophyUtils::reset();
-    GameDefine::loadSettings(resources_);
-    PrefUtils::setStore(prefs_.get());
-    PrefUtils::setClock(clock_.get());
-    LangUtils::setResources(&resources_);
-    std::string lang = systemLanguage;
-    LangUtils::setSystemLanguage([lang] { return lang.empty() ? std::string("en") : lang; });
-    GameManager::Platform p;
+    GameData::Platform p;
+    p.prefs = prefs_.get();
     p.resources = &resources_;
     p.clock = clock_.get();
     p.dataFolder = dataDir_;
+    std::string lang = systemLanguage;
+    p.systemLanguage = [lang] { return lang.empty() ? std::string("en") : lang; };
     p.loadScene = [this](const std::string& scene, float fade) { engine_.loadScene(scene, fade); };
     p.share = [](const std::string& text, const std::string&, const std::string&) {
         engine::Log::line("share: " + text);
     };
-    GameManager::setPlatform(std::move(p));
+    GameData::resetAll();
+    GameData::start(p);
 }
 
 void GameRuntime::startGame() {

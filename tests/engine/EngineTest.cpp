@@ -46,8 +46,8 @@ class Spawner : public Behaviour {
 }  // namespace
 
 TEST(EngineObjects, LifecycleOrderAndLateJoiners) {
+    Journal j;  // outlives the engine, whose end still reports destroys
     Engine e;
-    Journal j;
     e.createObject("a")->addComponent<Probe>(&j, "a");
     e.createObject("s")->addComponent<Spawner>(&j);
     e.frame(1 / 60.f);
@@ -60,8 +60,8 @@ TEST(EngineObjects, LifecycleOrderAndLateJoiners) {
 }
 
 TEST(EngineObjects, DestructionIsDeferredToFrameEndAndTakesChildren) {
+    Journal j;  // outlives the engine, whose end still reports destroys
     Engine e;
-    Journal j;
     GameObject* parent = e.createObject("p");
     parent->addComponent<Probe>(&j, "p");
     GameObject* child = e.createObject("c", &parent->transform());
@@ -79,8 +79,8 @@ TEST(EngineObjects, DestructionIsDeferredToFrameEndAndTakesChildren) {
 }
 
 TEST(EngineObjects, InactiveObjectsWaitForAwakeAndSkipUpdates) {
+    Journal j;  // outlives the engine, whose end still reports destroys
     Engine e;
-    Journal j;
     GameObject* o = e.createObject("o");
     o->setActive(false);
     o->addComponent<Probe>(&j, "o");
