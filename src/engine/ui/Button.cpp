@@ -65,7 +65,7 @@ void Button::refreshTint() {
     g->setStateTint(!interactable_ ? disabled_ : pressed() ? pressedColor_ : normal_);
 }
 
-void Button::pointerDown(const PointerEvent&) {
+void Button::pointerDown(const UiPointerEvent&) {
     pressed_ = inside_ = true;
     refreshTint();
 }
@@ -75,12 +75,12 @@ void Button::pointerInside(bool now) {
     refreshTint();
 }
 
-void Button::pointerUp(const PointerEvent&) {
+void Button::pointerUp(const UiPointerEvent&) {
     pressed_ = false;
     refreshTint();
 }
 
-void Button::pointerClick(const PointerEvent&) {
+void Button::pointerClick(const UiPointerEvent&) {
     if (interactable_) listeners_.invoke();
 }
 

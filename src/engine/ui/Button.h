@@ -44,10 +44,10 @@ class Button : public Component, public PointerHandler {
     Color disabledColor() const { return disabled_; }
     void setColors(Color normal, Color pressed, Color disabled);
 
-    void pointerDown(const PointerEvent&) override;
+    void pointerDown(const UiPointerEvent&) override;
     void pointerInside(bool now) override;
-    void pointerUp(const PointerEvent&) override;
-    void pointerClick(const PointerEvent&) override;
+    void pointerUp(const UiPointerEvent&) override;
+    void pointerClick(const UiPointerEvent&) override;
 
   private:
     void refreshTint();

@@ -74,7 +74,7 @@ void Dropdown::setListColors(Color list, Color item, Color selected) {
     selectedColor_ = selected;
 }
 
-void Dropdown::pointerClick(const PointerEvent&) {
+void Dropdown::pointerClick(const UiPointerEvent&) {
     if (isOpen()) {
         close();
     } else {

@@ -61,7 +61,7 @@ class Dropdown : public Component, public PointerHandler {
     void setListColors(Color list, Color item, Color selected);
 
     bool handlesPress() const override { return true; }
-    void pointerClick(const PointerEvent&) override;
+    void pointerClick(const UiPointerEvent&) override;
 
   private:
     void refreshCaption();

@@ -68,7 +68,7 @@ EventSystem::Handle EventSystem::find(GameObject* hit, Kind kind) {
     return {};
 }
 
-PointerEvent EventSystem::event(Vec2 pos) const {
+UiPointerEvent EventSystem::event(Vec2 pos) const {
     return {pos, pos - lastPos_, pressPos_, pointerId_};
 }
 
@@ -88,7 +88,7 @@ void EventSystem::pointerDown(Vec2 pos, int pointerId) {
 
 void EventSystem::pointerMove(Vec2 pos, int pointerId) {
     if (!pressed_ || pointerId != pointerId_) return;
-    PointerEvent e = event(pos);
+    UiPointerEvent e = event(pos);
     lastPos_ = pos;
     if (PointerHandler* h = press_.get()) {
         bool now = find(raycast(pos), Kind::Press) == press_;
@@ -109,7 +109,7 @@ void EventSystem::pointerMove(Vec2 pos, int pointerId) {
 
 void EventSystem::pointerUp(Vec2 pos, int pointerId) {
     if (!pressed_ || pointerId != pointerId_) return;
-    PointerEvent e = event(pos);
+    UiPointerEvent e = event(pos);
     pressed_ = false;
     Handle press = press_, drag = drag_;
     bool dragged = dragging_;
@@ -124,7 +124,7 @@ void EventSystem::pointerUp(Vec2 pos, int pointerId) {
 
 void EventSystem::cancel() {
     if (!pressed_) return;
-    PointerEvent e = event(lastPos_);
+    UiPointerEvent e = event(lastPos_);
     if (PointerHandler* h = press_.get()) h->pointerUp(e);
     if (PointerHandler* d = drag_.get(); d && dragging_) d->endDrag(e);
     pressed_ = dragging_ = false;

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "engine/render/Renderer.h"
-#include "engine/ui/PointerEvent.h"
 #include "engine/ui/UiKey.h"
+#include "engine/ui/UiPointerEvent.h"
 
 namespace engine {
 
@@ -69,7 +69,7 @@ class EventSystem {
     static bool handles(const PointerHandler& h, Kind kind);
     static Handle find(GameObject* hit, Kind kind);
     void changeFocus(const Handle& to);
-    PointerEvent event(Vec2 pos) const;
+    UiPointerEvent event(Vec2 pos) const;
 
     Engine& engine_;
     bool pressed_ = false, dragging_ = false, inside_ = false;

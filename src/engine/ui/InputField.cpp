@@ -140,7 +140,7 @@ void InputField::update() {
     if (focused_) keepCaretInView();
 }
 
-void InputField::pointerDown(const PointerEvent& e) {
+void InputField::pointerDown(const UiPointerEvent& e) {
     Text* t = textComponent();
     if (!focused_ || !t) return;
     // A press inside a focused field moves the caret to the nearest character edge.

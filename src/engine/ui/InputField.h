@@ -67,7 +67,7 @@ class InputField : public Behaviour, public PointerHandler, public TextInputTarg
     void setInteractable(bool on) { interactable_ = on; }
     bool handlesPress() const override { return true; }
     bool handlesFocus() const override { return true; }
-    void pointerDown(const PointerEvent& e) override;
+    void pointerDown(const UiPointerEvent& e) override;
     void focusGained() override;
     void focusLost() override;
 

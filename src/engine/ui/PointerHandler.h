@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/ui/PointerEvent.h"
+#include "engine/ui/UiPointerEvent.h"
 
 namespace engine {
 
@@ -20,19 +20,19 @@ class PointerHandler {
     virtual bool handlesScroll() const { return false; }
     virtual bool handlesFocus() const { return false; }
 
-    virtual void pointerDown(const PointerEvent&) {}
+    virtual void pointerDown(const UiPointerEvent&) {}
     // The pressed pointer moved onto (true) or off (false) this handler.
     virtual void pointerInside(bool) {}
-    virtual void pointerUp(const PointerEvent&) {}
+    virtual void pointerUp(const UiPointerEvent&) {}
     // Released over the handler it was pressed on, without a drag in between.
-    virtual void pointerClick(const PointerEvent&) {}
+    virtual void pointerClick(const UiPointerEvent&) {}
 
-    virtual void beginDrag(const PointerEvent&) {}
-    virtual void drag(const PointerEvent&) {}
-    virtual void endDrag(const PointerEvent&) {}
+    virtual void beginDrag(const UiPointerEvent&) {}
+    virtual void drag(const UiPointerEvent&) {}
+    virtual void endDrag(const UiPointerEvent&) {}
 
     // Wheel notches; positive turns away from the user (scrolls toward the top).
-    virtual void scroll(const PointerEvent&, float) {}
+    virtual void scroll(const UiPointerEvent&, float) {}
 
     virtual void focusGained() {}
     virtual void focusLost() {}

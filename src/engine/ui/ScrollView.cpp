@@ -82,23 +82,23 @@ void ScrollView::setNormalizedPosition(float n) {
     setOffset((1 - std::clamp(n, 0.0f, 1.0f)) * maxOffset());
 }
 
-void ScrollView::beginDrag(const PointerEvent& e) {
+void ScrollView::beginDrag(const UiPointerEvent& e) {
     dragging_ = true;
     velocity_ = 0;
     dragStartOffset_ = lastOffset_ = offset();
     dragStartY_ = e.position.y;
 }
 
-void ScrollView::drag(const PointerEvent& e) {
+void ScrollView::drag(const UiPointerEvent& e) {
     setOffset(dragStartOffset_ - (e.position.y - dragStartY_));
 }
 
-void ScrollView::endDrag(const PointerEvent&) {
+void ScrollView::endDrag(const UiPointerEvent&) {
     dragging_ = false;
     if (!inertia_) velocity_ = 0;
 }
 
-void ScrollView::scroll(const PointerEvent&, float notches) {
+void ScrollView::scroll(const UiPointerEvent&, float notches) {
     velocity_ = 0;
     setOffset(offset() - notches * sensitivity_);
 }

@@ -48,10 +48,10 @@ class ScrollView : public Behaviour, public PointerHandler {
 
     bool handlesDrag() const override { return true; }
     bool handlesScroll() const override { return true; }
-    void beginDrag(const PointerEvent& e) override;
-    void drag(const PointerEvent& e) override;
-    void endDrag(const PointerEvent& e) override;
-    void scroll(const PointerEvent& e, float notches) override;
+    void beginDrag(const UiPointerEvent& e) override;
+    void drag(const UiPointerEvent& e) override;
+    void endDrag(const UiPointerEvent& e) override;
+    void scroll(const UiPointerEvent& e, float notches) override;
 
   private:
     struct Metrics {

@@ -77,7 +77,7 @@ void Slider::apply() {
     }
 }
 
-void Slider::follow(const PointerEvent& e) {
+void Slider::follow(const UiPointerEvent& e) {
     if (!interactable_) return;
     UiFrame frame = UiFrame::of(*gameObject());
     if (frame.w <= 0) return;

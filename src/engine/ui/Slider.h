@@ -44,12 +44,12 @@ class Slider : public Component, public PointerHandler {
 
     bool handlesPress() const override { return true; }
     bool handlesDrag() const override { return true; }
-    void pointerDown(const PointerEvent& e) override { follow(e); }
-    void drag(const PointerEvent& e) override { follow(e); }
+    void pointerDown(const UiPointerEvent& e) override { follow(e); }
+    void drag(const UiPointerEvent& e) override { follow(e); }
 
   private:
     void apply();
-    void follow(const PointerEvent& e);
+    void follow(const UiPointerEvent& e);
 
     float min_ = 0, max_ = 1, value_ = 1;
     bool whole_ = false, interactable_ = true;

@@ -6,7 +6,7 @@ namespace engine {
 
 // A pointer (touch or mouse) at a design-pixel position, y down. delta is the move since
 // the last event of the same press.
-struct PointerEvent {
+struct UiPointerEvent {
     Vec2 position;
     Vec2 delta;
     Vec2 pressPosition;
