@@ -6,21 +6,31 @@
 #include "app/GameRuntime.h"
 #include "engine/device/Log.h"
 #include "engine/device/SeededRandom.h"
+#include "engine/platform/SdlApp.h"
+#include "engine/platform/SdlPlatform.h"
+#include "engine/render/SdlRenderer.h"
 
 namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 
-int runHeadless(const GameOptions& o, GameRuntime& rt) {
-    std::string scene = o.scene.empty() ? "Demo" : o.scene;
-    if (scene == "MainScene" && !o.chapter.empty()) {
+// The first scene: a battle of --chapter, the scene asked for, or the game's start.
+bool startScene(const GameOptions& o, GameRuntime& rt, const std::string& fallback) {
+    std::string scene = o.scene.empty() ? fallback : o.scene;
+    if (!o.chapter.empty() && (o.scene.empty() || o.scene == "MainScene")) {
         rt.startBattle(o.chapter, o.hard);
-    } else if (!rt.engine().scenes().has(scene)) {
-        std::fprintf(stderr, "brellith: no scene named %s\n", scene.c_str());
-        return 2;
-    } else {
-        rt.engine().loadSceneNow(scene);
+        return true;
     }
+    if (!rt.engine().scenes().has(scene)) {
+        std::fprintf(stderr, "brellith: no scene named %s\n", scene.c_str());
+        return false;
+    }
+    rt.engine().loadSceneNow(scene);
+    return true;
+}
+
+int runHeadless(const GameOptions& o, GameRuntime& rt) {
+    if (!startScene(o, rt, "Demo")) return 2;
     float seconds = o.after > 0 ? o.after : 5.0f;
     int frames = static_cast<int>(seconds / FRAME + 0.5f);
     for (int i = 0; i < frames; ++i) rt.engine().frame(FRAME);
@@ -29,6 +39,26 @@ int runHeadless(const GameOptions& o, GameRuntime& rt) {
     }
     rt.suspend();
     return 0;
+}
+
+int runWindowed(const GameOptions& o, GameRuntime::Config cfg) {
+    auto app = engine::SdlApp::open();
+    if (!app) {
+        std::fprintf(stderr, "brellith: no display for a window (try --headless)\n");
+        return 1;
+    }
+    auto renderer = app->createRenderer();
+    engine::Renderer* raw = renderer.get();
+    cfg.platform = std::make_unique<engine::SdlPlatform>(*raw, cfg.dataDir);
+    cfg.renderer = std::move(renderer);
+    cfg.sound = true;
+    GameRuntime rt(std::move(cfg));
+    app->setOnSuspend([&rt] { rt.suspend(); });
+    if (!startScene(o, rt, "Gallery")) return 2;
+    int rc = o.screenshot.empty() ? app->run(rt.engine(), [] { return true; })
+                                  : app->screenshotAfter(rt.engine(), o.after, o.screenshot);
+    rt.suspend();
+    return rc;
 }
 
 }  // namespace
@@ -42,6 +72,7 @@ int runGame(const GameOptions& o, const std::string& argv0) {
     cfg.dataDir = paths->dataDir;
     cfg.seed = o.seed ? *o.seed : engine::SeededRandom::freshSeed();
     engine::Log::line("seed " + std::to_string(cfg.seed));
+    if (!o.headless) return runWindowed(o, std::move(cfg));
     GameRuntime rt(std::move(cfg));
     return runHeadless(o, rt);
 }

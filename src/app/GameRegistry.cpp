@@ -3,11 +3,15 @@
 #include "app/demo/DemoMover.h"
 #include "app/demo/DemoReporter.h"
 #include "engine/Engine.h"
+#include "engine/audio/AudioComponents.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/ui/UiComponents.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
     engine::registerRenderComponents(registry);
+    engine::registerUiComponents(registry);
+    engine::registerAudioComponents(registry);
     registry.add<engine::Collider>("Collider");
     registry.add<DemoMover>("DemoMover");
     registry.add<DemoReporter>("DemoReporter");

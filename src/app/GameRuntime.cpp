@@ -3,13 +3,18 @@
 #include "app/GameRegistry.h"
 #include "data/GameData.h"
 #include "data/GameManager.h"
+#include "engine/audio/NullAudio.h"
+#include "engine/audio/SdlAudio.h"
 #include "engine/device/Log.h"
 #include "engine/device/SystemClock.h"
+#include "engine/platform/HeadlessPlatform.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/tween/TweenSystem.h"
-
-// Platform pieces that come and go with the front end (input, sound, UI).
-struct GameRuntime::Platform {};
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiInputBridge.h"
+#include "engine/ui/UiSystem.h"
 
 GameRuntime::GameRuntime(Config config)
     : dataDir_(std::move(config.dataDir)),
@@ -19,8 +24,10 @@ GameRuntime::GameRuntime(Config config)
       physics_(engine_),
       renderer_(config.renderer ? std::move(config.renderer)
                                 : std::make_unique<engine::NullRenderer>()),
-      platform_(std::make_unique<Platform>()) {
-    std::filesystem::create_directories(dataDir_);
+      platform_(std::move(config.platform)) {
+    std::error_code ec;
+    std::filesystem::create_directories(dataDir_, ec);
+    if (!platform_) platform_ = std::make_unique<engine::HeadlessPlatform>(dataDir_);
     prefs_ = std::make_unique<engine::PrefsStore>(dataDir_ / "prefs.sqlite", *clock_);
 
     auto& services = engine_.services();
@@ -34,25 +41,42 @@ GameRuntime::GameRuntime(Config config)
     physics_.install();
     input_.install(engine_);
 
-    engine::ResourceStore* store = &resources_;
-    textures_ = std::make_unique<engine::TextureCache>(
-        *renderer_, [store](const std::string& path) -> std::filesystem::path {
-            static constexpr const char* PNG[] = {".png"};
-            auto file = store->resolve(path, PNG);
-            return file ? *file : std::filesystem::path();
-        });
-    renderSystem_ = std::make_unique<engine::RenderSystem>(*renderer_, *textures_);
-    renderSystem_->install(engine_);
+    services.set<engine::PlatformServices>(platform_.get());
+    setUpFrontEnd(config.sound);
 
+    engine::ResourceStore* store = &resources_;
     engine_.templates().setSource([store](const std::string& path) { return store->json(path); });
     registerComponents();
     registerScenes();
-    setUpHolders(config.systemLanguage);
+    setUpHolders();
+}
+
+void GameRuntime::setUpFrontEnd(bool sound) {
+    textures_ =
+        std::make_unique<engine::TextureCache>(*renderer_, engine::TextureCache::store(resources_));
+    renderSystem_ = std::make_unique<engine::RenderSystem>(*renderer_, *textures_);
+    renderSystem_->install(engine_);
+
+    auto soundFiles = engine::AudioSystem::store(resources_);
+    engine::Time* time = &engine_.time();
+    auto clock = [time] { return time->unscaledTime(); };
+    if (sound) audio_ = engine::SdlAudio::open(soundFiles, clock);
+    if (!audio_) audio_ = std::make_unique<engine::NullAudio>(soundFiles, clock);
+    engine_.services().set<engine::AudioSystem>(audio_.get());
+
+    fonts_ = std::make_unique<engine::FontLibrary>(engine::FontLibrary::storeResolver(resources_));
+    ui_ = std::make_unique<engine::UiSystem>(engine_, *fonts_);
+    ui_->install();
+    events_ = std::make_unique<engine::EventSystem>(engine_);
+    events_->install();
+    engine::UiInputBridge::install(engine_, input_, *events_);
 }
 
 GameRuntime::~GameRuntime() {
     // Scene objects go before the systems they use.
+    engine_.clear();
     tweens_.killAll();
+    if (audio_) audio_->stopAll();
 }
 
 void GameRuntime::registerComponents() {
@@ -63,14 +87,14 @@ void GameRuntime::registerScenes() {
     registerGameScenes(engine_);
 }
 
-void GameRuntime::setUpHolders(const std::string& systemLanguage) {
+void GameRuntime::setUpHolders() {
     GameData::Platform p;
     p.prefs = prefs_.get();
     p.resources = &resources_;
     p.clock = clock_.get();
     p.dataFolder = dataDir_;
-    std::string lang = systemLanguage;
-    p.systemLanguage = [lang] { return lang.empty() ? std::string("en") : lang; };
+    engine::PlatformServices* device = platform_.get();
+    p.systemLanguage = [device] { return device->language(); };
     p.loadScene = [this](const std::string& scene, float fade) { engine_.loadScene(scene, fade); };
     p.share = [](const std::string& text, const std::string&, const std::string&) {
         engine::Log::line("share: " + text);

@@ -6,19 +6,27 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/data/PrefsStore.h"
 #include "engine/data/ResourceStore.h"
 #include "engine/device/Clock.h"
 #include "engine/device/SeededRandom.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsSystem.h"
+#include "engine/platform/PlatformServices.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/text/FontLibrary.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/UiSystem.h"
 
 namespace engine {
 class AudioSystem;
+class EventSystem;
+class FontLibrary;
+class PlatformServices;
 class UiSystem;
 }  // namespace engine
 
@@ -35,7 +43,8 @@ class GameRuntime {
         std::unique_ptr<engine::Renderer> renderer;  // null: a null renderer
         std::unique_ptr<engine::Clock> clock;        // null: the system clock
         bool sound = false;                          // try the real audio device
-        std::string systemLanguage;                  // "" asks the platform
+        // Device services (language, links, clipboard, captures); null: headless ones.
+        std::unique_ptr<engine::PlatformServices> platform;
     };
 
     explicit GameRuntime(Config config);
@@ -52,6 +61,8 @@ class GameRuntime {
     engine::Clock& clock() { return *clock_; }
     engine::SeededRandom& random() { return random_; }
     engine::Input& input() { return input_; }
+    engine::AudioSystem& audio() { return *audio_; }
+    engine::EventSystem& events() { return *events_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // The game's first scene, as a fresh start of the app.
@@ -64,7 +75,8 @@ class GameRuntime {
   private:
     void registerComponents();
     void registerScenes();
-    void setUpHolders(const std::string& systemLanguage);
+    void setUpFrontEnd(bool sound);
+    void setUpHolders();
 
     std::filesystem::path dataDir_;
     engine::Engine engine_;
@@ -78,6 +90,9 @@ class GameRuntime {
     std::unique_ptr<engine::Renderer> renderer_;
     std::unique_ptr<engine::TextureCache> textures_;
     std::unique_ptr<engine::RenderSystem> renderSystem_;
-    struct Platform;
-    std::unique_ptr<Platform> platform_;
+    std::unique_ptr<engine::PlatformServices> platform_;
+    std::unique_ptr<engine::AudioSystem> audio_;
+    std::unique_ptr<engine::FontLibrary> fonts_;
+    std::unique_ptr<engine::UiSystem> ui_;
+    std::unique_ptr<engine::EventSystem> events_;
 };

@@ -15,6 +15,7 @@
 #include "engine/device/FixedClock.h"
 #include "engine/device/Log.h"
 #include "engine/input/Input.h"
+#include "engine/platform/HeadlessPlatform.h"
 
 namespace {
 
@@ -123,7 +124,7 @@ bool SimRunner::prepare(std::string& error) {
     cfg.dataDir = dataDir_;
     cfg.seed = o_.seed;
     cfg.clock = std::make_unique<engine::FixedClock>(simStart());
-    cfg.systemLanguage = "en";
+    cfg.platform = std::make_unique<engine::HeadlessPlatform>(dataDir_, "en");
     rt_ = std::make_unique<GameRuntime>(std::move(cfg));
     installTrace();
     return presetPrefs(error);

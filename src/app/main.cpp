@@ -1,10 +1,10 @@
 #include <cstdio>
 
 #include "app/CommandLine.h"
-#include "app/GameRegistry.h"
-#include "engine/ComponentRegistry.h"
 #include "app/GameMain.h"
+#include "app/GameRegistry.h"
 #include "app/SimRunner.h"
+#include "engine/ComponentRegistry.h"
 
 int main(int argc, char** argv) {
     CommandLine cl = CommandLine::parse(argc, argv);

@@ -124,6 +124,14 @@ void Engine::loadSceneNow(const std::string& name) {
     endBuild();
 }
 
+void Engine::clear() {
+    for (auto& o : objects_) {
+        if (!o->transform().parent()) destroy(o.get());
+    }
+    flushDestroyed();
+    flushDestroyed();  // what onDestroy made or flagged
+}
+
 void Engine::runStarts() {
     // Starts may create objects; those are handled on the next frame.
     size_t n = startList_.size();

@@ -85,6 +85,8 @@ class Engine {
     // One whole frame of real length realDt.
     void frame(float realDt);
     void flushDestroyed();
+    // Destroys every object, kept ones too (the end of a run, while the systems still exist).
+    void clear();
     uint64_t nextId() { return ++lastId_; }
 
   private:
