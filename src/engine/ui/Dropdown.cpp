@@ -149,6 +149,8 @@ void Dropdown::buildItems(GameObject* content) {
                                       cap ? cap->fontSize() : UiBuilder::FONT_SIZE);
         b->targetGraphic()->setColor(static_cast<int>(i) == value_ ? selectedColor_ : itemColor_);
         if (Text* label = b->label()) {
+            // Rows line up with the caption's text.
+            if (auto* r = label->gameObject()->getComponent<UiRect>()) r->stretch(12, 2, 12, 2);
             label->setAlignment(TextAlign::MiddleLeft);
             if (cap) {
                 label->setFont(cap->fontPath());
