@@ -1,0 +1,1079 @@
+#!/usr/bin/env python3
+"""Content linter: checks everything under resources/ that the game reads by name.
+
+Prints one line per finding, "path: problem" (or "path: warning: ..."), sorted by path,
+then a summary line. Exit status 1 when there is at least one problem (warnings alone
+do not fail). Standard library only; see docs/content-lint.md for every check.
+
+    tools/check_content.py                      lint the repository's resources/
+    tools/check_content.py --resources DIR      lint another content folder
+    tools/check_content.py --self-test          run the linter's own tests
+"""
+
+import argparse
+import contextlib
+import io
+import json
+import os
+import re
+import subprocess
+import sys
+import tempfile
+import unittest
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+LANGS = ["japanese", "english", "korea", "zh_cn", "zh_tw"]
+ENGLISH = "english"
+
+# Resource path prefixes and the file extensions the loaders of that kind try.
+PREFIX_KINDS = {
+    "Prefab/": (".json",),
+    "Textures/": (".png",),
+    "Lace/": (".png",),
+    "Sound/": (".ogg", ".wav"),
+    "font/": (".otf", ".ttf"),
+}
+PICTURE = (".png",)
+FONT = (".otf", ".ttf")
+SOUND = (".ogg", ".wav")
+MUSIC = (".ogg",)
+
+EVENT_TYPES = {100: "Enemy", 200: "Story", 300: "Trigger", 400: "Sound", 500: "Boss"}
+TRIGGER_EVENT = 300
+
+# EventEnemy.EnemyId: value -> (name, template under Prefab/Enemy/).
+ENEMIES = {
+    1: ("Akuma", "EnemyAkuma"),
+    2: ("Bat", "EnemyBat"),
+    2000: ("Butler", "EnemyButler"),
+    2001: ("Batfat", "EnemyBatfat"),
+    2002: ("Mouse", "EnemyMouse"),
+    3000: ("Father", "EnemyFather"),
+    4000: ("WalfBoss", "EnemyWalfBoss"),
+    4001: ("Dog", "EnemyDog"),
+    4002: ("Walf", "EnemyBat"),
+    4003: ("Snake", "EnemySnake"),
+    5000: ("Automata", "EnemyAutomata"),
+    5001: ("Knight", "EnemyKnight"),
+    5002: ("Gear", "EnemyGear"),
+    6000: ("Majo", "EnemyMajo"),
+    6001: ("Hasami", "EnemyHasami"),
+    6002: ("Zombie", "EnemyZombie"),
+    6003: ("Soul", "EnemySoul"),
+    6004: ("SoulRed", "EnemySoulRed"),
+    7000: ("Moon", "EnemyMoon"),
+    7001: ("Star", "EnemyStar"),
+    7002: ("Meteo", "EnemyMeteo"),
+}
+
+# Triggers that move or start the current boss: the chapter must have created one before.
+BOSS_TRIGGERS = {
+    "akuma_appear", "akuma_jump", "butler_appear", "butler_start", "father_appear",
+    "father_start", "walfboss_appear", "walfboss_start", "automata_appear", "automata_start",
+    "majo_appear", "majo_start", "moon_appear", "moon_laugh", "moon_eye_open",
+    "moon_eye_open_boy", "moon_start", "moon_destroy",
+}
+# Triggers that play a chapter's boss music field.
+MUSIC_TRIGGERS = {
+    "akuma_jump": "bgmBoss01", "butler_start": "bgmBoss01", "father_start": "bgmBoss01",
+    "walfboss_start": "bgmBoss01", "automata_start": "bgmBoss01", "majo_start": "bgmBoss01",
+    "moon_start": "bgmBoss01", "moon_stop": "bgmBoss02",
+}
+STORY_FADES = 2.0  # a story line fades in over 1 s and out over 1 s within its time
+CHAPTER_ID = re.compile(r"^Chapter\d\d$")
+PLACEHOLDER = re.compile(r"\{\d+\}")
+MAX_TEMPLATE_DEPTH = 32
+
+
+class Report:
+    def __init__(self, res_dir):
+        self.res_dir = res_dir
+        self.label = os.path.basename(os.path.normpath(res_dir)) or "resources"
+        self.items = []  # (path, order, text)
+        self.notes = []
+        self.problems = 0
+        self.warnings = 0
+        self.files_checked = 0
+
+    def where(self, rel):
+        return self.label + "/" + rel if rel else self.label
+
+    def problem(self, rel, text):
+        self.items.append((self.where(rel), len(self.items), text))
+        self.problems += 1
+
+    def warning(self, rel, text):
+        self.items.append((self.where(rel), len(self.items), "warning: " + text))
+        self.warnings += 1
+
+    def problem_at(self, path, text):
+        """A problem in a file outside the content folder (given as shown)."""
+        self.items.append((path, len(self.items), text))
+        self.problems += 1
+
+    def note(self, text):
+        self.notes.append(text)
+
+    def lines(self):
+        out = ["note: " + n for n in self.notes]
+        for path, _, text in sorted(self.items, key=lambda i: (i[0], i[1])):
+            out.append(f"{path}: {text}")
+        extra = ", " + counted(self.warnings, "warning") if self.warnings else ""
+        if self.problems:
+            word = "problem" if self.problems == 1 else "problems"
+            out.append(f"content: {self.problems} {word}{extra}")
+        else:
+            out.append(f"content: ok ({self.files_checked} files checked{extra})")
+        return out
+
+
+class Tree:
+    """Every file under the content folder, and the JSON documents that parsed."""
+
+    def __init__(self, res_dir):
+        self.res_dir = res_dir
+        self.files = set()
+        self.lower = {}
+        for dirpath, dirnames, filenames in os.walk(res_dir):
+            dirnames.sort()
+            rel_dir = os.path.relpath(dirpath, res_dir).replace(os.sep, "/")
+            for name in sorted(filenames):
+                rel = name if rel_dir == "." else rel_dir + "/" + name
+                self.files.add(rel)
+                self.lower.setdefault(rel.lower(), rel)
+        self.json = {}  # rel path -> parsed document
+
+    def sorted_files(self, prefix="", suffix=""):
+        return sorted(f for f in self.files if f.startswith(prefix) and f.endswith(suffix))
+
+    def resolve(self, path, exts):
+        for ext in exts:
+            if path + ext in self.files:
+                return path + ext
+        return None
+
+    def case_twin(self, path, exts):
+        for ext in exts:
+            twin = self.lower.get((path + ext).lower())
+            if twin:
+                return twin
+        return None
+
+    def read_bytes(self, rel):
+        with open(os.path.join(self.res_dir, rel), "rb") as f:
+            return f.read()
+
+
+def missing_text(tree, path, exts):
+    """Why a resource path does not resolve, as a short phrase."""
+    tried = " or ".join(path + e for e in exts)
+    twin = tree.case_twin(path, exts)
+    if twin:
+        return f"no file {tried} (there is {twin}; paths are case-sensitive)"
+    base, ext = os.path.splitext(path)
+    if ext and tree.resolve(base, exts):
+        return f"no file {tried} (write the path without its extension)"
+    return f"no file {tried}"
+
+
+# ----------------------------------------------------------------------------------- JSON
+
+
+def check_json_files(tree, report):
+    def no_duplicates(pairs):
+        seen = {}
+        for k, v in pairs:
+            if k in seen:
+                raise ValueError(f'key "{k}" twice in one object')
+            seen[k] = v
+        return seen
+
+    def no_constant(name):
+        raise ValueError(f"{name} is not JSON")
+
+    for rel in tree.sorted_files(suffix=".json"):
+        report.files_checked += 1
+        data = tree.read_bytes(rel)
+        if data.startswith(b"\xef\xbb\xbf"):
+            report.problem(rel, "starts with a byte order mark; save it as plain UTF-8")
+            data = data[3:]
+        try:
+            text = data.decode("utf-8")
+        except UnicodeDecodeError as e:
+            report.problem(rel, f"not UTF-8 (byte {e.start})")
+            continue
+        try:
+            tree.json[rel] = json.loads(
+                text, object_pairs_hook=no_duplicates, parse_constant=no_constant
+            )
+        except json.JSONDecodeError as e:
+            report.problem(rel, f"does not parse: {e.msg} at line {e.lineno} column {e.colno}")
+        except ValueError as e:
+            report.problem(rel, f"does not parse: {e}")
+
+
+# ---------------------------------------------------------------- templates and layouts
+
+
+def node_tree(tree, node, depth, stack):
+    """(name, [children]) of a template node, with instanced templates expanded."""
+    if not isinstance(node, dict) or depth > MAX_TEMPLATE_DEPTH:
+        return ("", [])
+    children = []
+    name = node.get("name") if isinstance(node.get("name"), str) else None
+    sub = node.get("template")
+    if isinstance(sub, str) and sub not in stack:
+        doc = tree.json.get(sub + ".json")
+        if isinstance(doc, dict):
+            sub_name, sub_children = node_tree(tree, doc, depth + 1, stack + [sub])
+            name = name if name is not None else sub_name
+            children.extend(sub_children)
+    kids = node.get("children")
+    if isinstance(kids, list):
+        children.extend(node_tree(tree, k, depth + 1, stack) for k in kids)
+    return (name if name is not None else "Object", children)
+
+
+def tree_has(nodes, segments):
+    if not segments:
+        return True
+    return any(n == segments[0] and tree_has(kids, segments[1:]) for n, kids in nodes)
+
+
+class LayoutChecker:
+    """Checks one template or scene layout file."""
+
+    def __init__(self, tree, report, rel, components):
+        self.tree, self.report, self.rel, self.components = tree, report, rel, components
+        self.top = []  # (name, children) that object references may start from
+
+    def check_template(self, doc):
+        if not isinstance(doc, dict):
+            self.report.problem(self.rel, "a template must be one JSON object")
+            return
+        self.top = node_tree(self.tree, doc, 0, [self.rel[:-5]])[1]
+        self.check_node(doc, "", [self.rel[:-5]])
+
+    def check_scene(self, doc):
+        objects = doc.get("objects") if isinstance(doc, dict) else None
+        if not isinstance(objects, list):
+            self.report.problem(self.rel, 'a scene layout must be {"objects": [...]}')
+            return
+        self.top = [node_tree(self.tree, o, 0, []) for o in objects]
+        for i, node in enumerate(objects):
+            self.check_node(node, f"objects[{i}]", [])
+
+    def check_node(self, node, where, stack):
+        if not isinstance(node, dict):
+            self.report.problem(self.rel, f"{where or 'root'}: an object entry must be a JSON object")
+            return
+        label = where or "root"
+        if isinstance(node.get("name"), str):
+            label = f"{label} ({node['name']})"
+        sub = node.get("template")
+        if sub is not None:
+            if not isinstance(sub, str):
+                self.report.problem(self.rel, f'{label}: "template" must be a string')
+            elif sub in stack:
+                self.report.problem(self.rel, f'{label}: template "{sub}" includes itself')
+            else:
+                self.check_path(label, "template", sub, (".json",))
+        comps = node.get("components", [])
+        if not isinstance(comps, list):
+            self.report.problem(self.rel, f'{label}: "components" must be a list')
+            comps = []
+        for c in comps:
+            self.check_component(label, c)
+        kids = node.get("children", [])
+        if not isinstance(kids, list):
+            self.report.problem(self.rel, f'{label}: "children" must be a list')
+            kids = []
+        for i, kid in enumerate(kids):
+            self.check_node(kid, f"{where}/{i}" if where else str(i), stack)
+
+    def check_component(self, label, comp):
+        if not isinstance(comp, dict):
+            self.report.problem(self.rel, f"{label}: a component must be a JSON object")
+            return
+        ctype = comp.get("type")
+        if not isinstance(ctype, str) or not ctype:
+            self.report.problem(self.rel, f'{label}: component without a "type"')
+            ctype = "?"
+        elif self.components is not None and ctype not in self.components:
+            self.report.problem(self.rel, f'{label}: unknown component type "{ctype}"')
+        for key, value in comp.items():
+            if key != "type":
+                self.check_field(f"{label}.{ctype}", key, value)
+
+    def check_field(self, where, key, value):
+        if isinstance(value, list):
+            for v in value:
+                self.check_field(where, key, v)
+        elif isinstance(value, dict):
+            for k, v in value.items():
+                self.check_field(f"{where}.{key}", k, v)
+        elif isinstance(value, str) and value:
+            self.check_string(where, key, value)
+
+    def check_string(self, where, key, value):
+        for prefix, exts in PREFIX_KINDS.items():
+            if value.startswith(prefix):
+                self.check_path(where, key, value, exts)
+                return
+        if key in ("sprite", "texture"):
+            self.check_path(where, key, value, PICTURE)
+        elif key == "font":
+            self.check_path(where, key, value, FONT)
+        elif key in ("clip", "sound"):
+            self.check_path(where, key, "Sound/" + value, SOUND)
+        elif key == "template":
+            self.check_path(where, key, value, (".json",))
+        elif "/" in value:
+            self.check_reference(where, key, value)
+
+    def check_path(self, where, key, path, exts):
+        if not self.tree.resolve(path, exts):
+            self.report.problem(self.rel, f"{where}.{key}: {missing_text(self.tree, path, exts)}")
+
+    def check_reference(self, where, key, value):
+        segments = value.split("/")
+        starts = [kids for name, kids in self.top if name == segments[0]]
+        if starts and not any(tree_has(kids, segments[1:]) for kids in starts):
+            self.report.problem(self.rel, f'{where}.{key}: no object "{value}" in this layout')
+
+
+def check_layouts(tree, report, components):
+    for rel in tree.sorted_files("Prefab/", ".json"):
+        if rel in tree.json:
+            LayoutChecker(tree, report, rel, components).check_template(tree.json[rel])
+    for rel in tree.sorted_files("Scenes/", ".json"):
+        if rel in tree.json and "/" not in rel[len("Scenes/"):]:
+            LayoutChecker(tree, report, rel, components).check_scene(tree.json[rel])
+
+
+# ------------------------------------------------------------------------ text files
+
+
+class LangFile:
+    """One key-value text file, read the way the game reads it."""
+
+    def __init__(self, rel, entries, problems, warnings):
+        self.rel = rel
+        self.entries = entries  # key -> (line number, text)
+        self.problems = problems
+        self.warnings = warnings
+
+    @staticmethod
+    def parse(rel, data):
+        problems, warnings, entries = [], [], {}
+        if data.startswith(b"\xef\xbb\xbf"):
+            problems.append("starts with a byte order mark (it would become part of the first key)")
+            data = data[3:]
+        try:
+            text = data.decode("utf-8")
+        except UnicodeDecodeError as e:
+            return LangFile(rel, {}, [f"not UTF-8 (byte {e.start})"], [])
+        lines = text.split("\n")
+        if lines and lines[-1] == "":
+            lines.pop()
+        for n, line in enumerate(lines, 1):
+            if line.endswith("\r"):
+                line = line[:-1]
+            fields = line.split("\t")
+            if len(fields) < 2:
+                if line.strip():
+                    warnings.append(f"line {n} has no tab and is skipped")
+                continue
+            key = fields[0]
+            if key in entries:
+                first = entries[key][0]
+                problems.append(f'key "{key}" again at line {n} (first at line {first})')
+                continue
+            entries[key] = (n, fields[1].replace("\\n", "\n"))
+        return LangFile(rel, entries, problems, warnings)
+
+
+def lang_files(tree, report, folder):
+    """The key-value files of one folder by language; reports unknown file names."""
+    found = {}
+    for rel in tree.sorted_files(folder + "/", ".txt"):
+        rest = rel[len(folder) + 1:]
+        if "/" in rest:
+            continue
+        name = rest[:-4]
+        if name not in LANGS:
+            report.problem(rel, f"not a language file name (one of {', '.join(LANGS)})")
+            continue
+        report.files_checked += 1
+        lf = LangFile.parse(rel, tree.read_bytes(rel))
+        for p in lf.problems:
+            report.problem(rel, p)
+        for w in lf.warnings:
+            report.warning(rel, w)
+        found[name] = lf
+    return found
+
+
+def key_list(keys):
+    return ", ".join(keys)
+
+
+def counted(n, word):
+    return f"{n} {word}" if n == 1 else f"{n} {word}s"
+
+
+def check_language_family(report, files, required=(), required_why=""):
+    """Required keys in every language, the same keys in all, the same placeholders."""
+    english = files.get(ENGLISH)
+    reported = {}
+    for lang, lf in files.items():
+        missing = [k for k in required if k not in lf.entries]
+        if missing:
+            report.problem(lf.rel, f"missing {counted(len(missing), required_why + 'key')}: {key_list(missing)}")
+        reported[lang] = set(missing)
+    if english is None:
+        return
+    for lang in LANGS:
+        lf = files.get(lang)
+        if lf is None or lang == ENGLISH:
+            continue
+        absent = [k for k in english.entries if k not in lf.entries and k not in reported[lang]]
+        if absent:
+            report.problem(lf.rel, f"missing {counted(len(absent), 'key')} of {ENGLISH}.txt: {key_list(absent)}")
+        extra = [k for k in lf.entries if k not in english.entries]
+        if extra:
+            report.problem(lf.rel, f"{counted(len(extra), 'key')} not in {ENGLISH}.txt: {key_list(extra)}")
+        for key, (n, text) in lf.entries.items():
+            if key not in english.entries:
+                continue
+            want = set(PLACEHOLDER.findall(english.entries[key][1]))
+            have = set(PLACEHOLDER.findall(text))
+            if want - have:
+                report.problem(
+                    lf.rel, f'line {n}: "{key}" lacks {", ".join(sorted(want - have))} of its English text'
+                )
+            if have - want:
+                report.problem(
+                    lf.rel, f'line {n}: "{key}" has {", ".join(sorted(have - want))}, which its English text lacks'
+                )
+
+
+def parse_lang_keys(header_path):
+    with open(header_path, encoding="utf-8") as f:
+        text = f.read()
+    start = text.find("#define BRELLITH_LANG_KEYS")
+    if start < 0:
+        return None
+    return re.findall(r"\bX\((\w+)\)", text[start:])
+
+
+def check_common_texts(tree, report, chapter_list, header_path, header_label):
+    files = lang_files(tree, report, "Lang/Common")
+    if ENGLISH not in files:
+        report.problem(f"Lang/Common/{ENGLISH}.txt", "missing (English is required)")
+    keys = parse_lang_keys(header_path) if os.path.exists(header_path) else None
+    if keys is None:
+        report.problem_at(header_label, "no BRELLITH_LANG_KEYS list found; common keys not checked")
+        keys = []
+    for entry in chapter_list:
+        for field in ("no", "title"):
+            k = entry.get(field)
+            if isinstance(k, str) and k and k not in keys:
+                keys.append(k)
+    check_language_family(report, files, keys, "common ")
+
+
+def check_other_texts(tree, report):
+    books = lang_files(tree, report, "Lang/Book")
+    check_language_family(report, books)
+    for rel in tree.sorted_files("Lang/Shop/", ".txt"):
+        name = rel[len("Lang/Shop/"):-4]
+        if name not in LANGS:
+            report.problem(rel, f"not a language file name (one of {', '.join(LANGS)})")
+            continue
+        report.files_checked += 1
+        try:
+            tree.read_bytes(rel).decode("utf-8")
+        except UnicodeDecodeError as e:
+            report.problem(rel, f"not UTF-8 (byte {e.start})")
+
+
+# ------------------------------------------------------------------------- chapters
+
+
+def read_triggers(path):
+    with open(path, encoding="utf-8") as f:
+        return {line.strip() for line in f if line.strip() and not line.startswith("#")}
+
+
+def as_int(value):
+    if isinstance(value, bool):
+        return None
+    if isinstance(value, int):
+        return value
+    if isinstance(value, float) and value.is_integer():
+        return int(value)
+    return None
+
+
+class ChapterChecker:
+    def __init__(self, tree, report, triggers, chapter_id):
+        self.tree, self.report, self.triggers = tree, report, triggers
+        self.chapter_id = chapter_id
+        self.rel = f"Chapter/{chapter_id}.json"
+        self.story_keys = []  # (event index, key)
+
+    def problem(self, text):
+        self.report.problem(self.rel, text)
+
+    def check(self, doc):
+        if not isinstance(doc, dict):
+            self.problem("a chapter file must be one JSON object")
+            return
+        cid = doc.get("chapterId")
+        if cid is not None and cid != self.chapter_id:
+            self.problem(f'chapterId "{cid}" differs from the file name')
+        stage = doc.get("stageGround", "")
+        if not isinstance(stage, str) or not stage:
+            self.problem("stageGround is empty: the battle would have no stage")
+        elif not self.tree.resolve("Prefab/Stage/" + stage, (".json",)):
+            self.problem(f"stageGround: {missing_text(self.tree, 'Prefab/Stage/' + stage, ('.json',))}")
+        for field in ("bgmStage01", "bgmBoss01", "bgmBoss02"):
+            name = doc.get(field, "")
+            if isinstance(name, str) and name and not self.tree.resolve("Sound/" + name, MUSIC):
+                self.problem(f"{field}: {missing_text(self.tree, 'Sound/' + name, MUSIC)}")
+        events = doc.get("eventInfoList", [])
+        if not isinstance(events, list):
+            self.problem("eventInfoList must be a list")
+            return
+        if not events:
+            self.report.warning(self.rel, "eventInfoList is empty: the chapter clears at once")
+        self.check_events(doc, events)
+
+    def check_events(self, doc, events):
+        save_ids = {}
+        boss_normal = boss_hard = False
+        music_needed = {}
+        for i, ev in enumerate(events):
+            at = f"event {i}"
+            if not isinstance(ev, dict):
+                self.problem(f"{at}: an event must be a JSON object")
+                continue
+            etype = as_int(ev.get("type", TRIGGER_EVENT))
+            if etype not in EVENT_TYPES:
+                self.problem(f"{at}: type {ev.get('type')!r} is none of 100, 200, 300, 400, 500")
+                continue
+            at = f"event {i} ({EVENT_TYPES[etype]})"
+            wait = ev.get("nextEventTime", 0)
+            if not isinstance(wait, (int, float)) or isinstance(wait, bool) or wait < 0:
+                self.problem(f"{at}: nextEventTime must be a number of seconds, at least 0")
+                wait = 0
+            save_id = ev.get("saveId", "")
+            if isinstance(save_id, str) and save_id:
+                if save_id in save_ids:
+                    self.problem(f'{at}: saveId "{save_id}" again (first at event {save_ids[save_id]})')
+                else:
+                    save_ids[save_id] = i
+            if etype == 100:
+                created = self.check_enemy(at, ev.get("eventEnemy"))
+                if created == "both":
+                    boss_normal = boss_hard = True
+                elif created == "hard":
+                    boss_hard = True
+            elif etype == 200:
+                self.check_story(i, at, ev.get("eventStory"), wait)
+            elif etype == 300:
+                tid = self.check_trigger(at, ev.get("eventTrigger"))
+                if tid in BOSS_TRIGGERS:
+                    self.check_boss_exists(at, f'trigger "{tid}" acts on the boss', boss_normal, boss_hard)
+                if tid in MUSIC_TRIGGERS:
+                    music_needed.setdefault(MUSIC_TRIGGERS[tid], (at, tid))
+            elif etype == 400:
+                self.report.warning(self.rel, f"{at}: Sound events do nothing in the game")
+            elif etype == 500:
+                self.check_gate(at, ev.get("eventBoss"), boss_normal, boss_hard)
+        for field, (at, tid) in sorted(music_needed.items()):
+            name = doc.get(field, "")
+            if not isinstance(name, str) or not name:
+                self.report.warning(self.rel, f'{at}: trigger "{tid}" plays {field}, which is empty')
+
+    def check_enemy(self, at, payload):
+        """Returns which modes create a boss here: None, "hard" or "both"."""
+        if not isinstance(payload, dict):
+            self.problem(f"{at}: no eventEnemy record")
+            return None
+        eid = as_int(payload.get("enemyId", 0))
+        if eid == 0:
+            self.problem(f"{at}: enemyId is None (0); name the enemy to create")
+        elif eid not in ENEMIES:
+            self.problem(f"{at}: enemyId {payload.get('enemyId')!r} is not a known enemy")
+        else:
+            template = "Prefab/Enemy/" + ENEMIES[eid][1]
+            if not self.tree.resolve(template, (".json",)):
+                self.problem(f"{at}: enemy {eid} ({ENEMIES[eid][0]}) needs {template}.json")
+        if payload.get("boss") is not True:
+            return None
+        return "hard" if payload.get("hard") is True else "both"
+
+    def check_story(self, index, at, payload, wait):
+        if not isinstance(payload, dict):
+            self.problem(f"{at}: no eventStory record")
+            return
+        key = payload.get("text")
+        if not isinstance(key, str) or not key:
+            self.problem(f"{at}: story event without a text key")
+        else:
+            self.story_keys.append((index, key))
+        if as_int(payload.get("mode", 0)) not in (0, 1, 2):
+            self.problem(f"{at}: mode {payload.get('mode')!r} is none of 0, 1, 2")
+        if wait < STORY_FADES:
+            self.report.warning(self.rel, f"{at}: nextEventTime {wait} is shorter than the line's 2 s of fades")
+
+    def check_trigger(self, at, payload):
+        if not isinstance(payload, dict):
+            self.problem(f"{at}: no eventTrigger record")
+            return None
+        tid = payload.get("triggerId", "")
+        if not isinstance(tid, str) or tid not in self.triggers:
+            self.problem(f"{at}: unknown trigger id {tid!r} (see tools/content_triggers.txt)")
+            return None
+        return tid
+
+    def check_boss_exists(self, at, what, boss_normal, boss_hard):
+        if not boss_hard:
+            self.problem(f"{at}: {what}, but no enemy event with boss: true comes before it")
+        elif not boss_normal:
+            self.problem(f"{at}: {what}, but in normal mode no boss exists yet (only hard-mode bosses before it)")
+
+    def check_gate(self, at, payload, boss_normal, boss_hard):
+        self.check_boss_exists(at, "boss gate", boss_normal, boss_hard)
+        per = as_int(payload.get("damagePer", 0)) if isinstance(payload, dict) else 0
+        if per is None or per <= 0:
+            self.problem(f"{at}: damagePer must be above 0, or the gate never opens")
+        elif per > 100:
+            self.report.warning(self.rel, f"{at}: damagePer {per} is above 100: the gate opens at once")
+
+    def check_story_texts(self, story_files):
+        if ENGLISH not in story_files:
+            self.report.problem(
+                f"Lang/Chapter/{self.chapter_id}/{ENGLISH}.txt", "missing (English is required)"
+            )
+        for lang in LANGS:
+            lf = story_files.get(lang)
+            if lf is None:
+                continue
+            absent = []
+            for index, key in self.story_keys:
+                if key not in lf.entries and key not in absent:
+                    absent.append(key)
+            if absent:
+                self.report.problem(
+                    lf.rel, f"missing {counted(len(absent), 'story key')} of {self.rel}: {key_list(absent)}"
+                )
+
+
+def check_chapters(tree, report, triggers):
+    """Returns the chapter list's entries (for the common text keys)."""
+    list_rel = "Chapter/chapterList.json"
+    if list_rel not in tree.files:
+        report.problem(list_rel, "missing")
+        return []
+    doc = tree.json.get(list_rel)
+    entries = doc.get("chapterInfoList") if isinstance(doc, dict) else None
+    if not isinstance(entries, list):
+        if doc is not None:
+            report.problem(list_rel, "chapterInfoList must be a list")
+        return []
+    listed = []
+    for i, entry in enumerate(entries):
+        at = f"chapterInfoList[{i}]"
+        if not isinstance(entry, dict):
+            report.problem(list_rel, f"{at}: an entry must be a JSON object")
+            continue
+        cid = entry.get("chapterId")
+        if not isinstance(cid, str) or not CHAPTER_ID.match(cid):
+            report.problem(list_rel, f'{at}: chapterId {cid!r} is not "Chapter" and two digits')
+            continue
+        if cid in listed:
+            report.problem(list_rel, f"{at}: {cid} is listed twice")
+            continue
+        listed.append(cid)
+        for field in ("no", "title"):
+            if not isinstance(entry.get(field), str) or not entry.get(field):
+                report.problem(list_rel, f"{at}: {field} is empty")
+        thumb = entry.get("thumbnail")
+        if isinstance(thumb, str) and thumb:
+            for pic in (thumb, thumb + "_white", "Hard/" + thumb + "_hard", "Hard/" + thumb + "_hard_white"):
+                if not tree.resolve("ChapterImg/" + pic, PICTURE):
+                    report.problem(list_rel, f"{at}.thumbnail: no file ChapterImg/{pic}.png")
+        else:
+            report.problem(list_rel, f"{at}: thumbnail is empty")
+        rel = f"Chapter/{cid}.json"
+        if rel not in tree.files:
+            report.problem(list_rel, f"{at}: no chapter file {rel}")
+            continue
+        checker = ChapterChecker(tree, report, triggers, cid)
+        if rel in tree.json:
+            checker.check(tree.json[rel])
+        story_files = lang_files(tree, report, f"Lang/Chapter/{cid}")
+        checker.check_story_texts(story_files)
+        check_language_family(report, story_files)
+    for rel in tree.sorted_files("Chapter/", ".json"):
+        cid = rel[len("Chapter/"):-5]
+        if rel != list_rel and cid not in listed:
+            report.warning(rel, "not in the chapter list; the game never plays it")
+    for rel in sorted({f.rsplit("/", 1)[0] for f in tree.files if f.startswith("Lang/Chapter/")}):
+        cid = rel[len("Lang/Chapter/"):]
+        if "/" not in cid and cid not in listed:
+            report.warning(rel, f"story texts of {cid}, which is not in the chapter list")
+    return [e for e in entries if isinstance(e, dict)]
+
+
+# ---------------------------------------------------------------------------- main
+
+
+def shown(path):
+    """A path as printed: relative to the repository when inside it."""
+    rel = os.path.relpath(os.path.abspath(path), ROOT)
+    return path if rel.startswith("..") else rel
+
+
+def list_components(binary):
+    """Registered component type names, or None (with the reason) when unavailable."""
+    if not os.path.isfile(binary) or not os.access(binary, os.X_OK):
+        return None, f"{shown(binary)} not built: component types not checked"
+    try:
+        out = subprocess.run(
+            [binary, "--list-components"], capture_output=True, text=True, timeout=10
+        )
+    except (OSError, subprocess.TimeoutExpired) as e:
+        return None, f"{shown(binary)} --list-components failed ({e}): component types not checked"
+    names = {line.strip() for line in out.stdout.splitlines() if line.strip()}
+    if out.returncode != 0 or not names:
+        return None, f"{shown(binary)} --list-components gave no list: component types not checked"
+    return names, None
+
+
+def lint(res_dir, components, triggers_path, header_path):
+    report = Report(res_dir)
+    if not os.path.isdir(res_dir):
+        report.problem("", "no such folder")
+        return report
+    tree = Tree(res_dir)
+    triggers_label = shown(triggers_path)
+    try:
+        triggers = read_triggers(triggers_path)
+    except OSError:
+        report.problem_at(triggers_label, "missing: trigger ids not known")
+        triggers = set()
+    check_json_files(tree, report)
+    check_layouts(tree, report, components)
+    chapter_list = check_chapters(tree, report, triggers)
+    check_common_texts(tree, report, chapter_list, header_path, shown(header_path))
+    check_other_texts(tree, report)
+    return report
+
+
+def main(argv=None):
+    ap = argparse.ArgumentParser(description="Checks the game's content under resources/.")
+    ap.add_argument("--resources", default=os.path.join(ROOT, "resources"))
+    ap.add_argument("--binary", default=os.path.join(ROOT, "build", "brellith"),
+                    help="game binary asked for --list-components")
+    ap.add_argument("--components", help="file of component type names, one a line (instead of --binary)")
+    ap.add_argument("--triggers", default=os.path.join(ROOT, "tools", "content_triggers.txt"))
+    ap.add_argument("--lang-keys", default=os.path.join(ROOT, "src", "data", "LangKeyList.h"))
+    ap.add_argument("--self-test", action="store_true", help="run the linter's own tests")
+    args = ap.parse_args(argv)
+    if args.self_test:
+        return self_test()
+    note = None
+    if args.components:
+        with open(args.components, encoding="utf-8") as f:
+            components = {line.strip() for line in f if line.strip()}
+    else:
+        components, note = list_components(args.binary)
+    report = lint(args.resources, components, args.triggers, args.lang_keys)
+    if note:
+        report.note(note)
+    for line in report.lines():
+        print(line)
+    return 1 if report.problems else 0
+
+
+# ------------------------------------------------------------------------ self-test
+
+
+def write(root, rel, content):
+    path = os.path.join(root, rel)
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    mode = "wb" if isinstance(content, bytes) else "w"
+    with open(path, mode, **({} if mode == "wb" else {"encoding": "utf-8"})) as f:
+        f.write(content if isinstance(content, (str, bytes)) else json.dumps(content, indent=1))
+
+
+def clean_tree(root):
+    """A small content folder with no problem, for the self-test to break piece by piece."""
+    for pic in ("Textures/Stage/stage01", "Textures/Enemy/bat", "ChapterImg/chapter01",
+                "ChapterImg/chapter01_white", "ChapterImg/Hard/chapter01_hard",
+                "ChapterImg/Hard/chapter01_hard_white"):
+        write(root, pic + ".png", b"\x89PNG")
+    write(root, "Sound/bgm_stage01.ogg", b"OggS")
+    write(root, "Sound/bgm_boss01.ogg", b"OggS")
+    write(root, "font/Face.otf", b"OTTO")
+    write(root, "Prefab/Stage/Stage01.json", {
+        "name": "Stage01",
+        "components": [{"type": "SpriteRenderer", "sprite": "Textures/Stage/stage01"}]})
+    write(root, "Prefab/Enemy/EnemyBat.json", {
+        "name": "EnemyBat",
+        "components": [{"type": "SpriteRenderer", "sprite": "Textures/Enemy/bat"},
+                       {"type": "Mover", "target": "Body/Eye", "label": "a/b"}],
+        "children": [{"name": "Body", "children": [{"name": "Eye"}]}]})
+    write(root, "Prefab/Enemy/EnemyAkuma.json", {"template": "Prefab/Enemy/EnemyBat", "name": "EnemyAkuma"})
+    write(root, "Scenes/Main.json", {"objects": [
+        {"name": "Canvas", "children": [{"name": "BtnQuick"}]},
+        {"name": "Boss", "template": "Prefab/Enemy/EnemyAkuma"},
+        {"name": "Label", "components": [{"type": "Text", "font": "font/Face",
+                                          "target": "Canvas/BtnQuick", "eye": "Boss/Body/Eye"}]}]})
+    write(root, "Chapter/chapterList.json", {"chapterInfoList": [
+        {"chapterId": "Chapter01", "no": "CH01_NO", "title": "CH01_TITLE", "thumbnail": "chapter01"}]})
+    write(root, "Chapter/Chapter01.json", {
+        "chapterId": "Chapter01", "stageGround": "Stage01", "bgmStage01": "bgm_stage01",
+        "bgmBoss01": "bgm_boss01", "bgmBoss02": "",
+        "eventInfoList": [
+            {"type": 200, "nextEventTime": 5, "eventStory": {"text": "c01_001"}},
+            {"type": 300, "nextEventTime": 1, "saveId": "start", "eventTrigger": {"triggerId": "battle_start"}},
+            {"type": 100, "eventEnemy": {"enemyId": 2, "x": -9}},
+            {"type": 100, "eventEnemy": {"enemyId": 1, "boss": True, "move": False}},
+            {"type": 300, "saveId": "boss", "eventTrigger": {"triggerId": "akuma_jump"}},
+            {"type": 500, "eventBoss": {"damagePer": 50}}]})
+    write(root, "Lang/Chapter/Chapter01/english.txt", "c01_001\tThe night road.\n")
+    write(root, "Lang/Chapter/Chapter01/japanese.txt", "c01_001\t夜の道。\r\n")
+    common = "HELLO\tHello\\nthere\nGIFT\tYou got {0} orbs of {1}\nCH01_NO\tChapter 1\nCH01_TITLE\tThe road\n"
+    write(root, "Lang/Common/english.txt", common)
+    write(root, "Lang/Common/japanese.txt",
+          "HELLO\tこんにちは\nGIFT\t{1}個中{0}個\nCH01_NO\t第1章\nCH01_TITLE\t夜の道\n\n")
+    write(root, "header/LangKeyList.h", "#define BRELLITH_LANG_KEYS(X) \\\n    X(HELLO) \\\n    X(GIFT)\n")
+    write(root, "triggers.txt", "# ids\nbattle_start\nakuma_jump\n")
+    write(root, "components.txt", "SpriteRenderer\nMover\nText\n")
+
+
+class SelfTest(unittest.TestCase):
+    """Each case breaks one thing in a clean tree and expects the line that names it."""
+
+    def setUp(self):
+        self.tmp = tempfile.TemporaryDirectory()
+        self.root = self.tmp.name
+        self.res = os.path.join(self.root, "resources")
+        clean_tree(self.res)
+        for name in ("header", "triggers.txt", "components.txt"):
+            os.replace(os.path.join(self.res, name), os.path.join(self.root, name))
+
+    def tearDown(self):
+        self.tmp.cleanup()
+
+    def run_lint(self):
+        with open(os.path.join(self.root, "components.txt"), encoding="utf-8") as f:
+            components = {line.strip() for line in f if line.strip()}
+        report = lint(self.res, components, os.path.join(self.root, "triggers.txt"),
+                      os.path.join(self.root, "header", "LangKeyList.h"))
+        return report, report.lines()
+
+    def edit_json(self, rel, change):
+        path = os.path.join(self.res, rel)
+        with open(path, encoding="utf-8") as f:
+            doc = json.load(f)
+        change(doc)
+        write(self.res, rel, doc)
+
+    def expect(self, line, problems=1):
+        report, lines = self.run_lint()
+        self.assertIn(line, lines, "\n".join(lines))
+        self.assertEqual(report.problems, problems, "\n".join(lines))
+        return report
+
+    def test_clean_tree_passes(self):
+        report, lines = self.run_lint()
+        self.assertEqual(report.problems, 0, "\n".join(lines))
+        self.assertEqual(report.warnings, 0, "\n".join(lines))
+        self.assertEqual(lines[-1], f"content: ok ({report.files_checked} files checked)")
+        with contextlib.redirect_stdout(io.StringIO()):
+            code = main(["--resources", self.res,
+                         "--components", os.path.join(self.root, "components.txt"),
+                         "--triggers", os.path.join(self.root, "triggers.txt"),
+                         "--lang-keys", os.path.join(self.root, "header", "LangKeyList.h")])
+        self.assertEqual(code, 0)
+
+    def test_json_that_does_not_parse(self):
+        cases = [
+            ('{"name": "x",}', "does not parse: Expecting property name enclosed in double quotes at line 1 column 14"),
+            ('{"a": 1, "a": 2}', 'does not parse: key "a" twice in one object'),
+            ('{"a": NaN}', "does not parse: NaN is not JSON"),
+        ]
+        for text, message in cases:
+            with self.subTest(text=text):
+                write(self.res, "Prefab/Bad.json", text)
+                self.expect(f"resources/Prefab/Bad.json: {message}")
+
+    def test_component_types_and_paths(self):
+        def change(doc):
+            doc["components"][0]["sprite"] = "Textures/Enemy/Bat"
+            doc["components"][1]["type"] = "Mover2"
+            doc["components"].append({"type": "Mover", "face": "Textures/Enemy/bat.png",
+                                      "clip": "se_missing", "font": "font/None", "skin": "Lace/none"})
+        self.edit_json("Prefab/Enemy/EnemyBat.json", change)
+        report, lines = self.run_lint()
+        where = "resources/Prefab/Enemy/EnemyBat.json: root (EnemyBat)"
+        for want in [
+            f"{where}.SpriteRenderer.sprite: no file Textures/Enemy/Bat.png (there is Textures/Enemy/bat.png; paths are case-sensitive)",
+            f'{where}: unknown component type "Mover2"',
+            f"{where}.Mover.face: no file Textures/Enemy/bat.png.png (write the path without its extension)",
+            f"{where}.Mover.clip: no file Sound/se_missing.ogg or Sound/se_missing.wav",
+            f"{where}.Mover.font: no file font/None.otf or font/None.ttf",
+            f"{where}.Mover.skin: no file Lace/none.png",
+        ]:
+            self.assertIn(want, lines, "\n".join(lines))
+        self.assertEqual(report.problems, 6, "\n".join(lines))
+
+    def test_template_references(self):
+        self.edit_json("Scenes/Main.json", lambda d: d["objects"].append({"name": "X", "template": "Prefab/Nope"}))
+        self.expect("resources/Scenes/Main.json: objects[3] (X).template: no file Prefab/Nope.json")
+
+    def test_object_references(self):
+        def change(doc):
+            fields = doc["objects"][2]["components"][0]
+            fields["target"] = "Canvas/BtnSlow"
+            fields["eye"] = "Boss/Body/Ear"
+            fields["note"] = "Elsewhere/Thing"  # no such top-level object: not judged
+        self.edit_json("Scenes/Main.json", change)
+        report, lines = self.run_lint()
+        where = "resources/Scenes/Main.json: objects[2] (Label).Text"
+        self.assertIn(f'{where}.target: no object "Canvas/BtnSlow" in this layout', lines)
+        self.assertIn(f'{where}.eye: no object "Boss/Body/Ear" in this layout', lines)
+        self.assertEqual(report.problems, 2, "\n".join(lines))
+
+    def test_chapter_list(self):
+        def change(doc):
+            doc["chapterInfoList"].append({"chapterId": "Chapter02", "no": "CH01_NO", "title": "CH01_TITLE",
+                                           "thumbnail": "chapter01"})
+            doc["chapterInfoList"].append({"chapterId": "Chapter1"})
+        self.edit_json("Chapter/chapterList.json", change)
+        report, lines = self.run_lint()
+        self.assertIn("resources/Chapter/chapterList.json: chapterInfoList[1]: no chapter file Chapter/Chapter02.json", lines)
+        self.assertIn('resources/Chapter/chapterList.json: chapterInfoList[2]: chapterId \'Chapter1\' is not "Chapter" and two digits', lines)
+        self.assertEqual(report.problems, 2, "\n".join(lines))
+
+    def test_chapter_stage_and_music(self):
+        def change(doc):
+            doc["stageGround"] = "Stage09"
+            doc["bgmBoss02"] = "bgm_boss02"
+        self.edit_json("Chapter/Chapter01.json", change)
+        report, lines = self.run_lint()
+        self.assertIn("resources/Chapter/Chapter01.json: stageGround: no file Prefab/Stage/Stage09.json", lines)
+        self.assertIn("resources/Chapter/Chapter01.json: bgmBoss02: no file Sound/bgm_boss02.ogg", lines)
+        self.assertEqual(report.problems, 2)
+
+    def test_events(self):
+        rel = "Chapter/Chapter01.json"
+        cases = [
+            ({"type": 600}, "event 6: type 600 is none of 100, 200, 300, 400, 500"),
+            ({"type": 100, "eventEnemy": {"enemyId": 9}}, "event 6 (Enemy): enemyId 9 is not a known enemy"),
+            ({"type": 100, "eventEnemy": {"enemyId": 4003}}, "event 6 (Enemy): enemy 4003 (Snake) needs Prefab/Enemy/EnemySnake.json"),
+            ({"eventTrigger": {"triggerId": "sun_dance"}}, "event 6 (Trigger): unknown trigger id 'sun_dance' (see tools/content_triggers.txt)"),
+            ({"type": 300, "saveId": "start", "eventTrigger": {"triggerId": "battle_start"}}, 'event 6 (Trigger): saveId "start" again (first at event 1)'),
+            ({"type": 200, "nextEventTime": 3, "eventStory": {"text": "c01_002"}}, "missing 1 story key of Chapter/Chapter01.json: c01_002"),
+            ({"type": 500, "eventBoss": {}}, "event 6 (Boss): damagePer must be above 0, or the gate never opens"),
+        ]
+        for event, message in cases:
+            with self.subTest(message=message):
+                self.tearDown()
+                self.setUp()
+                self.edit_json(rel, lambda d: d["eventInfoList"].append(event))
+                report, lines = self.run_lint()
+                self.assertTrue(any(line.endswith(message) for line in lines), "\n".join(lines))
+                # The missing story key is missing from both languages.
+                self.assertEqual(report.problems, 2 if "story" in message else 1, "\n".join(lines))
+
+    def test_boss_gate_needs_a_boss_before_it(self):
+        def early_gate(doc):
+            doc["eventInfoList"].insert(0, {"type": 500, "eventBoss": {"damagePer": 50}})
+        self.edit_json("Chapter/Chapter01.json", early_gate)
+        self.expect("resources/Chapter/Chapter01.json: event 0 (Boss): boss gate, but no enemy event with boss: true comes before it")
+
+    def test_boss_of_hard_mode_only(self):
+        self.edit_json("Chapter/Chapter01.json", lambda d: d["eventInfoList"][3]["eventEnemy"].update(hard=True))
+        report, lines = self.run_lint()
+        self.assertIn('resources/Chapter/Chapter01.json: event 4 (Trigger): trigger "akuma_jump" acts on the boss, '
+                      "but in normal mode no boss exists yet (only hard-mode bosses before it)", lines)
+        self.assertEqual(report.problems, 2, "\n".join(lines))  # the trigger and the gate
+
+    def test_sound_event_is_a_warning(self):
+        self.edit_json("Chapter/Chapter01.json", lambda d: d["eventInfoList"].append({"type": 400}))
+        report, lines = self.run_lint()
+        self.assertIn("resources/Chapter/Chapter01.json: warning: event 6 (Sound): Sound events do nothing in the game", lines)
+        self.assertEqual(report.problems, 0)
+        self.assertEqual(lines[-1], f"content: ok ({report.files_checked} files checked, 1 warning)")
+
+    def test_story_file_missing_in_english(self):
+        os.remove(os.path.join(self.res, "Lang/Chapter/Chapter01/english.txt"))
+        self.expect("resources/Lang/Chapter/Chapter01/english.txt: missing (English is required)")
+
+    def test_common_keys(self):
+        write(self.res, "Lang/Common/japanese.txt", "HELLO\tこんにちは\nCH01_NO\t第1章\nCH01_TITLE\t夜の道\nEXTRA\tx\n")
+        report, lines = self.run_lint()
+        self.assertIn("resources/Lang/Common/japanese.txt: missing 1 common key: GIFT", lines)
+        self.assertIn("resources/Lang/Common/japanese.txt: 1 key not in english.txt: EXTRA", lines)
+        self.assertEqual(report.problems, 2, "\n".join(lines))
+
+    def test_chapter_keys_are_common_keys(self):
+        write(self.res, "Lang/Common/english.txt", "HELLO\tHello\nGIFT\t{0} of {1}\nCH01_NO\tChapter 1\n")
+        # The Japanese file still has it, so it is also a key English lacks.
+        report = self.expect("resources/Lang/Common/english.txt: missing 1 common key: CH01_TITLE", problems=2)
+        self.assertIn("resources/Lang/Common/japanese.txt: 1 key not in english.txt: CH01_TITLE", report.lines())
+
+    def test_duplicate_keys_bom_and_untabbed_lines(self):
+        text = "\ufeffHELLO\tHello\nGIFT\t{0} {1}\nCH01_NO\tOne\nCH01_TITLE\tRoad\nHELLO\tAgain\nHELLO Hello\n"
+        write(self.res, "Lang/Common/english.txt", text)
+        report, lines = self.run_lint()
+        rel = "resources/Lang/Common/english.txt"
+        self.assertIn(f"{rel}: starts with a byte order mark (it would become part of the first key)", lines)
+        self.assertIn(f'{rel}: key "HELLO" again at line 5 (first at line 1)', lines)
+        self.assertIn(f"{rel}: warning: line 6 has no tab and is skipped", lines)
+
+    def test_placeholders(self):
+        write(self.res, "Lang/Common/japanese.txt",
+              "HELLO\tこんにちは{2}\nGIFT\t{0}個\nCH01_NO\t第1章\nCH01_TITLE\t夜の道\n")
+        report, lines = self.run_lint()
+        self.assertIn('resources/Lang/Common/japanese.txt: line 1: "HELLO" has {2}, which its English text lacks', lines)
+        self.assertIn('resources/Lang/Common/japanese.txt: line 2: "GIFT" lacks {1} of its English text', lines)
+        self.assertEqual(report.problems, 2)
+
+    def test_unknown_language_file(self):
+        write(self.res, "Lang/Common/french.txt", "HELLO\tBonjour\n")
+        self.expect("resources/Lang/Common/french.txt: not a language file name (one of japanese, english, korea, zh_cn, zh_tw)")
+
+    def test_missing_component_list_skips_types(self):
+        names, note = list_components(os.path.join(self.root, "no-such-binary"))
+        self.assertIsNone(names)
+        self.assertIn("component types not checked", note)
+        report = lint(self.res, None, os.path.join(self.root, "triggers.txt"),
+                      os.path.join(self.root, "header", "LangKeyList.h"))
+        self.assertEqual(report.problems, 0)
+
+    def test_output_is_sorted_and_repeatable(self):
+        write(self.res, "Prefab/Z.json", "{")
+        write(self.res, "Chapter/Chapter01.json", "[")
+        first = self.run_lint()[1]
+        self.assertEqual(first, self.run_lint()[1])
+        paths = [line.split(": ")[0] for line in first[:-1]]
+        self.assertEqual(paths, sorted(paths))
+
+
+def self_test():
+    suite = unittest.defaultTestLoader.loadTestsFromTestCase(SelfTest)
+    result = unittest.TextTestRunner(verbosity=1).run(suite)
+    return 0 if result.wasSuccessful() else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
