@@ -147,14 +147,20 @@ void EventSystem::setFocus(GameObject* obj) {
 }
 
 void EventSystem::changeFocus(const Handle& to) {
-    if (to == focus_) return;
-    Handle old = focus_;
-    focus_ = to;
-    if (PointerHandler* h = old.get()) h->focusLost();
-    if (PointerHandler* h = focus_.get()) h->focusGained();
-    if (textInputListener_ && (old.get() || focus_.get())) {
-        GameObject* f = focused();
-        textInputListener_(f != nullptr, f ? UiFrame::of(*f).screenRect() : DesignRect{});
+    bool moved = !(to == focus_);
+    if (moved) {
+        Handle old = focus_;
+        focus_ = to;
+        if (PointerHandler* h = old.get()) h->focusLost();
+        if (PointerHandler* h = focus_.get()) h->focusGained();
+    }
+    // Also catches a focused field that was destroyed: the keyboard must still go away.
+    GameObject* f = focused();
+    bool want = f != nullptr;
+    if (want == textInputOn_ && !(want && moved)) return;
+    textInputOn_ = want;
+    if (textInputListener_) {
+        textInputListener_(want, f ? UiFrame::of(*f).screenRect() : DesignRect{});
     }
 }
 

@@ -72,7 +72,7 @@ class EventSystem {
     UiPointerEvent event(Vec2 pos) const;
 
     Engine& engine_;
-    bool pressed_ = false, dragging_ = false, inside_ = false;
+    bool pressed_ = false, dragging_ = false, inside_ = false, textInputOn_ = false;
     int pointerId_ = 0;
     Vec2 pressPos_, lastPos_;
     Handle press_, drag_, focus_;

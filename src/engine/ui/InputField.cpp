@@ -7,8 +7,10 @@
 #include "engine/FieldReader.h"
 #include "engine/text/Utf8.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/InputCaret.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFrame.h"
+#include "engine/ui/UiRect.h"
 
 namespace engine {
 
@@ -40,6 +42,19 @@ void InputField::bind() {
     textRead_ = placeholderRead_ = nullptr;
 }
 
+void InputField::awake() {
+    ensureCaret();
+    refresh();
+}
+
+void InputField::ensureCaret() {
+    Text* t = textComponent();
+    if (!t || t->gameObject()->getComponentInChildren<InputCaret>()) return;
+    GameObject* caret = engine().createObject("Caret", &t->transform());
+    caret->addComponent<UiRect>()->stretch();
+    caret->addComponent<InputCaret>();
+}
+
 Text* InputField::textComponent() const {
     GameObject* o = textObject_.get();
     return o ? o->getComponent<Text>() : nullptr;
@@ -53,6 +68,7 @@ Text* InputField::placeholder() const {
 void InputField::setTextComponent(Text* t) {
     textObject_ = t ? t->gameObject()->ref() : Ref<GameObject>{};
     if (t) t->setRichText(false);
+    if (t && gameObject()) ensureCaret();
     refresh();
 }
 

@@ -18,12 +18,13 @@ class Text;
 // while an IME composes, the composition shows at the caret, underlined, and is replaced by
 // what is committed. characterLimit counts code points of the committed text (0: none).
 // Enter, Escape or focus moving elsewhere end the edit and call the end-edit listeners.
-// The caret is drawn by an InputCaret on a child of the text element.
+// The caret is drawn by an InputCaret on a child of the text element (made at wake-up when
+// the template has none).
 class InputField : public Behaviour, public PointerHandler, public TextInputTarget {
   public:
     void readFields(const FieldReader& r) override;
     void bind() override;
-    void awake() override { refresh(); }
+    void awake() override;
     void update() override;
 
     const std::string& text() const { return text_; }
@@ -77,6 +78,7 @@ class InputField : public Behaviour, public PointerHandler, public TextInputTarg
 
   private:
     void refresh();
+    void ensureCaret();
     void edited();
     void endEdit();
     void keepCaretInView();

@@ -5,7 +5,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Image.h"
-#include "engine/ui/InputCaret.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/RectMask.h"
 #include "engine/ui/ScrollView.h"
@@ -137,7 +136,6 @@ InputField* UiBuilder::inputField(GameObject* parent, const std::string& name, c
     Text* body = text(face->gameObject(), "Text", UiPlace::fill(12, 2, 12, 2), "", fontSize,
                       TextAlign::MiddleLeft);
     body->setWrap(false);
-    element(body->gameObject(), "Caret", UiPlace::fill())->addComponent<InputCaret>();
     auto* field = face->gameObject()->addComponent<InputField>();
     field->setTextComponent(body);
     field->setPlaceholder(hint);

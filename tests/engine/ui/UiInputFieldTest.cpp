@@ -150,3 +150,31 @@ TEST_F(UiInput, LongTextScrollsToKeepTheCaretInside) {
     frame();
     EXPECT_FLOAT_EQ(t->scrollX(), 0);
 }
+
+TEST_F(UiInput, FocusedFieldDrawsCaretAndCompositionUnderline) {
+    focus();
+    events.textInput("ab");
+    events.textEditing("よ", 1);
+    draw();
+    // The face, the text (the placeholder has gone), then caret and underline in one mesh.
+    ASSERT_EQ(renderer.draws.size(), 3u);
+    const auto& marks = renderer.draws.back();
+    EXPECT_EQ(marks.texture, nullptr);
+    ASSERT_EQ(marks.vertices.size(), 8u);
+    Text* t = field->textComponent();
+    float left = UiFrame::of(*t->gameObject()).screenRect().x;
+    float underlineStart = marks.vertices[0].pos.x;
+    float caretMid = (marks.vertices[4].pos.x + marks.vertices[5].pos.x) * 0.5f;
+    EXPECT_NEAR(underlineStart, left + TextLayout::caretX(*t->layout(), 2), 1e-3);
+    EXPECT_NEAR(caretMid, left + TextLayout::caretX(*t->layout(), 3), 1e-3);
+}
+
+TEST_F(UiInput, ADestroyedFocusedFieldStillStopsTextInput) {
+    focus();
+    ASSERT_TRUE(textInputOn);
+    world.destroy(field->gameObject());
+    frame();
+    click(Vec2{20, 20});
+    EXPECT_FALSE(textInputOn);
+    EXPECT_EQ(events.focused(), nullptr);
+}
