@@ -71,7 +71,7 @@ class Renderer {
     // (e.g. y -106..746 on a 4:3 window).
     virtual DesignRect visibleArea() const { return DESIGN_AREA; }
 
-    // Writes what the last frame showed (the design area, at window resolution) to a PNG;
+    // Writes what the last frame showed (the whole window, at its resolution) to a PNG;
     // false when the backend cannot.
     virtual bool capture(const std::filesystem::path& png) = 0;
     virtual bool headless() const = 0;

@@ -186,7 +186,9 @@ bool SdlRenderer::capture(const std::filesystem::path& png) {
         return false;
     }
     compose();
-    SDL_Rect view = toRect(frameBox_.viewport());
+    // The whole window, as the screen shows it (bars, or the world filling them).
+    SDL_Rect view{0, 0, static_cast<int>(frameBox_.outputWidth()),
+                  static_cast<int>(frameBox_.outputHeight())};
     std::vector<unsigned char> pixels(static_cast<size_t>(view.w) * view.h * 3);
     if (SDL_RenderReadPixels(renderer_, &view, SDL_PIXELFORMAT_RGB24, pixels.data(), view.w * 3) !=
         0) {
