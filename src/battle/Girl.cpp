@@ -1,0 +1,348 @@
+#include "battle/Girl.h"
+
+#include <algorithm>
+
+#include "data/GameDefine.h"
+#include "data/GameManager.h"
+#include "data/PrefUtils.h"
+#include "data/TrophyUtils.h"
+#include "enemies/Enemy.h"
+#include "engine/Engine.h"
+#include "engine/FieldReader.h"
+#include "engine/Trace.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Slider.h"
+
+namespace tw = engine::tween;
+using engine::Vec3;
+using State = Girl::GirlState;
+
+namespace {
+
+constexpr int ONE_SHOT_KILL = 999999;
+
+void setActive(engine::GameObject* obj, bool on) {
+    if (obj) obj->setActive(on);
+}
+
+// Both pictures of a pose: the girl and her drop shadow (the same art's "_shadow" cut).
+void setPoseSprites(engine::GameObject* pose, const std::string& name) {
+    if (!pose) return;
+    const std::string path = "Textures/Girl/" + name;
+    if (engine::GameObject* g = pose->findChild("girl")) {
+        if (auto* sr = g->getComponent<engine::SpriteRenderer>()) sr->setSprite(path);
+    }
+    if (engine::GameObject* s = pose->findChild("girl_shadow")) {
+        if (auto* sr = s->getComponent<engine::SpriteRenderer>()) sr->setSprite(path + "_shadow");
+    }
+}
+
+}  // namespace
+
+const char* Girl::stateName(GirlState s) {
+    switch (s) {
+        case State::Kasa:
+            return "Kasa";
+        case State::Normal:
+            return "Normal";
+        case State::Bind:
+            return "Bind";
+        case State::BindCancel:
+            return "BindCancel";
+        case State::Escape:
+            return "Escape";
+        case State::Dead:
+            return "Dead";
+    }
+    return "Unknown";
+}
+
+void Girl::readFields(const engine::FieldReader& r) {
+    r.readObject("girlKasa", girlKasa);
+    r.readObject("girlNormal", girlNormal);
+    r.readObject("girlDead", girlDead);
+    r.readObject("shadow", shadow);
+    r.read("maxHp", maxHp);
+    r.readComponent("hpSlider", hpSlider);
+    r.readComponent("damageParticle", damageParticle);
+}
+
+std::shared_ptr<tw::Sequence> Girl::newSequence() {
+    auto seq = engine().service<tw::TweenManager>().sequence();
+    seq->setLink(weak_from_this());
+    return seq;
+}
+
+void Girl::start() {
+    ctRecovery = engine::CountTimer(3);
+    ctBind = engine::CountTimer(GameDefine::GIRL_DANGER_MAX);
+    ctDamage = engine::CountTimer(0.1f);
+    ctGirlCure = engine::CountTimer(0.1f);
+    applyUmbrella();
+    hp = maxHp;
+    tracedHp_ = hp;
+    drawLifeBar();
+    showLifeBar(false);
+    initPosition = transform().position();
+    buildWalk();
+    switchKasa();
+    if (damageParticle) {
+        damageParticle->gameObject()->setActive(true);
+        damageParticle->stop();
+    }
+}
+
+// Umbrella A (blue) doubles her life and healing, umbrella B (red) triples them; without a
+// shop umbrella she keeps the plain one and the template's life.
+void Girl::applyUmbrella() {
+    const UmbrellaLook* look = &LOOK_PLAIN;
+    if (PrefUtils::loadUmb_A_Equip()) {
+        maxHp *= 2;
+        curePoint = 2;
+        look = &LOOK_A;
+    } else if (PrefUtils::loadUmb_B_Equip()) {
+        maxHp *= 3;
+        curePoint = 3;
+        look = &LOOK_B;
+    }
+    setPoseSprites(girlKasa, look->kasa);
+    setPoseSprites(girlNormal, look->normal);
+    setPoseSprites(girlDead, look->dead);
+}
+
+void Girl::buildWalk() {
+    seqWalk = newSequence();
+    seqWalk->append(tw::jumpBy(gameObject(), Vec3{0, 0, 0}, 0.2f, 1, 2.0f));
+    if (shadow) {
+        auto shade = std::make_shared<tw::Sequence>();
+        shade->append(tw::scaleTo(shadow, Vec3{0.7f, 0.7f, 1}, 1.0f));
+        shade->append(tw::scaleTo(shadow, Vec3{1, 1, 1}, 1.0f));
+        seqWalk->join(shade);
+    }
+    seqWalk->setLoops(-1);
+}
+
+// Every frame: damage tick, healing tick, then contact time, recovery or the way out of a
+// bind, in that order.
+void Girl::update() {
+    const float dt = engine().time().deltaTime();
+    ctDamage.update(dt);
+    if (ctDamage.isTimeout()) {
+        ctDamage.reset();
+        if (girlState != State::Dead) updateDamage();
+    }
+    ctGirlCure.update(dt);
+    if (ctGirlCure.isTimeout()) {
+        ctGirlCure.reset();
+        if (girlState == State::Kasa) cureTick();
+    }
+    if (damage && girlState != State::Bind) {
+        ctBind.update(dt);
+        actionBindIf();
+        return;
+    }
+    if (!damage && girlState == State::Normal) {
+        ctRecovery.update(dt);
+        if (ctRecovery.isTimeout()) {
+            ctRecovery.reset();
+            switchKasa();
+        }
+        return;
+    }
+    if (bindDead) {
+        setState(State::Dead);  // carried off: no death animation
+    } else if (girlState == State::BindCancel) {
+        actionEscape();
+    }
+}
+
+void Girl::setState(GirlState s) {
+    if (girlState == s) return;
+    girlState = s;
+    engine::Trace::to(engine(), "girl", {{"state", stateName(s)}, {"hp", hp}, {"maxHp", maxHp}});
+}
+
+// Poses.
+
+void Girl::showPose(engine::GameObject* pose) {
+    setActive(girlKasa, pose == girlKasa);
+    setActive(girlNormal, pose == girlNormal);
+    setActive(girlDead, pose == girlDead);
+}
+
+void Girl::switchKasa() {
+    if (girlState == State::Dead) return;
+    showPose(girlKasa);
+    setActive(shadow, true);
+    setState(State::Kasa);
+    if (seqWalk) seqWalk->play();
+    ctBind.max = GameDefine::GIRL_DANGER_MAX;
+    ctBind.reset();
+}
+
+// Dead is final: a run back that ends after she died must not stand her up again.
+void Girl::switchNormal() {
+    if (girlState == State::Dead) return;
+    showPose(girlNormal);
+    setActive(shadow, false);
+    setState(State::Normal);
+    transform().setPosition(initPosition);
+    if (seqWalk) seqWalk->pause();
+    showLifeBar(true);
+    ctRecovery.reset();
+    TrophyUtils::cntGirlDown();
+}
+
+// Life.
+
+void Girl::fullCare() {
+    hp = maxHp;
+    drawLifeBar();
+    showLifeBar(false);
+}
+
+void Girl::cureTick() {
+    hp += curePoint;
+    drawLifeBar();
+    traceHp();
+}
+
+void Girl::updateDamage() {
+    hp = std::clamp(hp - addDamage, 0, maxHp);
+    addDamage = 0;
+    if (hp <= 0) deadAction();
+    drawLifeBar();
+    traceHp();
+}
+
+// Her life as the bar shows it; a healing overshoot lasts one tick and is not worth a line.
+void Girl::traceHp() {
+    int shown = std::min(hp, maxHp);
+    if (shown == tracedHp_) return;
+    tracedHp_ = shown;
+    engine::Trace::to(engine(), "girl_hp", {{"hp", shown}});
+}
+
+void Girl::deadAction() {
+    const bool wasBound = girlState == State::Bind;
+    if (wasBound) {
+        if (Enemy* binder = enemyBind.get()) binder->unBindGirl();
+    }
+    setState(State::Dead);
+    if (seqWalk) seqWalk->pause();
+    if (seqDanger) seqDanger->kill();
+    auto seq = newSequence();
+    if (wasBound) seq->append(tw::moveTo(gameObject(), GameDefine::GIRL_POSITION, 0.5f));
+    seq->append(tw::jumpBy(gameObject(), Vec3{0, 0, 0}, 0.5f, 10, 1.0f));
+    seq->appendCallback([this] {
+        showPose(girlDead);
+        setActive(shadow, false);
+        showLifeBar(false);
+        transform().setPosition(initPosition);
+    });
+}
+
+void Girl::forceDamageGirl(int d) {
+    if (girlState == State::Kasa) switchNormal();
+    addDamage = d;
+}
+
+// Life bar and damage effect.
+
+void Girl::showLifeBar(bool show) {
+    if (hpSlider) hpSlider->gameObject()->setActive(show);
+}
+
+void Girl::drawLifeBar() {
+    if (!hpSlider) return;
+    hpSlider->setRange(0, static_cast<float>(maxHp));
+    hpSlider->setValue(static_cast<float>(hp), false);
+}
+
+void Girl::pauseWalk() {
+    if (seqWalk) seqWalk->pause();
+}
+
+void Girl::invisibleStatus() {
+    showLifeBar(false);
+    if (damageParticle) damageParticle->stop();
+}
+
+void Girl::damageAction() {
+    showLifeBar(true);
+    if (damageParticle && damageParticle->isStopped()) damageParticle->play();
+}
+
+void Girl::damageEndAction() {
+    if (damageParticle) damageParticle->stop();
+}
+
+// Binding and release.
+
+void Girl::deleteBindEnemyIf(Enemy* enemy) {
+    if (enemy && enemyBind.get() == enemy) enemyBind.reset();
+}
+
+void Girl::setGirlStateBindCancel() {
+    setState(State::BindCancel);
+}
+
+void Girl::actionBindIf() {
+    if (!ctBind.isTimeout() || girlState != State::Normal) return;
+    Enemy* binder = enemyBind.get();
+    if (!binder || !binder->canBind()) return;
+    ctBind.reset();
+    setState(State::Bind);
+    binder->actionGirlBind();
+    if (auto carry = binder->getSeqMove()) {
+        std::weak_ptr<engine::Component> self = weak_from_this();
+        carry->appendCallback([this, self] {
+            if (!self.expired()) bindDead = true;
+        });
+    }
+}
+
+void Girl::actionEscape() {
+    setState(State::Escape);
+    seqDanger = newSequence();
+    seqDanger->appendInterval(0.1f);
+    seqDanger->append(tw::moveTo(gameObject(), GameDefine::GIRL_POSITION, 0.5f));
+    seqDanger->appendCallback([this] { switchNormal(); });
+}
+
+// Contacts.
+
+Enemy* Girl::touchingEnemy(engine::Collider& other) const {
+    if (!GameManager::isBattleCalc()) return nullptr;
+    if (girlState == State::Bind || girlState == State::Escape) return nullptr;
+    engine::GameObject* obj = other.gameObject();
+    if (!obj || obj->isDestroyed() || obj->tag() != GameDefine::TAG_ENEMY) return nullptr;
+    return obj->getComponent<Enemy>();
+}
+
+void Girl::onContactStay(engine::Collider&, engine::Collider& other) {
+    Enemy* enemy = touchingEnemy(other);
+    if (!enemy || !enemy->touchGirlDown) return;
+    if (girlState == State::Kasa) switchNormal();
+    if (enemy->touchGirlDamage > 0 && !enemy->isDead()) {
+        addDamage = enemy->touchGirlDamage;
+        enemy->addDamage(ONE_SHOT_KILL);
+    }
+    damage = true;
+    // The quickest binder among those touching her wins; a tie goes to the last reported.
+    if (ctBind.max >= enemy->dangerMax) {
+        ctBind.max = enemy->dangerMax;
+        enemyBind = enemy->gameObject()->getRef<Enemy>();
+    }
+}
+
+void Girl::onContactExit(engine::Collider&, engine::Collider& other) {
+    Enemy* enemy = touchingEnemy(other);
+    if (!enemy) return;
+    damage = false;
+    deleteBindEnemyIf(enemy);
+}
