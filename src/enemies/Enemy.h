@@ -15,7 +15,7 @@ class Random;
 namespace tween {
 class Sequence;
 }
-} // namespace engine
+}  // namespace engine
 
 class EnemyBattle;
 class EnemyLifeBar;
@@ -26,138 +26,129 @@ class MainController;
 // its drop, and facing. Kinds override the five operations below; every motion
 // is a tween sequence.
 class Enemy : public engine::Behaviour {
-public:
-  enum class EnemyState : int {
-    Normal = 0,
-    GirlBind = 1,
-    Cancel = 2,
-    Dead = 3
-  };
+  public:
+    enum class EnemyState : int { Normal = 0, GirlBind = 1, Cancel = 2, Dead = 3 };
 
-  // Hurt only inside this box (world units); the right and top edges are
-  // outside.
-  static constexpr float WINDOW_X = 10.0f;
-  static constexpr float WINDOW_Y = 5.0f;
+    // Hurt only inside this box (world units); the right and top edges are
+    // outside.
+    static constexpr float WINDOW_X = 10.0f;
+    static constexpr float WINDOW_Y = 5.0f;
 
-  // Template values (defaults in brackets in the design).
-  int maxHp = 100;
-  int breakDamage = -1;
-  float dangerMax = 5.0f;
-  int dropMoney = 0;
-  int dropMoonPer = 0;
-  // A world-space bar over the sprite (the UI slider lives on the canvas).
-  EnemyLifeBar *hpSlider = nullptr;
-  engine::ParticleSystem *damageParticle = nullptr;
-  bool showHp = true;
-  bool touchGirlDown = true;
-  int touchGirlDamage = 0;
+    // Template values (defaults in brackets in the design).
+    int maxHp = 100;
+    int breakDamage = -1;
+    float dangerMax = 5.0f;
+    int dropMoney = 0;
+    int dropMoonPer = 0;
+    // A world-space bar over the sprite (the UI slider lives on the canvas).
+    EnemyLifeBar* hpSlider = nullptr;
+    engine::ParticleSystem* damageParticle = nullptr;
+    bool showHp = true;
+    bool touchGirlDown = true;
+    int touchGirlDamage = 0;
 
-  // Run-time state.
-  int hp = 0;
-  int continueDamage = 0;
-  int dire = 1;
-  std::shared_ptr<engine::tween::Sequence> seqMove;
-  engine::GameObject *sprites = nullptr;
-  engine::CountTimer ctDamage{0.1f};
-  int damage = 0;
-  bool guardFlag = false;
-  MainController *mainController = nullptr;
-  EnemyState enemyState = EnemyState::Normal;
-  bool initWaitFlag = true;
+    // Run-time state.
+    int hp = 0;
+    int continueDamage = 0;
+    int dire = 1;
+    std::shared_ptr<engine::tween::Sequence> seqMove;
+    engine::GameObject* sprites = nullptr;
+    engine::CountTimer ctDamage{0.1f};
+    int damage = 0;
+    bool guardFlag = false;
+    MainController* mainController = nullptr;
+    EnemyState enemyState = EnemyState::Normal;
+    bool initWaitFlag = true;
 
-  // Set by the director when it creates the enemy; the trace names enemies by
-  // uid.
-  EventEnemy::EnemyId enemyId = EventEnemy::EnemyId::None;
-  int uid = 0;
+    // Set by the director when it creates the enemy; the trace names enemies by
+    // uid.
+    EventEnemy::EnemyId enemyId = EventEnemy::EnemyId::None;
+    int uid = 0;
 
-  void readFields(const engine::FieldReader &r) override;
-  void awake() override;
-  void start() override;
-  void update() override;
-  void onDestroy() override;
+    void readFields(const engine::FieldReader& r) override;
+    void awake() override;
+    void start() override;
+    void update() override;
+    void onDestroy() override;
 
-  // Overridable behaviour of a kind (the base does what the design says for
-  // each).
-  virtual void awakeExe() {}
-  virtual void move() {}
-  virtual void actionDeadCustome(engine::tween::Sequence &seq);
-  virtual void actionCancelCustome(engine::tween::Sequence &seq);
-  virtual void actionGirlBindCore(engine::tween::Sequence &seq);
+    // Overridable behaviour of a kind (the base does what the design says for
+    // each).
+    virtual void awakeExe() {}
+    virtual void move() {}
+    virtual void actionDeadCustome(engine::tween::Sequence& seq);
+    virtual void actionCancelCustome(engine::tween::Sequence& seq);
+    virtual void actionGirlBindCore(engine::tween::Sequence& seq);
 
-  void setHp(int hp);
-  void fullCare();
-  // Hard mode's tougher enemy: life x1.2 then full, break damage x1.1, both
-  // truncated in 32-bit float (so a never-breaking -1 stays -1).
-  void applyHardMode();
-  static int hardMaxHp(int maxHp);
-  static int hardBreakDamage(int breakDamage);
-  bool isDamagePer(int per) const;
-  bool isDead() const { return hp <= 0; }
+    void setHp(int hp);
+    void fullCare();
+    // Hard mode's tougher enemy: life x1.2 then full, break damage x1.1, both
+    // truncated in 32-bit float (so a never-breaking -1 stays -1).
+    void applyHardMode();
+    static int hardMaxHp(int maxHp);
+    static int hardBreakDamage(int breakDamage);
+    bool isDamagePer(int per) const;
+    bool isDead() const { return hp <= 0; }
 
-  bool isApplyDamage() const;
-  void addDamage(int add) { damage = add; }
-  void damageAction();
-  void damageEndAction();
-  bool isWindowOut() const;
+    bool isApplyDamage() const;
+    void addDamage(int add) { damage = add; }
+    void damageAction();
+    void damageEndAction();
+    bool isWindowOut() const;
 
-  bool canBind() const { return enemyState == EnemyState::Normal; }
-  void actionGirlBind();
-  std::shared_ptr<engine::tween::Sequence> getSeqMove() const {
-    return seqMove;
-  }
-  void unBindGirl();
+    bool canBind() const { return enemyState == EnemyState::Normal; }
+    void actionGirlBind();
+    std::shared_ptr<engine::tween::Sequence> getSeqMove() const { return seqMove; }
+    void unBindGirl();
 
-  engine::Vec3 applyDireX(engine::Vec3 v) const {
-    return {v.x * static_cast<float>(dire), v.y, v.z};
-  }
-  engine::Vec3 applyDireZ(engine::Vec3 v) const {
-    return {0, 0, v.z * static_cast<float>(dire)};
-  }
-  void initTransform();
-  void seqFlip(engine::tween::Sequence &seq);
-  void updateStatus();
+    engine::Vec3 applyDireX(engine::Vec3 v) const {
+        return {v.x * static_cast<float>(dire), v.y, v.z};
+    }
+    engine::Vec3 applyDireZ(engine::Vec3 v) const { return {0, 0, v.z * static_cast<float>(dire)}; }
+    void initTransform();
+    void seqFlip(engine::tween::Sequence& seq);
+    void updateStatus();
 
-  void actionDead();
-  void actionCancel();
+    void actionDead();
+    void actionCancel();
 
-  // Writes the trace's "enemy" line (the director calls it once the enemy is
-  // set up).
-  void traceCreated(bool boss);
-  // A fresh sequence from the scene's tween manager, linked to this enemy's
-  // life.
-  std::shared_ptr<engine::tween::Sequence> newSequence();
+    // Writes the trace's "enemy" line (the director calls it once the enemy is
+    // set up).
+    void traceCreated(bool boss);
+    // A fresh sequence from the scene's tween manager, linked to this enemy's
+    // life.
+    std::shared_ptr<engine::tween::Sequence> newSequence();
 
-  // The template name this enemy was made from (its root object's name).
-  const std::string &kindName() const;
-  static const char *stateName(EnemyState s);
+    // The template name this enemy was made from (its root object's name).
+    const std::string& kindName() const;
+    static const char* stateName(EnemyState s);
 
-protected:
-  void applyDamage();
-  void setState(EnemyState s);
+  protected:
+    void applyDamage();
+    void setState(EnemyState s);
 
-  // What the kinds share when they build their sequences.
-  EnemyBattle *battle() const { return battle_; }
-  engine::Vec3 position() const;
-  void place(engine::Vec3 world);
-  // A random integer in [minInclusive, maxExclusive) from the seeded Random
-  // service.
-  int draw(int minInclusive, int maxExclusive);
-  // Creates another enemy through the director, starts it and traces it.
-  Enemy *spawn(EventEnemy::EnemyId id, engine::Vec3 posi);
-  // The y the girl stands on and where she stands (written at every battle
-  // start).
-  static float girlY();
-  static engine::Vec3 girlPosition();
-  static bool hardMode();
-  // A side point or angle: mirrored for an enemy that faces left.
-  engine::Vec3 side(float x, float y) const { return applyDireX({x, y, 0}); }
-  float sideAngle(float degrees) const { return applyDireZ({0, 0, degrees}).z; }
+    // What the kinds share when they build their sequences.
+    EnemyBattle* battle() const { return battle_; }
+    engine::Vec3 position() const;
+    void place(engine::Vec3 world);
+    // A random integer in [minInclusive, maxExclusive) from the seeded Random
+    // service.
+    int draw(int minInclusive, int maxExclusive);
+    // Creates another enemy through the director, starts it and traces it.
+    Enemy* spawn(EventEnemy::EnemyId id, engine::Vec3 posi);
+    // The y the girl stands on and where she stands (written at every battle
+    // start).
+    static float girlY();
+    static engine::Vec3 girlPosition();
+    static bool hardMode();
+    // A side point or angle: mirrored for an enemy that faces left.
+    engine::Vec3 side(float x, float y) const { return applyDireX({x, y, 0}); }
+    float sideAngle(float degrees) const { return applyDireZ({0, 0, degrees}).z; }
 
-private:
-  void resolveBattle();
-  void die();
-  void stopDamageEffects();
+  private:
+    void resolveBattle();
+    void die();
+    void stopDamageEffects();
 
-  EnemyBattle *battle_ = nullptr;
-  std::shared_ptr<engine::Random> ownRandom_;
+    EnemyBattle* battle_ = nullptr;
+    std::shared_ptr<engine::Random> ownRandom_;
 };

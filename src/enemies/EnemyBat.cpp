@@ -7,8 +7,7 @@
 namespace tw = engine::tween;
 
 void EnemyBat::move() {
-  seqMove = newSequence();
-  seqFlip(*seqMove);
-  seqMove->append(tw::jumpTo(gameObject(), side(-1, -3), 1, 5, 5)
-                      ->setEase(tw::Ease::Linear));
+    seqMove = newSequence();
+    seqFlip(*seqMove);
+    seqMove->append(tw::jumpTo(gameObject(), side(-1, -3), 1, 5, 5)->setEase(tw::Ease::Linear));
 }

@@ -4,6 +4,6 @@
 
 // A bat: hops through the air straight at the girl.
 class EnemyBat : public Enemy {
-public:
-  void move() override;
+  public:
+    void move() override;
 };

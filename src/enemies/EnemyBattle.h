@@ -9,23 +9,23 @@ class Enemy;
 // director answers (EnemyBattleLink); a test can answer with its own by setting
 // it as an engine service.
 class EnemyBattle {
-public:
-  enum class Sound { Delete, Damage, Thunder, MoonSleep };
+  public:
+    enum class Sound { Delete, Damage, Thunder, MoonSleep };
 
-  virtual ~EnemyBattle() = default;
+    virtual ~EnemyBattle() = default;
 
-  // A new enemy of that kind at a world position, not yet started (null if it
-  // failed).
-  virtual Enemy *createEnemy(EventEnemy::EnemyId id, engine::Vec3 posi) = 0;
-  virtual void dropMoney(int amount, engine::Vec3 posi) = 0;
-  virtual void dropMoon(int count, engine::Vec3 posi) = 0;
-  virtual void moveCameraForDelete() = 0;
-  virtual void playSound(Sound sound) = 0;
-  virtual void addDamageToSun(float seconds) = 0;
-  virtual void effectThunder() = 0;
+    // A new enemy of that kind at a world position, not yet started (null if it
+    // failed).
+    virtual Enemy* createEnemy(EventEnemy::EnemyId id, engine::Vec3 posi) = 0;
+    virtual void dropMoney(int amount, engine::Vec3 posi) = 0;
+    virtual void dropMoon(int count, engine::Vec3 posi) = 0;
+    virtual void moveCameraForDelete() = 0;
+    virtual void playSound(Sound sound) = 0;
+    virtual void addDamageToSun(float seconds) = 0;
+    virtual void effectThunder() = 0;
 
-  // The girl: her contact flag, carrying her off and letting her go again.
-  virtual void setGirlContact(bool touched) = 0;
-  virtual void carryGirl(Enemy &carrier) = 0;
-  virtual void releaseGirl(Enemy &carrier) = 0;
+    // The girl: her contact flag, carrying her off and letting her go again.
+    virtual void setGirlContact(bool touched) = 0;
+    virtual void carryGirl(Enemy& carrier) = 0;
+    virtual void releaseGirl(Enemy& carrier) = 0;
 };

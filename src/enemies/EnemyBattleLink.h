@@ -9,20 +9,20 @@ class MainController;
 // `mainController` on the same object. Every call is a no-op while the enemy
 // has no director.
 class EnemyBattleLink : public engine::Component, public EnemyBattle {
-public:
-  static constexpr const char *TYPE_NAME = "EnemyBattleLink";
+  public:
+    static constexpr const char* TYPE_NAME = "EnemyBattleLink";
 
-  Enemy *createEnemy(EventEnemy::EnemyId id, engine::Vec3 posi) override;
-  void dropMoney(int amount, engine::Vec3 posi) override;
-  void dropMoon(int count, engine::Vec3 posi) override;
-  void moveCameraForDelete() override;
-  void playSound(Sound sound) override;
-  void addDamageToSun(float seconds) override;
-  void effectThunder() override;
-  void setGirlContact(bool touched) override;
-  void carryGirl(Enemy &carrier) override;
-  void releaseGirl(Enemy &carrier) override;
+    Enemy* createEnemy(EventEnemy::EnemyId id, engine::Vec3 posi) override;
+    void dropMoney(int amount, engine::Vec3 posi) override;
+    void dropMoon(int count, engine::Vec3 posi) override;
+    void moveCameraForDelete() override;
+    void playSound(Sound sound) override;
+    void addDamageToSun(float seconds) override;
+    void effectThunder() override;
+    void setGirlContact(bool touched) override;
+    void carryGirl(Enemy& carrier) override;
+    void releaseGirl(Enemy& carrier) override;
 
-private:
-  MainController *director() const;
+  private:
+    MainController* director() const;
 };

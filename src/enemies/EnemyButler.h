@@ -7,19 +7,19 @@
 // on the same side three times running (moveDireCnt keeps the balance of its
 // starts).
 class EnemyButler : public Enemy {
-public:
-  static constexpr engine::Vec3 START_RIGHT{8, -10, 0};
-  static constexpr engine::Vec3 START_LEFT{-8, -10, 0};
+  public:
+    static constexpr engine::Vec3 START_RIGHT{8, -10, 0};
+    static constexpr engine::Vec3 START_LEFT{-8, -10, 0};
 
-  int moveDireCnt = 0;
+    int moveDireCnt = 0;
 
-  void move() override;
-  void actionCancelCustome(engine::tween::Sequence &seq) override;
-  void actionGirlBindCore(engine::tween::Sequence &seq) override;
+    void move() override;
+    void actionCancelCustome(engine::tween::Sequence& seq) override;
+    void actionGirlBindCore(engine::tween::Sequence& seq) override;
 
-  // Draws the side of the next start and keeps the balance.
-  engine::Vec3 chooseStart();
+    // Draws the side of the next start and keeps the balance.
+    engine::Vec3 chooseStart();
 
-private:
-  void callBat(bool mayBeFat);
+  private:
+    void callBat(bool mayBeFat);
 };

@@ -4,6 +4,6 @@
 
 // The pumpkin: stands where it was put; otherwise an ordinary enemy.
 class EnemyCabocha : public Enemy {
-public:
-  void move() override {}
+  public:
+    void move() override {}
 };

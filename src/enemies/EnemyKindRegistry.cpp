@@ -23,26 +23,26 @@
 #include "enemies/EnemyZombie.h"
 #include "engine/ComponentRegistry.h"
 
-void registerEnemyKinds(engine::ComponentRegistry &registry) {
-  registry.add<EnemyAkuma>("EnemyAkuma");
-  registry.add<EnemyBat>("EnemyBat");
-  registry.add<EnemyButler>("EnemyButler");
-  registry.add<EnemyBatfat>("EnemyBatfat");
-  registry.add<EnemyMouse>("EnemyMouse");
-  registry.add<EnemyFather>("EnemyFather");
-  registry.add<EnemyWalfBoss>("EnemyWalfBoss");
-  registry.add<EnemyDog>("EnemyDog");
-  registry.add<EnemySnake>("EnemySnake");
-  registry.add<EnemyAutomata>("EnemyAutomata");
-  registry.add<EnemyKnight>("EnemyKnight");
-  registry.add<EnemyGear>("EnemyGear");
-  registry.add<EnemyMajo>("EnemyMajo");
-  registry.add<EnemyHasami>("EnemyHasami");
-  registry.add<EnemyZombie>("EnemyZombie");
-  registry.add<EnemySoul>("EnemySoul");
-  registry.add<EnemyMoon>("EnemyMoon");
-  registry.add<EnemyStar>("EnemyStar");
-  registry.add<EnemyMeteo>("EnemyMeteo");
-  registry.add<EnemyCabocha>("EnemyCabocha");
-  registry.add<EnemyLifeBar>("EnemyLifeBar");
+void registerEnemyKinds(engine::ComponentRegistry& registry) {
+    registry.add<EnemyAkuma>("EnemyAkuma");
+    registry.add<EnemyBat>("EnemyBat");
+    registry.add<EnemyButler>("EnemyButler");
+    registry.add<EnemyBatfat>("EnemyBatfat");
+    registry.add<EnemyMouse>("EnemyMouse");
+    registry.add<EnemyFather>("EnemyFather");
+    registry.add<EnemyWalfBoss>("EnemyWalfBoss");
+    registry.add<EnemyDog>("EnemyDog");
+    registry.add<EnemySnake>("EnemySnake");
+    registry.add<EnemyAutomata>("EnemyAutomata");
+    registry.add<EnemyKnight>("EnemyKnight");
+    registry.add<EnemyGear>("EnemyGear");
+    registry.add<EnemyMajo>("EnemyMajo");
+    registry.add<EnemyHasami>("EnemyHasami");
+    registry.add<EnemyZombie>("EnemyZombie");
+    registry.add<EnemySoul>("EnemySoul");
+    registry.add<EnemyMoon>("EnemyMoon");
+    registry.add<EnemyStar>("EnemyStar");
+    registry.add<EnemyMeteo>("EnemyMeteo");
+    registry.add<EnemyCabocha>("EnemyCabocha");
+    registry.add<EnemyLifeBar>("EnemyLifeBar");
 }

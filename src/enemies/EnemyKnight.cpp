@@ -7,17 +7,14 @@
 namespace tw = engine::tween;
 
 void EnemyKnight::move() {
-  seqMove = newSequence();
-  seqFlip(*seqMove);
-  seqMove->append(tw::jumpTo(gameObject(), side(-1, -3), 1, 5, 5)
-                      ->setEase(tw::Ease::Linear));
+    seqMove = newSequence();
+    seqFlip(*seqMove);
+    seqMove->append(tw::jumpTo(gameObject(), side(-1, -3), 1, 5, 5)->setEase(tw::Ease::Linear));
 }
 
-void EnemyKnight::actionGirlBindCore(tw::Sequence &seq) {
-  engine::Vec3 away = side(10, 0);
-  away.y = position().y;
-  seq.append(
-      tw::jumpTo(gameObject(), away, 1, 20, 10)->setEase(tw::Ease::Linear));
-  if (hardMode())
-    seq.setTimeScale(1.5f);
+void EnemyKnight::actionGirlBindCore(tw::Sequence& seq) {
+    engine::Vec3 away = side(10, 0);
+    away.y = position().y;
+    seq.append(tw::jumpTo(gameObject(), away, 1, 20, 10)->setEase(tw::Ease::Linear));
+    if (hardMode()) seq.setTimeScale(1.5f);
 }

@@ -5,7 +5,7 @@
 // A knight: marches at the girl and drags her off along the ground it stands
 // on.
 class EnemyKnight : public Enemy {
-public:
-  void move() override;
-  void actionGirlBindCore(engine::tween::Sequence &seq) override;
+  public:
+    void move() override;
+    void actionGirlBindCore(engine::tween::Sequence& seq) override;
 };

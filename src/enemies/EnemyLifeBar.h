@@ -10,25 +10,25 @@ class GameObject;
 // x scale is the share of life left (the fill's pivot sits on its left edge, so
 // it shrinks leftward). Template field "fill": path of the fill object.
 class EnemyLifeBar : public engine::Component {
-public:
-  engine::GameObject *fill = nullptr;
+  public:
+    engine::GameObject* fill = nullptr;
 
-  void readFields(const engine::FieldReader &r) override;
-  void awake() override { refresh(); }
+    void readFields(const engine::FieldReader& r) override;
+    void awake() override { refresh(); }
 
-  float maxValue() const { return maxValue_; }
-  float value() const { return value_; }
-  void setMaxValue(float max);
-  void setValue(float value);
-  // The share shown, 0 to 1.
-  float fraction() const;
+    float maxValue() const { return maxValue_; }
+    float value() const { return value_; }
+    void setMaxValue(float max);
+    void setValue(float value);
+    // The share shown, 0 to 1.
+    float fraction() const;
 
-  void show(bool visible);
-  bool isShown() const;
+    void show(bool visible);
+    bool isShown() const;
 
-private:
-  void refresh();
+  private:
+    void refresh();
 
-  float maxValue_ = 1.0f;
-  float value_ = 1.0f;
+    float maxValue_ = 1.0f;
+    float value_ = 1.0f;
 };

@@ -5,6 +5,6 @@
 // A mouse: runs in, pauses, dashes across the girl's line to the far edge,
 // turns and runs again, back and forth until it dies.
 class EnemyMouse : public Enemy {
-public:
-  void move() override;
+  public:
+    void move() override;
 };

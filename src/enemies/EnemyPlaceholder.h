@@ -6,10 +6,10 @@
 // turns to face the middle and walks straight at the girl, stopping just short
 // of her on its own side.
 class EnemyPlaceholder : public Enemy {
-public:
-  static constexpr float WALK_SPEED = 2.5f; // units per second
-  static constexpr float MIN_WALK_SECONDS = 1.0f;
-  static constexpr float STOP_SHORT = 0.6f;
+  public:
+    static constexpr float WALK_SPEED = 2.5f;  // units per second
+    static constexpr float MIN_WALK_SECONDS = 1.0f;
+    static constexpr float STOP_SHORT = 0.6f;
 
-  void move() override;
+    void move() override;
 };

@@ -4,7 +4,7 @@
 #include "enemies/EnemyKindRegistry.h"
 #include "engine/ComponentRegistry.h"
 
-void registerEnemies(engine::ComponentRegistry &registry) {
-  registerEnemyKinds(registry);
-  registry.add<EnemyBattleLink>(EnemyBattleLink::TYPE_NAME);
+void registerEnemies(engine::ComponentRegistry& registry) {
+    registerEnemyKinds(registry);
+    registry.add<EnemyBattleLink>(EnemyBattleLink::TYPE_NAME);
 }

@@ -10,10 +10,10 @@ class Engine;
 // of one engine (one run), kept across scene changes on a hidden object of its
 // own.
 class EnemyUids : public engine::Component {
-public:
-  static int next(engine::Engine &engine);
-  void onDestroy() override;
+  public:
+    static int next(engine::Engine& engine);
+    void onDestroy() override;
 
-private:
-  int last_ = 0;
+  private:
+    int last_ = 0;
 };

@@ -8,103 +8,97 @@ using State = Enemy::EnemyState;
 namespace {
 
 class EnemyBindTest : public EnemyWorld {
-protected:
-  engine::Transform *girlParent() const {
-    return battle.girl->transform().parent();
-  }
+  protected:
+    engine::Transform* girlParent() const { return battle.girl->transform().parent(); }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(EnemyBindTest, BreakWhileCarryingReleasesHerAndStartsOver) {
-  Enemy *bat = make("EnemyBat", {6, 1, 0});
-  bat->breakDamage = 10;
-  bat->move();
-  seconds(5.2f); // it has reached her
-  bat->actionGirlBind();
-  bool lost = false;
-  bat->getSeqMove()->appendCallback([&lost] { lost = true; });
-  EXPECT_EQ(bat->enemyState, State::GirlBind);
-  EXPECT_EQ(girlParent(), &bat->transform());
-  auto carry = bat->getSeqMove();
-  seconds(1);
-  float carriedX = battle.girl->transform().position().x;
-  EXPECT_GT(carriedX, GIRL_AT.x + 0.5f); // carried back the way it came
-  bat->addDamage(10);
-  frames(1);
-  EXPECT_EQ(bat->enemyState, State::Cancel);
-  EXPECT_EQ(girlParent(), &battle.director->transform());
-  EXPECT_EQ(battle.releases, 1);
-  EXPECT_FALSE(carry->isActive());
-  EXPECT_FLOAT_EQ(battle.girl->transform().position().x,
-                  carriedX); // left where she was
-  seconds(1.1f);
-  EXPECT_EQ(bat->enemyState, State::Normal);
-  ASSERT_NE(bat->getSeqMove(), carry);
-  EXPECT_TRUE(bat->getSeqMove()->isPlaying());
-  seconds(5);
-  EXPECT_NEAR(bat->transform().position().x, 1, 1e-3); // at her side again
-  EXPECT_FALSE(lost);
-  EXPECT_EQ(states(bat->uid),
-            (std::vector<std::string>{"GirlBind", "Cancel", "Normal"}));
+    Enemy* bat = make("EnemyBat", {6, 1, 0});
+    bat->breakDamage = 10;
+    bat->move();
+    seconds(5.2f);  // it has reached her
+    bat->actionGirlBind();
+    bool lost = false;
+    bat->getSeqMove()->appendCallback([&lost] { lost = true; });
+    EXPECT_EQ(bat->enemyState, State::GirlBind);
+    EXPECT_EQ(girlParent(), &bat->transform());
+    auto carry = bat->getSeqMove();
+    seconds(1);
+    float carriedX = battle.girl->transform().position().x;
+    EXPECT_GT(carriedX, GIRL_AT.x + 0.5f);  // carried back the way it came
+    bat->addDamage(10);
+    frames(1);
+    EXPECT_EQ(bat->enemyState, State::Cancel);
+    EXPECT_EQ(girlParent(), &battle.director->transform());
+    EXPECT_EQ(battle.releases, 1);
+    EXPECT_FALSE(carry->isActive());
+    EXPECT_FLOAT_EQ(battle.girl->transform().position().x,
+                    carriedX);  // left where she was
+    seconds(1.1f);
+    EXPECT_EQ(bat->enemyState, State::Normal);
+    ASSERT_NE(bat->getSeqMove(), carry);
+    EXPECT_TRUE(bat->getSeqMove()->isPlaying());
+    seconds(5);
+    EXPECT_NEAR(bat->transform().position().x, 1, 1e-3);  // at her side again
+    EXPECT_FALSE(lost);
+    EXPECT_EQ(states(bat->uid), (std::vector<std::string>{"GirlBind", "Cancel", "Normal"}));
 }
 
 TEST_F(EnemyBindTest, KillingTheCarrierSavesHerEvenNearTheEndOfTheCarry) {
-  Enemy *bat = make("EnemyBat", {1, -3, 0});
-  frames(6);
-  bat->actionGirlBind();
-  bool lost = false;
-  bat->getSeqMove()->appendCallback([&lost] { lost = true; });
-  seconds(9.5f); // half a second before the carry-off would complete
-  bat->addDamage(999999);
-  frames(1);
-  EXPECT_EQ(bat->enemyState, State::Dead);
-  EXPECT_EQ(girlParent(), &battle.director->transform());
-  seconds(2);
-  EXPECT_FALSE(lost);
-  EXPECT_EQ(battle.layer->transform().childCount(), 0);
-  EXPECT_EQ(girlParent(),
-            &battle.director->transform()); // she did not go with it
+    Enemy* bat = make("EnemyBat", {1, -3, 0});
+    frames(6);
+    bat->actionGirlBind();
+    bool lost = false;
+    bat->getSeqMove()->appendCallback([&lost] { lost = true; });
+    seconds(9.5f);  // half a second before the carry-off would complete
+    bat->addDamage(999999);
+    frames(1);
+    EXPECT_EQ(bat->enemyState, State::Dead);
+    EXPECT_EQ(girlParent(), &battle.director->transform());
+    seconds(2);
+    EXPECT_FALSE(lost);
+    EXPECT_EQ(battle.layer->transform().childCount(), 0);
+    EXPECT_EQ(girlParent(),
+              &battle.director->transform());  // she did not go with it
 }
 
 TEST_F(EnemyBindTest, CarryOffLengthsPerKind) {
-  struct Case {
-    const char *kind;
-    bool hard;
-    float seconds, scale;
-  };
-  for (Case c :
-       {Case{"EnemyBat", false, 10, 1}, Case{"EnemyAkuma", false, 20, 1},
-        Case{"EnemyAkuma", true, 10, 1}, Case{"EnemyButler", false, 5, 1},
-        Case{"EnemyButler", true, 5, 1.3f}, Case{"EnemyBatfat", true, 10, 2},
-        Case{"EnemyKnight", false, 10, 1},
-        Case{"EnemyKnight", true, 10, 1.5f}}) {
-    GameManager::modeHard = c.hard;
-    Enemy *en = make(c.kind, {3, -3, 0});
-    en->actionGirlBind();
-    EXPECT_FLOAT_EQ(en->getSeqMove()->duration(), c.seconds)
-        << c.kind << c.hard;
-    EXPECT_FLOAT_EQ(en->getSeqMove()->timeScale(), c.scale) << c.kind << c.hard;
-    en->unBindGirl();
-  }
+    struct Case {
+        const char* kind;
+        bool hard;
+        float seconds, scale;
+    };
+    for (Case c : {Case{"EnemyBat", false, 10, 1}, Case{"EnemyAkuma", false, 20, 1},
+                   Case{"EnemyAkuma", true, 10, 1}, Case{"EnemyButler", false, 5, 1},
+                   Case{"EnemyButler", true, 5, 1.3f}, Case{"EnemyBatfat", true, 10, 2},
+                   Case{"EnemyKnight", false, 10, 1}, Case{"EnemyKnight", true, 10, 1.5f}}) {
+        GameManager::modeHard = c.hard;
+        Enemy* en = make(c.kind, {3, -3, 0});
+        en->actionGirlBind();
+        EXPECT_FLOAT_EQ(en->getSeqMove()->duration(), c.seconds) << c.kind << c.hard;
+        EXPECT_FLOAT_EQ(en->getSeqMove()->timeScale(), c.scale) << c.kind << c.hard;
+        en->unBindGirl();
+    }
 }
 
 TEST_F(EnemyBindTest, OnlyANormalEnemyCanBind) {
-  Enemy *en = make("EnemyBat", {3, -3, 0});
-  EXPECT_TRUE(en->canBind());
-  for (State s : {State::GirlBind, State::Cancel, State::Dead}) {
-    en->enemyState = s;
-    EXPECT_FALSE(en->canBind());
-  }
+    Enemy* en = make("EnemyBat", {3, -3, 0});
+    EXPECT_TRUE(en->canBind());
+    for (State s : {State::GirlBind, State::Cancel, State::Dead}) {
+        en->enemyState = s;
+        EXPECT_FALSE(en->canBind());
+    }
 }
 
 TEST_F(EnemyBindTest, KnightDragsHerAlongItsOwnGround) {
-  Enemy *knight = make("EnemyKnight", {6, -3, 0});
-  knight->move();
-  seconds(5.1f);
-  knight->actionGirlBind();
-  seconds(10.1f);
-  EXPECT_NEAR(knight->transform().position().x, -10,
-              1e-3); // past her, off the far side
-  EXPECT_NEAR(knight->transform().position().y, -3, 1e-3);
+    Enemy* knight = make("EnemyKnight", {6, -3, 0});
+    knight->move();
+    seconds(5.1f);
+    knight->actionGirlBind();
+    seconds(10.1f);
+    EXPECT_NEAR(knight->transform().position().x, -10,
+                1e-3);  // past her, off the far side
+    EXPECT_NEAR(knight->transform().position().y, -3, 1e-3);
 }

@@ -7,51 +7,44 @@ using namespace enemytest;
 namespace {
 
 class EnemyPathTest : public EnemyWorld {
-protected:
-  // Plays the kind's move() from a start and reports whether it met her
-  // collider.
-  bool reachesHer(const std::string &kind, engine::Vec3 from, int hp = -1,
-                  float limit = 12.0f) {
-    Enemy *en = make(kind, from);
-    if (!en)
-      return false;
-    if (hp >= 0)
-      en->hp = hp;
-    en->move();
-    for (float t = 0; t < limit; t += 0.1f) {
-      seconds(0.1f);
-      if (girl->touchedBy.count(en->uid))
-        return true;
+  protected:
+    // Plays the kind's move() from a start and reports whether it met her
+    // collider.
+    bool reachesHer(const std::string& kind, engine::Vec3 from, int hp = -1, float limit = 12.0f) {
+        Enemy* en = make(kind, from);
+        if (!en) return false;
+        if (hp >= 0) en->hp = hp;
+        en->move();
+        for (float t = 0; t < limit; t += 0.1f) {
+            seconds(0.1f);
+            if (girl->touchedBy.count(en->uid)) return true;
+        }
+        return false;
     }
-    return false;
-  }
 };
 
-} // namespace
+}  // namespace
 
 TEST_F(EnemyPathTest, EveryKindEndsTouchingTheGirl) {
-  // The pumpkin stands still by design and is left out.
-  const char *kinds[] = {
-      "EnemyAkuma",   "EnemyBat",      "EnemyButler",   "EnemyBatfat",
-      "EnemyMouse",   "EnemyFather",   "EnemyWalfBoss", "EnemyDog",
-      "EnemySnake",   "EnemyAutomata", "EnemyKnight",   "EnemyGear",
-      "EnemyMajo",    "EnemyHasami",   "EnemyZombie",   "EnemySoul",
-      "EnemySoulRed", "EnemyMoon",     "EnemyStar",     "EnemyMeteo"};
-  for (const char *kind : kinds) {
-    for (engine::Vec3 from :
-         {engine::Vec3{8.5f, 1, 0}, engine::Vec3{-8.5f, -4, 0}}) {
-      EXPECT_TRUE(reachesHer(kind, from)) << kind << " from x " << from.x;
+    // The pumpkin stands still by design and is left out.
+    const char* kinds[] = {"EnemyAkuma",   "EnemyBat",      "EnemyButler",   "EnemyBatfat",
+                           "EnemyMouse",   "EnemyFather",   "EnemyWalfBoss", "EnemyDog",
+                           "EnemySnake",   "EnemyAutomata", "EnemyKnight",   "EnemyGear",
+                           "EnemyMajo",    "EnemyHasami",   "EnemyZombie",   "EnemySoul",
+                           "EnemySoulRed", "EnemyMoon",     "EnemyStar",     "EnemyMeteo"};
+    for (const char* kind : kinds) {
+        for (engine::Vec3 from : {engine::Vec3{8.5f, 1, 0}, engine::Vec3{-8.5f, -4, 0}}) {
+            EXPECT_TRUE(reachesHer(kind, from)) << kind << " from x " << from.x;
+        }
     }
-  }
 }
 
 TEST_F(EnemyPathTest, TheDemonsRollAndTheHardButlerReachHerToo) {
-  for (int side : {0, 1}) {
-    random.script = {side};
-    EXPECT_TRUE(reachesHer("EnemyAkuma", {0, 0, 0}, 100))
-        << "roll from side " << side;
-  }
-  GameManager::modeHard = true;
-  EXPECT_TRUE(reachesHer("EnemyButler", {0, -10, 0}));
-  EXPECT_TRUE(reachesHer("EnemyAkuma", {0, 0, 0}, 100));
+    for (int side : {0, 1}) {
+        random.script = {side};
+        EXPECT_TRUE(reachesHer("EnemyAkuma", {0, 0, 0}, 100)) << "roll from side " << side;
+    }
+    GameManager::modeHard = true;
+    EXPECT_TRUE(reachesHer("EnemyButler", {0, -10, 0}));
+    EXPECT_TRUE(reachesHer("EnemyAkuma", {0, 0, 0}, 100));
 }

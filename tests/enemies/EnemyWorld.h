@@ -39,175 +39,162 @@ inline constexpr engine::Vec3 GIRL_AT{0, -2.5f, 0};
 // Draws from a script first, then from a seeded generator; remembers every
 // range asked.
 class ScriptedRandom : public engine::Random {
-public:
-  std::deque<int> script;
-  std::vector<std::pair<int, int>> asked;
+  public:
+    std::deque<int> script;
+    std::vector<std::pair<int, int>> asked;
 
-  int range(int minInclusive, int maxExclusive) override {
-    asked.emplace_back(minInclusive, maxExclusive);
-    if (script.empty())
-      return seeded_.range(minInclusive, maxExclusive);
-    int v = script.front();
-    script.pop_front();
-    return v;
-  }
-  float value() override { return seeded_.value(); }
+    int range(int minInclusive, int maxExclusive) override {
+        asked.emplace_back(minInclusive, maxExclusive);
+        if (script.empty()) return seeded_.range(minInclusive, maxExclusive);
+        int v = script.front();
+        script.pop_front();
+        return v;
+    }
+    float value() override { return seeded_.value(); }
 
-private:
-  engine::SeededRandom seeded_{7};
+  private:
+    engine::SeededRandom seeded_{7};
 };
 
 // The girl as the enemies meet her: her collider, and who has touched it.
 class GirlDouble : public engine::Component, public engine::ContactListener {
-public:
-  std::set<int> touchedBy;
-  void onContactStay(engine::Collider &, engine::Collider &other) override {
-    engine::GameObject *o = other.gameObject();
-    if (Enemy *e = o ? o->getComponent<Enemy>() : nullptr)
-      touchedBy.insert(e->uid);
-  }
-  void onContactExit(engine::Collider &, engine::Collider &) override {}
+  public:
+    std::set<int> touchedBy;
+    void onContactStay(engine::Collider&, engine::Collider& other) override {
+        engine::GameObject* o = other.gameObject();
+        if (Enemy* e = o ? o->getComponent<Enemy>() : nullptr) touchedBy.insert(e->uid);
+    }
+    void onContactExit(engine::Collider&, engine::Collider&) override {}
 };
 
 // The battle around the enemies: makes enemies from the real templates and
 // records what the director would have been asked to do.
 class BattleDouble : public EnemyBattle {
-public:
-  engine::Engine *engine = nullptr;
-  engine::GameObject *layer = nullptr;
-  engine::GameObject *director = nullptr;
-  engine::GameObject *girl = nullptr;
-  std::vector<std::pair<std::string, int>> drops; // kind, amount
-  std::vector<EventEnemy::EnemyId> created;
-  int deleteSounds = 0;
-  int cameraShakes = 0;
-  bool girlContact = true;
-  int releases = 0;
+  public:
+    engine::Engine* engine = nullptr;
+    engine::GameObject* layer = nullptr;
+    engine::GameObject* director = nullptr;
+    engine::GameObject* girl = nullptr;
+    std::vector<std::pair<std::string, int>> drops;  // kind, amount
+    std::vector<EventEnemy::EnemyId> created;
+    int deleteSounds = 0;
+    int cameraShakes = 0;
+    bool girlContact = true;
+    int releases = 0;
 
-  static std::string templateOf(EventEnemy::EnemyId id) {
-    switch (id) {
-    case EventEnemy::EnemyId::Batfat:
-      return "EnemyBatfat";
-    case EventEnemy::EnemyId::Mouse:
-      return "EnemyMouse";
-    default:
-      return "EnemyBat";
+    static std::string templateOf(EventEnemy::EnemyId id) {
+        switch (id) {
+            case EventEnemy::EnemyId::Batfat:
+                return "EnemyBatfat";
+            case EventEnemy::EnemyId::Mouse:
+                return "EnemyMouse";
+            default:
+                return "EnemyBat";
+        }
     }
-  }
-  Enemy *createEnemy(EventEnemy::EnemyId id, engine::Vec3 posi) override {
-    created.push_back(id);
-    engine::GameObject *o = engine->instantiate(
-        "Prefab/Enemy/" + templateOf(id), posi, &layer->transform());
-    Enemy *e = o ? o->getComponent<Enemy>() : nullptr;
-    if (e)
-      e->enemyId = id;
-    return e;
-  }
-  void dropMoney(int amount, engine::Vec3) override {
-    drops.emplace_back("money", amount);
-  }
-  void dropMoon(int count, engine::Vec3) override {
-    drops.emplace_back("moon", count);
-  }
-  void moveCameraForDelete() override { ++cameraShakes; }
-  void playSound(Sound s) override {
-    if (s == Sound::Delete)
-      ++deleteSounds;
-  }
-  void addDamageToSun(float) override {}
-  void effectThunder() override {}
-  void setGirlContact(bool touched) override { girlContact = touched; }
-  void carryGirl(Enemy &carrier) override {
-    girl->transform().setParent(&carrier.transform(), true);
-  }
-  void releaseGirl(Enemy &) override {
-    girl->transform().setParent(&director->transform(), true);
-    girlContact = false;
-    ++releases;
-  }
+    Enemy* createEnemy(EventEnemy::EnemyId id, engine::Vec3 posi) override {
+        created.push_back(id);
+        engine::GameObject* o =
+            engine->instantiate("Prefab/Enemy/" + templateOf(id), posi, &layer->transform());
+        Enemy* e = o ? o->getComponent<Enemy>() : nullptr;
+        if (e) e->enemyId = id;
+        return e;
+    }
+    void dropMoney(int amount, engine::Vec3) override { drops.emplace_back("money", amount); }
+    void dropMoon(int count, engine::Vec3) override { drops.emplace_back("moon", count); }
+    void moveCameraForDelete() override { ++cameraShakes; }
+    void playSound(Sound s) override {
+        if (s == Sound::Delete) ++deleteSounds;
+    }
+    void addDamageToSun(float) override {}
+    void effectThunder() override {}
+    void setGirlContact(bool touched) override { girlContact = touched; }
+    void carryGirl(Enemy& carrier) override {
+        girl->transform().setParent(&carrier.transform(), true);
+    }
+    void releaseGirl(Enemy&) override {
+        girl->transform().setParent(&director->transform(), true);
+        girlContact = false;
+        ++releases;
+    }
 };
 
 // A headless battle stage: real engine, tweens, contacts and templates, a fixed
 // frame step, a scripted random source and the trace kept as parsed lines.
 class EnemyWorld : public ::testing::Test {
-protected:
-  engine::Engine e;
-  engine::tween::TweenManager tweens;
-  engine::PhysicsSystem physics{e};
-  engine::ResourceStore store{BRELLITH_SOURCE_RESOURCES};
-  ScriptedRandom random;
-  BattleDouble battle;
-  std::vector<nlohmann::json> trace;
-  engine::Trace tracer{e, [this](const std::string &l) {
-                         trace.push_back(nlohmann::json::parse(l));
-                       }};
-  GirlDouble *girl = nullptr;
+  protected:
+    engine::Engine e;
+    engine::tween::TweenManager tweens;
+    engine::PhysicsSystem physics{e};
+    engine::ResourceStore store{BRELLITH_SOURCE_RESOURCES};
+    ScriptedRandom random;
+    BattleDouble battle;
+    std::vector<nlohmann::json> trace;
+    engine::Trace tracer{
+        e, [this](const std::string& l) { trace.push_back(nlohmann::json::parse(l)); }};
+    GirlDouble* girl = nullptr;
 
-  engine::Vec3 savedGirlPosition = GameDefine::GIRL_POSITION;
-  bool savedHard = GameManager::modeHard;
+    engine::Vec3 savedGirlPosition = GameDefine::GIRL_POSITION;
+    bool savedHard = GameManager::modeHard;
 
-  void SetUp() override {
-    engine::Log::setQuiet(true);
-    e.services().set<engine::tween::TweenManager>(&tweens);
-    engine::tween::installTweens(e, tweens);
-    physics.install();
-    e.services().set<engine::Random>(&random);
-    e.services().set<engine::Trace>(&tracer);
-    e.services().set<EnemyBattle>(&battle);
-    e.templates().setSource(
-        [this](const std::string &p) { return store.json(p); });
-    engine::registerRenderComponents(e.components());
-    e.components().add<engine::Collider>("Collider");
-    registerEnemyKinds(e.components());
+    void SetUp() override {
+        engine::Log::setQuiet(true);
+        e.services().set<engine::tween::TweenManager>(&tweens);
+        engine::tween::installTweens(e, tweens);
+        physics.install();
+        e.services().set<engine::Random>(&random);
+        e.services().set<engine::Trace>(&tracer);
+        e.services().set<EnemyBattle>(&battle);
+        e.templates().setSource([this](const std::string& p) { return store.json(p); });
+        engine::registerRenderComponents(e.components());
+        e.components().add<engine::Collider>("Collider");
+        registerEnemyKinds(e.components());
 
-    GameDefine::GIRL_POSITION = GIRL_AT;
-    GameManager::modeHard = false;
-    battle.engine = &e;
-    battle.layer = e.createObject("EnemyLayer");
-    battle.director = e.createObject("MainController");
-    battle.girl = e.createObject("Girl", &battle.director->transform());
-    battle.girl->setTag(GameDefine::TAG_GIRL);
-    battle.girl->transform().setPosition(GIRL_AT);
-    battle.girl->addComponent<engine::Collider>(
-        engine::ColliderShape::box({0.6f, 0.9f}));
-    girl = battle.girl->addComponent<GirlDouble>();
-  }
-  void TearDown() override {
-    // The world outlives the trace writer: its last objects go after this
-    // fixture's parts.
-    e.services().set<engine::Trace>(nullptr);
-    GameDefine::GIRL_POSITION = savedGirlPosition;
-    GameManager::modeHard = savedHard;
-    engine::Log::setQuiet(false);
-  }
-
-  template <class T = Enemy> T *make(const std::string &kind, engine::Vec3 at) {
-    engine::GameObject *o =
-        e.instantiate("Prefab/Enemy/" + kind, at, &battle.layer->transform());
-    return o ? o->getComponent<T>() : nullptr;
-  }
-  void frames(int n) {
-    for (int i = 0; i < n; ++i)
-      e.frame(DT);
-  }
-  void seconds(float s) { frames(static_cast<int>(s / DT + 0.5f)); }
-
-  std::vector<nlohmann::json> lines(const std::string &ev) const {
-    std::vector<nlohmann::json> out;
-    for (const auto &l : trace) {
-      if (l["ev"] == ev)
-        out.push_back(l);
+        GameDefine::GIRL_POSITION = GIRL_AT;
+        GameManager::modeHard = false;
+        battle.engine = &e;
+        battle.layer = e.createObject("EnemyLayer");
+        battle.director = e.createObject("MainController");
+        battle.girl = e.createObject("Girl", &battle.director->transform());
+        battle.girl->setTag(GameDefine::TAG_GIRL);
+        battle.girl->transform().setPosition(GIRL_AT);
+        battle.girl->addComponent<engine::Collider>(engine::ColliderShape::box({0.6f, 0.9f}));
+        girl = battle.girl->addComponent<GirlDouble>();
     }
-    return out;
-  }
-  std::vector<std::string> states(int uid) const {
-    std::vector<std::string> out;
-    for (const auto &l : lines("enemy_state")) {
-      if (l["uid"] == uid)
-        out.push_back(l["state"]);
+    void TearDown() override {
+        // The world outlives the trace writer: its last objects go after this
+        // fixture's parts.
+        e.services().set<engine::Trace>(nullptr);
+        GameDefine::GIRL_POSITION = savedGirlPosition;
+        GameManager::modeHard = savedHard;
+        engine::Log::setQuiet(false);
     }
-    return out;
-  }
+
+    template <class T = Enemy>
+    T* make(const std::string& kind, engine::Vec3 at) {
+        engine::GameObject* o =
+            e.instantiate("Prefab/Enemy/" + kind, at, &battle.layer->transform());
+        return o ? o->getComponent<T>() : nullptr;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) e.frame(DT);
+    }
+    void seconds(float s) { frames(static_cast<int>(s / DT + 0.5f)); }
+
+    std::vector<nlohmann::json> lines(const std::string& ev) const {
+        std::vector<nlohmann::json> out;
+        for (const auto& l : trace) {
+            if (l["ev"] == ev) out.push_back(l);
+        }
+        return out;
+    }
+    std::vector<std::string> states(int uid) const {
+        std::vector<std::string> out;
+        for (const auto& l : lines("enemy_state")) {
+            if (l["uid"] == uid) out.push_back(l["state"]);
+        }
+        return out;
+    }
 };
 
-} // namespace enemytest
+}  // namespace enemytest
