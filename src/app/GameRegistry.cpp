@@ -1,6 +1,7 @@
 #include "app/GameRegistry.h"
 
 #include "app/demo/DemoMover.h"
+#include "app/gallery/GalleryScene.h"
 #include "app/demo/DemoReporter.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioComponents.h"
@@ -28,4 +29,5 @@ void registerGameScenes(engine::Engine& engine) {
         engine.scenes().add(name,
                             [path](engine::Engine& e) { return e.templates().buildScene(path); });
     }
+    engine.scenes().add("Gallery", &GalleryScene::build);
 }
