@@ -51,8 +51,8 @@ std::unique_ptr<SdlRenderer> SdlApp::createRenderer() {
 
 void SdlApp::connectTextInput(Engine& engine) {
     Input* input = engine.services().find<Input>();
-    if (!input || textInputConnected_) return;
-    textInputConnected_ = true;
+    if (!input || input == textInputFor_) return;
+    textInputFor_ = input;
     input->setTextInputHandler([this](bool active, DesignRect area) {
         if (!active) {
             SDL_StopTextInput();

@@ -13,6 +13,7 @@
 namespace engine {
 
 class Engine;
+class Input;
 class SdlRenderer;
 class SdlWindow;
 
@@ -74,7 +75,7 @@ class SdlApp {
     float fixedStep_ = 0;
     uint64_t frameStart_ = 0;
     bool clockRunning_ = false;
-    bool textInputConnected_ = false;
+    const Input* textInputFor_ = nullptr;
     std::function<void()> onSuspend_, onResume_;
 };
 
