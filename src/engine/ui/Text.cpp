@@ -73,18 +73,24 @@ FontLibrary* Text::library() const {
 }
 
 Font* Text::font() const {
-    FontLibrary* fonts = library();
+    return resolveFont(library());
+}
+
+Font* Text::resolveFont(FontLibrary* fonts) const {
+    if (fontKnown_) return font_;
     if (!fonts) return nullptr;
-    return fonts->font(fontPath_.empty() ? FontLibrary::DEFAULT_FONT : fontPath_, fontSize_);
+    font_ = fonts->font(fontPath_.empty() ? FontLibrary::DEFAULT_FONT : fontPath_, fontSize_);
+    fontKnown_ = true;
+    return font_;
 }
 
 const TextLayout::Result* Text::layoutFor(Font* f, float w, float h) {
     if (!f) return nullptr;
-    LayoutKey key{text_, f, w, h, lineSpacing_, align_, wrap_, richText_};
+    LayoutKey key{f, w, h};
     if (layoutValid_ && key == layoutKey_) return &layout_;
     layout_ = TextLayout::layout(*f, TextMarkup::parse(text_, richText_),
                                  {w, h, wrap_, align_, lineSpacing_});
-    layoutKey_ = std::move(key);
+    layoutKey_ = key;
     layoutValid_ = true;
     meshValid_ = false;
     return &layout_;
@@ -126,9 +132,10 @@ void Text::drawBatches(UiDrawContext& ctx, FontLibrary& fonts, Font& f,
 }
 
 void Text::draw(UiDrawContext& ctx, const UiFrame& frame) {
-    FontLibrary* fonts = ctx.fonts ? ctx.fonts : library();
+    FontLibrary* fonts = library();
+    if (!fonts) fonts = ctx.fonts;
     if (!fonts || text_.empty()) return;
-    Font* f = fonts->font(fontPath_.empty() ? FontLibrary::DEFAULT_FONT : fontPath_, fontSize_);
+    Font* f = resolveFont(fonts);
     if (!layoutFor(f, frame.w, frame.h)) return;
     buildLocal(*fonts, *f, frame);
     if (hasMeshModifier()) {

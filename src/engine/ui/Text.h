@@ -51,12 +51,10 @@ class Text : public Graphic {
     Vec2 preferredSize();
 
   private:
+    // What a layout depends on besides the fields whose setters drop it.
     struct LayoutKey {
-        std::string text;
         const Font* font = nullptr;
-        float w = 0, h = 0, spacing = 1;
-        TextAlign align = TextAlign::UpperLeft;
-        bool wrap = true, rich = true;
+        float w = 0, h = 0;
         bool operator==(const LayoutKey&) const = default;
     };
     struct MeshKey {
@@ -66,11 +64,15 @@ class Text : public Graphic {
     };
 
     FontLibrary* library() const;
+    Font* resolveFont(FontLibrary* fonts) const;
     const TextLayout::Result* layoutFor(Font* f, float w, float h);
     void buildLocal(FontLibrary& fonts, Font& f, const UiFrame& frame);
     void drawBatches(UiDrawContext& ctx, FontLibrary& fonts, Font& f,
                      std::vector<TextMesh::Batch>& batches);
-    void invalidate() { layoutValid_ = false; }
+    void invalidate() {
+        layoutValid_ = false;
+        fontKnown_ = false;
+    }
 
     std::string text_;
     std::string fontPath_;
@@ -81,6 +83,8 @@ class Text : public Graphic {
     bool richText_ = true;
     float scrollX_ = 0;
 
+    mutable Font* font_ = nullptr;
+    mutable bool fontKnown_ = false;
     LayoutKey layoutKey_;
     bool layoutValid_ = false;
     TextLayout::Result layout_;
