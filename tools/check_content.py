@@ -659,18 +659,11 @@ class ChapterChecker:
             self.report.problem(
                 f"Lang/Chapter/{self.chapter_id}/{ENGLISH}.txt", "missing (English is required)"
             )
-        for lang in LANGS:
-            lf = story_files.get(lang)
-            if lf is None:
-                continue
-            absent = []
-            for index, key in self.story_keys:
-                if key not in lf.entries and key not in absent:
-                    absent.append(key)
-            if absent:
-                self.report.problem(
-                    lf.rel, f"missing {counted(len(absent), 'story key')} of {self.rel}: {key_list(absent)}"
-                )
+        keys = []
+        for _, key in self.story_keys:
+            if key not in keys:
+                keys.append(key)
+        check_language_family(self.report, story_files, keys, "story ")
 
 
 def check_chapters(tree, report, triggers):
@@ -718,7 +711,6 @@ def check_chapters(tree, report, triggers):
             checker.check(tree.json[rel])
         story_files = lang_files(tree, report, f"Lang/Chapter/{cid}")
         checker.check_story_texts(story_files)
-        check_language_family(report, story_files)
     for rel in tree.sorted_files("Chapter/", ".json"):
         cid = rel[len("Chapter/"):-5]
         if rel != list_rel and cid not in listed:
@@ -981,7 +973,7 @@ class SelfTest(unittest.TestCase):
             ({"type": 100, "eventEnemy": {"enemyId": 4003}}, "event 6 (Enemy): enemy 4003 (Snake) needs Prefab/Enemy/EnemySnake.json"),
             ({"eventTrigger": {"triggerId": "sun_dance"}}, "event 6 (Trigger): unknown trigger id 'sun_dance' (see tools/content_triggers.txt)"),
             ({"type": 300, "saveId": "start", "eventTrigger": {"triggerId": "battle_start"}}, 'event 6 (Trigger): saveId "start" again (first at event 1)'),
-            ({"type": 200, "nextEventTime": 3, "eventStory": {"text": "c01_002"}}, "missing 1 story key of Chapter/Chapter01.json: c01_002"),
+            ({"type": 200, "nextEventTime": 3, "eventStory": {"text": "c01_002"}}, "missing 1 story key: c01_002"),
             ({"type": 500, "eventBoss": {}}, "event 6 (Boss): damagePer must be above 0, or the gate never opens"),
         ]
         for event, message in cases:
