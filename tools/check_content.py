@@ -468,7 +468,7 @@ def parse_lang_keys(header_path):
     return re.findall(r"\bX\((\w+)\)", text[start:])
 
 
-def check_common_texts(tree, report, chapter_list, header_path, header_label):
+def check_common_texts(tree, report, chapter_list, list_keys, header_path, header_label):
     files = lang_files(tree, report, "Lang/Common")
     if ENGLISH not in files:
         report.problem(f"Lang/Common/{ENGLISH}.txt", "missing (English is required)")
@@ -481,12 +481,15 @@ def check_common_texts(tree, report, chapter_list, header_path, header_label):
             k = entry.get(field)
             if isinstance(k, str) and k and k not in keys:
                 keys.append(k)
+    keys.extend(k for k in list_keys if k not in keys)
     check_language_family(report, files, keys, "common ")
 
 
-def check_other_texts(tree, report):
+def check_other_texts(tree, report, book_keys):
     books = lang_files(tree, report, "Lang/Book")
-    check_language_family(report, books)
+    if book_keys and ENGLISH not in books:
+        report.problem(f"Lang/Book/{ENGLISH}.txt", "missing (English is required)")
+    check_language_family(report, books, book_keys, "bestiary ")
     for rel in tree.sorted_files("Lang/Shop/", ".txt"):
         name = rel[len("Lang/Shop/"):-4]
         if name not in LANGS:
@@ -497,6 +500,127 @@ def check_other_texts(tree, report):
             tree.read_bytes(rel).decode("utf-8")
         except UnicodeDecodeError as e:
             report.problem(rel, f"not UTF-8 (byte {e.start})")
+
+
+# ---------------------------------------------------------------------- collections
+
+
+def list_entries(tree, report, rel, field):
+    """The entries of a collection list file, or [] (with a problem) when malformed."""
+    doc = tree.json.get(rel)
+    if doc is None:
+        return []
+    entries = doc.get(field) if isinstance(doc, dict) else None
+    if not isinstance(entries, list):
+        report.problem(rel, f"{field} must be a list")
+        return []
+    out = []
+    for i, entry in enumerate(entries):
+        if isinstance(entry, dict):
+            out.append((f"{field}[{i}]", entry))
+        else:
+            report.problem(rel, f"{field}[{i}]: an entry must be a JSON object")
+    return out
+
+
+def text_field(entry, field):
+    value = entry.get(field)
+    return value if isinstance(value, str) and value else None
+
+
+class ListChecker:
+    """The bestiary, music, credits, library and trophy lists; collects the text keys they name."""
+
+    def __init__(self, tree, report, chapter_ids):
+        self.tree, self.report, self.chapter_ids = tree, report, chapter_ids
+        self.common_keys, self.book_keys = [], []
+
+    def need_key(self, keys, rel, at, entry, field):
+        key = text_field(entry, field)
+        if key is None:
+            self.report.problem(rel, f"{at}: {field} is empty")
+        elif key not in keys:
+            keys.append(key)
+
+    def need_picture(self, rel, at, field, path):
+        if not self.tree.resolve(path, PICTURE):
+            self.report.problem(rel, f"{at}.{field}: {missing_text(self.tree, path, PICTURE)}")
+
+    def need_chapter(self, rel, at, entry):
+        cid = text_field(entry, "chapterId")
+        if cid is not None and cid not in self.chapter_ids:
+            self.report.problem(rel, f'{at}: chapterId "{cid}" is not in the chapter list')
+
+    def check(self):
+        self.check_books()
+        self.check_sounds()
+        self.check_roll()
+        self.check_language_lists("Library", "list")
+        self.check_language_lists("Trophy", "trophyList")
+
+    def check_books(self):
+        rel = "Book/bookList.json"
+        for at, entry in list_entries(self.tree, self.report, rel, "bookList"):
+            self.need_key(self.book_keys, rel, at, entry, "name")
+            self.need_key(self.book_keys, rel, at, entry, "detail")
+            thumb = text_field(entry, "thumbnail")
+            if thumb is None:
+                self.report.problem(rel, f"{at}: thumbnail is empty")
+            else:
+                self.need_picture(rel, at, "thumbnail", "EnemyImg/" + thumb)
+                self.need_picture(rel, at, "thumbnail", "EnemyImg/" + thumb + "_shadow")
+            self.need_chapter(rel, at, entry)
+
+    def check_sounds(self):
+        rel = "Sound/soundList.json"
+        for at, entry in list_entries(self.tree, self.report, rel, "soundList"):
+            name = text_field(entry, "file")
+            if name is None:
+                self.report.problem(rel, f"{at}: file is empty")
+            elif not self.tree.resolve("Sound/" + name, SOUND):
+                self.report.problem(rel, f"{at}.file: {missing_text(self.tree, 'Sound/' + name, SOUND)}")
+            self.need_key(self.common_keys, rel, at, entry, "title")
+            self.need_key(self.common_keys, rel, at, entry, "original")
+            self.need_chapter(rel, at, entry)
+
+    def check_roll(self):
+        rel = "Roll/rollList.json"
+        for at, entry in list_entries(self.tree, self.report, rel, "rollList"):
+            for field in ("text", "name"):
+                key = text_field(entry, field)
+                if key is not None and key not in self.common_keys:
+                    self.common_keys.append(key)
+            thumb = text_field(entry, "thumbnail")
+            if thumb is not None:
+                self.need_picture(rel, at, "thumbnail", "Roll/Img/" + thumb)
+                self.need_picture(rel, at, "thumbnail", "Roll/Img/" + thumb + "_color")
+
+    def check_language_lists(self, folder, field):
+        """One file per language, each a list of entries with their texts in it."""
+        sizes = {}
+        for rel in self.tree.sorted_files(folder + "/", ".json"):
+            name = rel[len(folder) + 1:-5]
+            if "/" in name:
+                continue
+            if name not in LANGS:
+                self.report.problem(rel, f"not a language file name (one of {', '.join(LANGS)})")
+                continue
+            entries = list_entries(self.tree, self.report, rel, field)
+            sizes[name] = len(entries)
+            for at, entry in entries:
+                img = text_field(entry, "img")
+                if img is not None:
+                    self.need_picture(rel, at, "img", "Textures/Library/" + img)
+        if not sizes:
+            return
+        for lang in LANGS:
+            common = f"Lang/Common/{lang}.txt"
+            if lang not in sizes and common in self.tree.files:
+                self.report.problem(f"{folder}/{lang}.json", f"missing, though {common} exists")
+        english = sizes.get(ENGLISH)
+        for lang, n in sorted(sizes.items()):
+            if english is not None and n != english:
+                self.report.warning(f"{folder}/{lang}.json", f"{n} entries, {ENGLISH}.json has {english}")
 
 
 # ------------------------------------------------------------------------- chapters
@@ -762,8 +886,10 @@ def lint(res_dir, components, triggers_path, header_path):
     check_json_files(tree, report)
     check_layouts(tree, report, components)
     chapter_list = check_chapters(tree, report, triggers)
-    check_common_texts(tree, report, chapter_list, header_path, shown(header_path))
-    check_other_texts(tree, report)
+    lists = ListChecker(tree, report, {e.get("chapterId") for e in chapter_list})
+    lists.check()
+    check_common_texts(tree, report, chapter_list, lists.common_keys, header_path, shown(header_path))
+    check_other_texts(tree, report, lists.book_keys)
     return report
 
 
@@ -1043,6 +1169,29 @@ class SelfTest(unittest.TestCase):
     def test_unknown_language_file(self):
         write(self.res, "Lang/Common/french.txt", "HELLO\tBonjour\n")
         self.expect("resources/Lang/Common/french.txt: not a language file name (one of japanese, english, korea, zh_cn, zh_tw)")
+
+    def test_collection_lists(self):
+        write(self.res, "Sound/soundList.json", {"soundList": [
+            {"file": "bgm_stage01", "chapterId": "Chapter01", "title": "CH01_TITLE", "original": "HELLO"},
+            {"file": "bgm_none", "chapterId": "Chapter09", "title": "SONG_TITLE", "original": "HELLO"}]})
+        write(self.res, "Book/bookList.json", {"bookList": [
+            {"enemyId": "Bat", "name": "BAT_NAME", "detail": "BAT_DETAIL", "thumbnail": "bat", "chapterId": "Chapter01"}]})
+        write(self.res, "Lang/Book/english.txt", "BAT_NAME\tBat\n")
+        write(self.res, "Library/english.json", {"list": [{"title": "Night", "detail": "Dark.", "img": "night"}]})
+        report, lines = self.run_lint()
+        for want in [
+            "resources/Sound/soundList.json: soundList[1].file: no file Sound/bgm_none.ogg or Sound/bgm_none.wav",
+            'resources/Sound/soundList.json: soundList[1]: chapterId "Chapter09" is not in the chapter list',
+            "resources/Lang/Common/english.txt: missing 1 common key: SONG_TITLE",
+            "resources/Lang/Common/japanese.txt: missing 1 common key: SONG_TITLE",
+            "resources/Book/bookList.json: bookList[0].thumbnail: no file EnemyImg/bat.png",
+            "resources/Book/bookList.json: bookList[0].thumbnail: no file EnemyImg/bat_shadow.png",
+            "resources/Lang/Book/english.txt: missing 1 bestiary key: BAT_DETAIL",
+            "resources/Library/english.json: list[0].img: no file Textures/Library/night.png",
+            "resources/Library/japanese.json: missing, though Lang/Common/japanese.txt exists",
+        ]:
+            self.assertIn(want, lines, "\n".join(lines))
+        self.assertEqual(report.problems, 9, "\n".join(lines))
 
     def test_missing_component_list_skips_types(self):
         names, note = list_components(os.path.join(self.root, "no-such-binary"))
