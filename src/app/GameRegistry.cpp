@@ -1,19 +1,39 @@
 #include "app/GameRegistry.h"
 
 #include "app/demo/DemoMover.h"
-#include "app/gallery/GalleryScene.h"
 #include "app/demo/DemoReporter.h"
+#include "app/gallery/GalleryScene.h"
+#include "battle/BattleRegistry_SunGirl.h"
+#include "battle/LightItem.h"
+#include "battle/MainController.h"
+#include "battle/SoundController.h"
+#include "battle/SoundSE.h"
+#include "battle/StatusController.h"
+#include "battle/StatusPanel.h"
+#include "enemies/EnemyRegistry.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
+#include "engine/ui/VerticalLayout.h"
+#include "screens/LangLabel.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
     engine::registerRenderComponents(registry);
     engine::registerUiComponents(registry);
     engine::registerAudioComponents(registry);
     registry.add<engine::Collider>("Collider");
+    registry.add<engine::VerticalLayout>("VerticalLayout");
+    registry.add<LangLabel>("LangLabel");
+    registry.add<MainController>("MainController");
+    registry.add<SoundController>("SoundController");
+    registry.add<SoundSE>("SoundSE");
+    registry.add<StatusPanel>("StatusPanel");
+    registry.add<StatusController>("StatusController");
+    registry.add<LightItem>("LightItem");
+    registerSunAndGirl(registry);
+    registerEnemies(registry);
     registry.add<DemoMover>("DemoMover");
     registry.add<DemoReporter>("DemoReporter");
 }

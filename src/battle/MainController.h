@@ -56,6 +56,11 @@ public:
     engine::Image* helpGirlImg = nullptr;
     engine::GameObject* goEffectThunder = nullptr;
     engine::Text* textLogo = nullptr;
+    // The controls whose operations have no caller but themselves.
+    engine::Button* btnMenu = nullptr;        // shows the pause panel
+    engine::Button* btnStop = nullptr;        // on the pause panel: stop the battle
+    engine::Button* btnStopOk = nullptr;      // the stop dialog's confirm
+    engine::Button* btnStopCancel = nullptr;  // and its cancel
 
     // State.
     std::unique_ptr<ChapterInfo> currentChapterInfo;
@@ -130,6 +135,7 @@ private:
     void handleTriggerEvent(const EventInfo& e);
     void handleBossEvent(const EventInfo& e);
     void turnSun();
+    void wireControls();
     void trackBoss();
     void routeTo(const std::string& scene, float fade);
     void setTimeScale(float s);

@@ -27,6 +27,7 @@ public:
     std::string preItemLight;
     engine::GameObject* contentsLight = nullptr;
     engine::Button* buttonOpen = nullptr;
+    engine::Button* btnCancel = nullptr;  // the panel's back control
     std::shared_ptr<LightInfo> selectLightInfo;
     LightItem* selectLightItem = nullptr;
 

@@ -66,7 +66,10 @@ GameObject* TemplateLoader::buildNode(const nlohmann::json& node, Transform* par
             Log::line(where + ": template not found: " + sub);
             return nullptr;
         }
-        obj = buildNode(*tree, parent, build, sub, depth + 1);
+        // The included template's own references are relative to its own root.
+        TemplateBuild inner(engine_);
+        obj = buildNode(*tree, parent, inner, sub, depth + 1);
+        inner.resolve();
         if (!obj) return nullptr;
     } else {
         std::string name = node.value("name", std::string("Object"));

@@ -1,0 +1,184 @@
+#include "battle/StatusController.h"
+
+#include <fmt/format.h>
+
+#include "battle/LightItem.h"
+#include "battle/MainController.h"
+#include "battle/StatusPanel.h"
+#include "data/GameDefine.h"
+#include "data/GameManager.h"
+#include "data/LangUtils.h"
+#include "data/LightInfo.h"
+#include "data/PrefUtils.h"
+#include "engine/Engine.h"
+#include "engine/FieldReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr engine::Color YELLOW{1, 0.92f, 0.016f, 1};
+constexpr engine::Color GRAY{0.5f, 0.5f, 0.5f, 1};
+
+// The shortest decimal form: 2 is "2", 1.5 is "1.5".
+std::string shortest(float v) {
+    return fmt::format("{}", v);
+}
+
+}  // namespace
+
+void StatusController::readFields(const engine::FieldReader& r) {
+    r.readComponent("mainController", mainController);
+    r.readComponent("textExplain", textExplain);
+    r.readComponent("textLightName", textLightName);
+    r.readComponent("textLightDetail", textLightDetail);
+    r.read("preItemLight", preItemLight);
+    r.readObject("contentsLight", contentsLight);
+    r.readComponent("buttonOpen", buttonOpen);
+    r.readComponent("btnCancel", btnCancel);
+}
+
+void StatusController::start() {
+    if (textExplain) LangUtils::applyLangForText(*textExplain, LangUtils::KEY::STATUS_MSG_EXPLAIN);
+    if (buttonOpen) {
+        LangUtils::applyLangForButton<engine::Text>(*buttonOpen->gameObject(),
+                                                    LangUtils::KEY::STATUS_BTN_SELECT);
+        LangUtils::applyFontForButton<engine::Text>(*buttonOpen->gameObject());
+        buttonOpen->removeAllListeners();
+        buttonOpen->addListener([this] { openLight(); });
+    }
+    if (btnCancel) {
+        btnCancel->removeAllListeners();
+        btnCancel->addListener([this] { cancel(); });
+    }
+    for (engine::Text* t : {textExplain, textLightName, textLightDetail}) {
+        if (t) LangUtils::applyFontForText(*t);
+    }
+}
+
+void StatusController::reload() {
+    if (buttonOpen) buttonOpen->gameObject()->setActive(true);
+    if (!contentsLight) return;
+    for (engine::Transform* c : contentsLight->transform().children())
+        engine().destroy(c->gameObject());
+    selectLightItem = nullptr;
+    const auto& list = GameManager::lightInfoList;
+    for (size_t i = 0; i < list.size(); ++i) {
+        const LightInfo& info = *list[i];
+        engine::GameObject* rowObj =
+            engine().instantiate(preItemLight, {0, 0, 0}, &contentsLight->transform());
+        LightItem* row = rowObj ? rowObj->getComponent<LightItem>() : nullptr;
+        if (!row) continue;
+        rowObj->transform().setLocalScale({1, 1, 1});
+        int n = PrefUtils::loadLightCnt(info.id);
+        if (row->textMoney) {
+            row->textMoney->setText(n <= 0 ? "x" + std::to_string(info.money)
+                                           : "x0(残り" + std::to_string(n) + "回)");
+        }
+        if (row->btnRace) {
+            if (auto* img = row->btnRace->gameObject()->getComponent<engine::Image>()) {
+                img->setSprite("Lace/" + info.img);
+            }
+            int index = static_cast<int>(i);
+            row->btnRace->addListener([this, index, row] { selectSunLight(index, row); });
+        }
+        if (GameManager::currentLightInfo && info.id == GameManager::currentLightInfo->id) {
+            selectLightInfo = list[i];
+            selectLightItem = row;
+            selectSunLight(static_cast<int>(i), row);
+        }
+    }
+}
+
+void StatusController::selectSunLight(int index, LightItem* lightItem) {
+    const auto& list = GameManager::lightInfoList;
+    if (index < 0 || index >= static_cast<int>(list.size()) || !lightItem) return;
+    if (selectLightItem && selectLightItem != lightItem) {
+        if (selectLightItem->btnRace) {
+            if (auto* img = selectLightItem->btnRace->gameObject()->getComponent<engine::Image>()) {
+                img->setColor(engine::Color::white());
+            }
+        }
+        if (selectLightItem->textMoney) selectLightItem->textMoney->gameObject()->setActive(true);
+        if (selectLightItem->moneyImage) selectLightItem->moneyImage->gameObject()->setActive(true);
+    }
+    selectLightInfo = list[static_cast<size_t>(index)];
+    selectLightItem = lightItem;
+    if (lightItem->btnRace) {
+        if (auto* img = lightItem->btnRace->gameObject()->getComponent<engine::Image>())
+            img->setColor(YELLOW);
+    }
+    const LightInfo& info = *selectLightInfo;
+    if (textLightName) textLightName->setText(getLightNameWithLang(info.id));
+    std::string timePart =
+        LangUtils::Get(LangUtils::KEY::STATUS_MSG_LIGHT_TIME) + ":" +
+        (info.time <= 0 ? LangUtils::Get(LangUtils::KEY::STATUS_MSG_LIGHT_TIME_INFINITY)
+                        : std::to_string(info.time));
+    if (textLightDetail) {
+        textLightDetail->setText(getLightDetailWithLang(info.id) + "\n(" +
+                                 LangUtils::Get(LangUtils::KEY::STATUS_MSG_LIGHT_SPEED) + ":" +
+                                 shortest(info.speed) + "   " +
+                                 LangUtils::Get(LangUtils::KEY::STATUS_MSG_LIGHT_ATTACK) + ":" +
+                                 std::to_string(info.attack) + "   " + timePart + ")");
+    }
+    int n = PrefUtils::loadLightCnt(info.id);
+    bool affordable = GameManager::getMoney() >= info.money || n > 0;
+    if (buttonOpen) buttonOpen->setInteractable(affordable);
+    changeButtonAndTextColor(affordable ? engine::Color::white() : GRAY);
+}
+
+void StatusController::openLight() {
+    if (!selectLightInfo) return;
+    const LightInfo& info = *selectLightInfo;
+    int n = PrefUtils::loadLightCnt(info.id);
+    if (n > 0) {
+        PrefUtils::saveLightCnt(info.id, n - 1);
+        PrefUtils::save();
+    } else {
+        GameManager::subMoney(info.money);
+    }
+    if (mainController && mainController->statusPanel)
+        mainController->statusPanel->updateTextMoneyAnime(false);
+    if (selectLightItem && selectLightItem->btnRace) {
+        if (auto* img = selectLightItem->btnRace->gameObject()->getComponent<engine::Image>())
+            img->setColor(YELLOW);
+    }
+    GameManager::currentLightInfo = selectLightInfo;
+    if (buttonOpen) buttonOpen->gameObject()->setActive(false);
+    close();
+}
+
+void StatusController::close() {
+    if (mainController) mainController->closeStatus(true);
+}
+
+void StatusController::cancel() {
+    if (mainController) mainController->closeStatus(false);
+}
+
+std::string StatusController::getLightNameWithLang(const std::string& id) {
+    using K = LangUtils::KEY;
+    if (id == GameDefine::LIGHT_NORMAL) return LangUtils::Get(K::STATUS_LIGHT_SINGLE_NAME);
+    if (id == GameDefine::LIGHT_CROSS) return LangUtils::Get(K::STATUS_LIGHT_CROSS_NAME);
+    if (id == GameDefine::LIGHT_3WAY) return LangUtils::Get(K::STATUS_LIGHT_3WAY_NAME);
+    if (id == GameDefine::LIGHT_SIGNAL) return LangUtils::Get(K::STATUS_LIGHT_ACCORDION_NAME);
+    if (id == GameDefine::LIGHT_FLARE) return LangUtils::Get(K::STATUS_LIGHT_FLARE_NAME);
+    return "";
+}
+
+std::string StatusController::getLightDetailWithLang(const std::string& id) {
+    using K = LangUtils::KEY;
+    if (id == GameDefine::LIGHT_NORMAL) return LangUtils::Get(K::STATUS_LIGHT_SINGLE_DETAIL);
+    if (id == GameDefine::LIGHT_CROSS) return LangUtils::Get(K::STATUS_LIGHT_CROSS_DETAIL);
+    if (id == GameDefine::LIGHT_3WAY) return LangUtils::Get(K::STATUS_LIGHT_3WAY_DETAIL);
+    if (id == GameDefine::LIGHT_SIGNAL) return LangUtils::Get(K::STATUS_LIGHT_ACCORDION_DETAIL);
+    if (id == GameDefine::LIGHT_FLARE) return LangUtils::Get(K::STATUS_LIGHT_FLARE_DETAIL);
+    return "";
+}
+
+void StatusController::changeButtonAndTextColor(engine::Color c) {
+    if (!buttonOpen) return;
+    buttonOpen->setColors(c, buttonOpen->pressedColor(), buttonOpen->disabledColor());
+    if (engine::Text* label = buttonOpen->label()) label->setColor(c);
+}
