@@ -43,8 +43,15 @@ engine::GameObject* Autopilot::findSun() const {
     return engine_.find("Sun");
 }
 
+engine::GameObject* Autopilot::findGirl() const {
+    for (const auto& o : engine_.objects()) {
+        if (!o->isDestroyed() && o->tag() == "Girl") return o.get();
+    }
+    return nullptr;
+}
+
 bool Autopilot::chooseTarget(engine::Vec3 sunPos, float& angle) const {
-    engine::GameObject* girl = engine_.find("Girl");
+    engine::GameObject* girl = findGirl();
     engine::Vec3 girlPos = girl ? girl->transform().position() : engine::Vec3{0, -2.5f, 0};
     float best = std::numeric_limits<float>::max();
     bool found = false;
@@ -71,8 +78,8 @@ bool Autopilot::decide() {
     float target = 0;
     if (!chooseTarget(sunPos, target)) target = 180;  // nothing to burn: point up, away from her
     float turn = shortestTurn(current, target);
-    engine::GameObject* girl = engine_.find("Girl");
-    engine::GameObject* umbrella = girl ? girl->findChild("GirlKasa") : nullptr;
+    engine::GameObject* girl = findGirl();
+    engine::GameObject* umbrella = girl ? girl->findChild("Kasa") : nullptr;
     bool exposed = girl && umbrella && !umbrella->activeInHierarchy();
     if (exposed) {
         float girlAngle = aimAngle(sunPos, girl->transform().position());

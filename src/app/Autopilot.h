@@ -27,6 +27,7 @@ class Autopilot {
 
   private:
     engine::GameObject* findSun() const;
+    engine::GameObject* findGirl() const;
     bool chooseTarget(engine::Vec3 sunPos, float& angle) const;
 
     engine::Engine& engine_;

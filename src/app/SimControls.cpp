@@ -1,9 +1,87 @@
 #include "app/SimControls.h"
 
+#include "battle/LightItem.h"
+#include "battle/MainController.h"
+#include "battle/StatusController.h"
+#include "data/GameManager.h"
 #include "engine/Engine.h"
 #include "engine/device/Log.h"
+#include "engine/ui/Button.h"
+
+namespace {
+
+MainController* director(engine::Engine& e) {
+    for (const auto& o : e.objects()) {
+        if (o->isDestroyed()) continue;
+        if (auto* mc = o->getComponent<MainController>()) return mc;
+    }
+    return nullptr;
+}
+
+// A press as a person makes it: only on a control that is on screen and interactable.
+bool press(engine::Button* b, const std::string& what) {
+    if (!b || !b->gameObject()->activeInHierarchy() || !b->interactable()) {
+        engine::Log::line("sim: " + what + " is not there to press");
+        return false;
+    }
+    b->click();
+    return true;
+}
+
+bool open(engine::GameObject* panel) {
+    return panel && panel->activeInHierarchy();
+}
+
+bool chooseLight(MainController& mc, const std::string& id) {
+    StatusController* panel = mc.lightPanel;
+    if (!panel) return false;
+    if (!open(panel->gameObject()) && !press(mc.btnPause, "the light button")) return false;
+    const auto& list = GameManager::lightInfoList;
+    int index = -1;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (list[i]->id == id) index = static_cast<int>(i);
+    }
+    if (index < 0 || !panel->contentsLight) {
+        engine::Log::line("sim: no light " + id + " in the panel");
+        return false;
+    }
+    int row = 0;
+    for (engine::Transform* t : panel->contentsLight->transform().children()) {
+        engine::GameObject* o = t->gameObject();
+        if (o->isDestroyed()) continue;
+        if (row++ != index) continue;
+        auto* item = o->getComponent<LightItem>();
+        if (!item || !press(item->btnRace, "the " + id + " row")) return false;
+        return press(panel->buttonOpen, "the open button");
+    }
+    return false;
+}
+
+}  // namespace
 
 bool SimControls::press(const std::string& action) {
-    engine::Log::line("sim: no control for action " + action);
+    MainController* mc = director(engine_);
+    if (!mc) {
+        engine::Log::line("sim: no battle for action " + action);
+        return false;
+    }
+    if (action == "quick") return ::press(mc->btnQuick, "the fast-forward button");
+    if (action == "next") return ::press(mc->btnNext, "the next-line button");
+    if (action == "pause") return ::press(mc->btnMenu, "the pause button");
+    if (action == "resume") return ::press(mc->btnPauseBack, "the resume button");
+    if (action == "stop") {
+        if (!open(mc->panelPause) && !::press(mc->btnMenu, "the pause button")) return false;
+        return ::press(mc->btnStop, "the stop button");
+    }
+    if (action == "stop-ok") return ::press(mc->btnStopOk, "the stop dialog's confirm");
+    if (action == "stop-cancel") return ::press(mc->btnStopCancel, "the stop dialog's cancel");
+    if (action.rfind("light:", 0) == 0) return chooseLight(*mc, action.substr(6));
+    if (action == "light-cancel") {
+        StatusController* panel = mc->lightPanel;
+        if (!panel) return false;
+        if (!open(panel->gameObject()) && !::press(mc->btnPause, "the light button")) return false;
+        return ::press(panel->btnCancel, "the light panel's back button");
+    }
+    engine::Log::line("sim: unknown action " + action);
     return false;
 }
