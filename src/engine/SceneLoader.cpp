@@ -5,10 +5,12 @@
 namespace engine {
 
 bool SceneLoader::loadScene(const std::string& name, float fadeSeconds) {
-    if (busy()) return false;
+    // Once the dark has been reached a new scene is on its way in: a request while it fades
+    // in turns the fade round from where it is. While fading out, the first request stands.
+    if (phase_ == Phase::FadingOut) return false;
     pending_ = name;
     duration_ = std::max(0.0f, fadeSeconds);
-    elapsed_ = 0;
+    elapsed_ = phase_ == Phase::FadingIn ? alpha_ * duration_ : 0;
     phase_ = Phase::FadingOut;
     return true;
 }

@@ -11,7 +11,7 @@ class SceneLoader {
   public:
     enum class Phase { Idle, FadingOut, FadingIn };
 
-    // Returns false (and changes nothing) while another load is under way.
+    // Returns false (and changes nothing) while another load is fading out.
     bool loadScene(const std::string& name, float fadeSeconds);
     // Advances by real seconds; calls load(name) when the screen is fully dark.
     void update(float realDt, const std::function<void(const std::string&)>& load);
