@@ -10,6 +10,11 @@ namespace {
 class EnemyBindTest : public EnemyWorld {
   protected:
     engine::Transform* girlParent() const { return battle.girl->transform().parent(); }
+    // Down, as she is whenever an enemy binds her (her walk no longer moves her).
+    void knockDown() {
+        frames(1);
+        girl->switchNormal();
+    }
 };
 
 }  // namespace
@@ -19,6 +24,7 @@ TEST_F(EnemyBindTest, BreakWhileCarryingReleasesHerAndStartsOver) {
     bat->breakDamage = 10;
     bat->move();
     seconds(5.2f);  // it has reached her
+    knockDown();
     bat->actionGirlBind();
     bool lost = false;
     bat->getSeqMove()->appendCallback([&lost] { lost = true; });
@@ -49,6 +55,7 @@ TEST_F(EnemyBindTest, BreakWhileCarryingReleasesHerAndStartsOver) {
 TEST_F(EnemyBindTest, KillingTheCarrierSavesHerEvenNearTheEndOfTheCarry) {
     Enemy* bat = make("EnemyBat", {1, -3, 0});
     frames(6);
+    knockDown();
     bat->actionGirlBind();
     bool lost = false;
     bat->getSeqMove()->appendCallback([&lost] { lost = true; });
@@ -101,4 +108,59 @@ TEST_F(EnemyBindTest, KnightDragsHerAlongItsOwnGround) {
     EXPECT_NEAR(knight->transform().position().x, -10,
                 1e-3);  // past her, off the far side
     EXPECT_NEAR(knight->transform().position().y, -3, 1e-3);
+}
+
+namespace {
+
+// A bat that has flown at her, with the fight on, until it binds her.
+class EnemyBindWithGirlTest : public EnemyBindTest {
+  protected:
+    Enemy* bindingBat() {
+        GameManager::battleFlg = true;
+        Enemy* bat = make("EnemyBat", {6, 1, 0});
+        bat->move();
+        for (int i = 0; i < 20 * 60 && girl->girlState != Girl::GirlState::Bind; ++i) frames(1);
+        return bat;
+    }
+};
+
+}  // namespace
+
+TEST_F(EnemyBindWithGirlTest, HerContactBindsAndABreakSendsHerBack) {
+    Enemy* bat = bindingBat();
+    ASSERT_EQ(girl->girlState, Girl::GirlState::Bind);
+    EXPECT_EQ(bat->enemyState, State::GirlBind);
+    EXPECT_EQ(girlParent(), &bat->transform());
+    seconds(2);
+    bat->breakDamage = 1;
+    bat->addDamage(1);
+    frames(1);
+    EXPECT_EQ(girl->girlState, Girl::GirlState::BindCancel);
+    EXPECT_TRUE(girl->enemyBind.expired());
+    // Once the knocked-back bat has let go of her she runs back and is down again.
+    int frame = 0;
+    while (girl->girlState != Girl::GirlState::Normal && ++frame < 3 * 60) frames(1);
+    EXPECT_EQ(girl->girlState, Girl::GirlState::Normal);
+    EXPECT_NEAR(girl->transform().position().x, GIRL_AT.x, 1e-3);
+    EXPECT_FALSE(girl->bindDead);
+}
+
+TEST_F(EnemyBindWithGirlTest, KillingTheCarrierJustBeforeTheEndStillSavesHer) {
+    Enemy* bat = bindingBat();
+    ASSERT_EQ(girl->girlState, Girl::GirlState::Bind);
+    seconds(9.6f);  // the carry-off takes 10 s; the death hop 1 s
+    bat->addDamage(999999);
+    frames(1);
+    seconds(2);
+    EXPECT_FALSE(girl->bindDead);
+    EXPECT_NE(girl->girlState, Girl::GirlState::Dead);
+    EXPECT_EQ(girlParent(), &battle.director->transform());
+}
+
+TEST_F(EnemyBindWithGirlTest, ACompletedCarryOffLosesHer) {
+    bindingBat();
+    ASSERT_EQ(girl->girlState, Girl::GirlState::Bind);
+    seconds(10.2f);
+    EXPECT_TRUE(girl->bindDead);
+    EXPECT_EQ(girl->girlState, Girl::GirlState::Dead);
 }

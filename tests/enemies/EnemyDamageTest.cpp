@@ -46,6 +46,7 @@ TEST_F(EnemyDamageTest, NothingLandsInTheFirstTenthThenOnlyTheLastPendingValue) 
 TEST_F(EnemyDamageTest, DeathBeatsBreakInTheSameFrameAndEndsDamage) {
     Enemy* en = target(10, 5);
     frames(6);
+    girl->damage = true;
     en->addDamage(25);  // past both the break and the life
     frames(1);
     EXPECT_EQ(en->hp, 0);  // clamped
@@ -53,7 +54,7 @@ TEST_F(EnemyDamageTest, DeathBeatsBreakInTheSameFrameAndEndsDamage) {
     EXPECT_EQ(states(en->uid), std::vector<std::string>{"Dead"});
     EXPECT_EQ(battle.deleteSounds, 1);
     EXPECT_EQ(battle.cameraShakes, 1);
-    EXPECT_FALSE(battle.girlContact);
+    EXPECT_FALSE(girl->damage);
     EXPECT_FALSE(en->isApplyDamage());
     int uid = en->uid;
     en->addDamage(5);

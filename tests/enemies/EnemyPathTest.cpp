@@ -8,8 +8,7 @@ namespace {
 
 class EnemyPathTest : public EnemyWorld {
   protected:
-    // Plays the kind's move() from a start and reports whether it met her
-    // collider.
+    // Plays the kind's move() from a start and reports whether it met her collider.
     bool reachesHer(const std::string& kind, engine::Vec3 from, int hp = -1, float limit = 12.0f) {
         Enemy* en = make(kind, from);
         if (!en) return false;
@@ -17,7 +16,7 @@ class EnemyPathTest : public EnemyWorld {
         en->move();
         for (float t = 0; t < limit; t += 0.1f) {
             seconds(0.1f);
-            if (girl->touchedBy.count(en->uid)) return true;
+            if (touches->touchedBy.count(en->uid)) return true;
         }
         return false;
     }

@@ -10,8 +10,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/BattleRegistry_SunGirl.h"
+#include "battle/Girl.h"
+#include "data/DataTestEnv.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/TrophyUtils.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBattle.h"
 #include "enemies/EnemyKindRegistry.h"
@@ -29,6 +33,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/TweenSystem.h"
+#include "engine/ui/UiComponents.h"
 
 namespace enemytest {
 
@@ -56,8 +61,8 @@ class ScriptedRandom : public engine::Random {
     engine::SeededRandom seeded_{7};
 };
 
-// The girl as the enemies meet her: her collider, and who has touched it.
-class GirlDouble : public engine::Component, public engine::ContactListener {
+// Rides along on the girl's object and notes every enemy her collider has touched.
+class TouchRecorder : public engine::Component, public engine::ContactListener {
   public:
     std::set<int> touchedBy;
     void onContactStay(engine::Collider&, engine::Collider& other) override {
@@ -74,12 +79,11 @@ class BattleDouble : public EnemyBattle {
     engine::Engine* engine = nullptr;
     engine::GameObject* layer = nullptr;
     engine::GameObject* director = nullptr;
-    engine::GameObject* girl = nullptr;
+    Girl* girl = nullptr;
     std::vector<std::pair<std::string, int>> drops;  // kind, amount
     std::vector<EventEnemy::EnemyId> created;
     int deleteSounds = 0;
     int cameraShakes = 0;
-    bool girlContact = true;
     int releases = 0;
 
     static std::string templateOf(EventEnemy::EnemyId id) {
@@ -108,21 +112,27 @@ class BattleDouble : public EnemyBattle {
     }
     void addDamageToSun(float) override {}
     void effectThunder() override {}
-    void setGirlContact(bool touched) override { girlContact = touched; }
+    // The girl as the director hands her over and takes her back.
+    void setGirlContact(bool touched) override { girl->damage = touched; }
     void carryGirl(Enemy& carrier) override {
         girl->transform().setParent(&carrier.transform(), true);
     }
-    void releaseGirl(Enemy&) override {
+    void releaseGirl(Enemy& carrier) override {
         girl->transform().setParent(&director->transform(), true);
-        girlContact = false;
+        girl->damage = false;
+        girl->deleteBindEnemyIf(&carrier);
+        girl->setGirlStateBindCancel();
         ++releases;
     }
 };
 
-// A headless battle stage: real engine, tweens, contacts and templates, a fixed
-// frame step, a scripted random source and the trace kept as parsed lines.
+// A headless battle stage: real engine, tweens, contacts and templates, the real girl on
+// her spot under a stand-in director, game data over a temporary save store, a fixed frame
+// step, a scripted random source and the trace kept as parsed lines. The fight is off
+// unless a test turns it on, so she only reacts to enemies when asked to.
 class EnemyWorld : public ::testing::Test {
   protected:
+    testing_support::DataTestEnv data;
     engine::Engine e;
     engine::tween::TweenManager tweens;
     engine::PhysicsSystem physics{e};
@@ -132,10 +142,8 @@ class EnemyWorld : public ::testing::Test {
     std::vector<nlohmann::json> trace;
     engine::Trace tracer{
         e, [this](const std::string& l) { trace.push_back(nlohmann::json::parse(l)); }};
-    GirlDouble* girl = nullptr;
-
-    engine::Vec3 savedGirlPosition = GameDefine::GIRL_POSITION;
-    bool savedHard = GameManager::modeHard;
+    Girl* girl = nullptr;
+    TouchRecorder* touches = nullptr;
 
     void SetUp() override {
         engine::Log::setQuiet(true);
@@ -149,24 +157,25 @@ class EnemyWorld : public ::testing::Test {
         engine::registerRenderComponents(e.components());
         e.components().add<engine::Collider>("Collider");
         registerEnemyKinds(e.components());
+        engine::registerUiComponents(e.components());
+        registerSunAndGirl(e.components());
+        TrophyUtils::startGamePlayResult("Chapter01", TrophyUtils::MODE_NORMAL);
 
-        GameDefine::GIRL_POSITION = GIRL_AT;
-        GameManager::modeHard = false;
         battle.engine = &e;
         battle.layer = e.createObject("EnemyLayer");
         battle.director = e.createObject("MainController");
-        battle.girl = e.createObject("Girl", &battle.director->transform());
-        battle.girl->setTag(GameDefine::TAG_GIRL);
-        battle.girl->transform().setPosition(GIRL_AT);
-        battle.girl->addComponent<engine::Collider>(engine::ColliderShape::box({0.6f, 0.9f}));
-        girl = battle.girl->addComponent<GirlDouble>();
+        engine::GameObject* g =
+            e.instantiate("Prefab/Battle/Girl", GIRL_AT, &battle.director->transform());
+        ASSERT_NE(g, nullptr);
+        girl = battle.girl = g->getComponent<Girl>();
+        touches = g->addComponent<TouchRecorder>();
+        GameDefine::GIRL_POSITION = g->transform().position();
     }
     void TearDown() override {
-        // The world outlives the trace writer: its last objects go after this
-        // fixture's parts.
+        // The world outlives the trace writer: its last objects go after this fixture's parts.
+        tweens.killAll();
         e.services().set<engine::Trace>(nullptr);
-        GameDefine::GIRL_POSITION = savedGirlPosition;
-        GameManager::modeHard = savedHard;
+        e.services().set<EnemyBattle>(nullptr);
         engine::Log::setQuiet(false);
     }
 
