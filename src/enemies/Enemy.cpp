@@ -121,8 +121,8 @@ void Enemy::die() {
 
 void Enemy::actionDead() {
     if (enemyState == EnemyState::GirlBind) {
-        // Killing the carrier saves her: the carry-off, with her own "lost" step at
-        // its end, must not finish while the death hop plays.
+        // Killing the carrier saves her: the carry-off, with her own "lost" step at its end, must
+        // not finish while the death hop plays.
         if (seqMove) seqMove->kill();
         unBindGirl();
     }
@@ -149,8 +149,7 @@ void Enemy::actionCancel() {
     auto seq = newSequence();
     actionCancelCustome(*seq);
     seq->appendCallback([this] {
-        // A one-shot hit can still kill it while it is knocked back; the dead stay
-        // dead.
+        // A one-shot hit can still kill it while it is knocked back; the dead stay dead.
         if (enemyState != EnemyState::Cancel) return;
         setState(EnemyState::Normal);
         move();
@@ -307,8 +306,7 @@ const std::string& Enemy::kindName() const {
 
 std::shared_ptr<tw::Sequence> Enemy::newSequence() {
     auto* tweens = engine().services().find<tw::TweenManager>();
-    // Without a tween manager (a bare test world) the sequence is built but never
-    // plays.
+    // Without a tween manager (a bare test world) the sequence is built but never plays.
     auto seq = tweens ? tweens->sequence() : std::make_shared<tw::Sequence>();
     seq->setLink(gameObject()->weak_from_this());
     return seq;

@@ -21,20 +21,18 @@ class EnemyBattle;
 class EnemyLifeBar;
 class MainController;
 
-// What every creature and boss shares: life and its bar, light damage with its
-// start-up delay, the break that knocks it back, binding the girl, death with
-// its drop, and facing. Kinds override the five operations below; every motion
-// is a tween sequence.
+// What every creature and boss shares: life and its bar, light damage with its start-up delay, the
+// break that knocks it back, binding the girl, death with its drop, and facing. Kinds override the
+// five operations below; every motion is a tween sequence.
 class Enemy : public engine::Behaviour {
   public:
     enum class EnemyState : int { Normal = 0, GirlBind = 1, Cancel = 2, Dead = 3 };
 
-    // Hurt only inside this box (world units); the right and top edges are
-    // outside.
+    // Hurt only inside this box (world units); the right and top edges are outside.
     static constexpr float WINDOW_X = 10.0f;
     static constexpr float WINDOW_Y = 5.0f;
 
-    // Template values (defaults in brackets in the design).
+    // Template values; the code defaults stand for a template that leaves them out.
     int maxHp = 100;
     int breakDamage = -1;
     float dangerMax = 5.0f;
@@ -60,8 +58,7 @@ class Enemy : public engine::Behaviour {
     EnemyState enemyState = EnemyState::Normal;
     bool initWaitFlag = true;
 
-    // Set by the director when it creates the enemy; the trace names enemies by
-    // uid.
+    // Set by the director when it creates the enemy; the trace names enemies by uid.
     EventEnemy::EnemyId enemyId = EventEnemy::EnemyId::None;
     int uid = 0;
 
@@ -71,8 +68,7 @@ class Enemy : public engine::Behaviour {
     void update() override;
     void onDestroy() override;
 
-    // Overridable behaviour of a kind (the base does what the design says for
-    // each).
+    // What a kind overrides; the base gives the common behaviour of each.
     virtual void awakeExe() {}
     virtual void move() {}
     virtual void actionDeadCustome(engine::tween::Sequence& seq);
@@ -81,8 +77,8 @@ class Enemy : public engine::Behaviour {
 
     void setHp(int hp);
     void fullCare();
-    // Hard mode's tougher enemy: life x1.2 then full, break damage x1.1, both
-    // truncated in 32-bit float (so a never-breaking -1 stays -1).
+    // Hard mode's tougher enemy: life x1.2 then full, break damage x1.1, both truncated in 32-bit
+    // float (so a never-breaking -1 stays -1).
     void applyHardMode();
     static int hardMaxHp(int maxHp);
     static int hardBreakDamage(int breakDamage);
@@ -111,11 +107,9 @@ class Enemy : public engine::Behaviour {
     void actionDead();
     void actionCancel();
 
-    // Writes the trace's "enemy" line (the director calls it once the enemy is
-    // set up).
+    // Writes the trace's "enemy" line (the director calls it once the enemy is set up).
     void traceCreated(bool boss);
-    // A fresh sequence from the scene's tween manager, linked to this enemy's
-    // life.
+    // A fresh sequence from the scene's tween manager, linked to this enemy's life.
     std::shared_ptr<engine::tween::Sequence> newSequence();
 
     // The template name this enemy was made from (its root object's name).
@@ -130,13 +124,11 @@ class Enemy : public engine::Behaviour {
     EnemyBattle* battle() const { return battle_; }
     engine::Vec3 position() const;
     void place(engine::Vec3 world);
-    // A random integer in [minInclusive, maxExclusive) from the seeded Random
-    // service.
+    // A random integer in [minInclusive, maxExclusive) from the seeded Random service.
     int draw(int minInclusive, int maxExclusive);
     // Creates another enemy through the director, starts it and traces it.
     Enemy* spawn(EventEnemy::EnemyId id, engine::Vec3 posi);
-    // The y the girl stands on and where she stands (written at every battle
-    // start).
+    // The y the girl stands on and where she stands (written at every battle start).
     static float girlY();
     static engine::Vec3 girlPosition();
     static bool hardMode();

@@ -2,9 +2,9 @@
 
 #include "enemies/Enemy.h"
 
-// The demon: charges the girl from one side (never the same side too often)
-// while it is above half life, then rolls round the screen, dropping mice in
-// hard mode. It stays where its run ends until a break restarts it.
+// The demon: charges the girl from one side (never the same side too often) while it is above half
+// life, then rolls round the screen, dropping mice in hard mode. It stays where its run ends until
+// a break restarts it.
 class EnemyAkuma : public Enemy {
   public:
     int rightCnt = 0;

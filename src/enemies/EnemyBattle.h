@@ -5,17 +5,15 @@
 
 class Enemy;
 
-// What an enemy asks of the battle it fights in. In the game the battle
-// director answers (EnemyBattleLink); a test can answer with its own by setting
-// it as an engine service.
+// What an enemy asks of the battle it fights in. In the game the battle director answers
+// (EnemyBattleLink); a test can answer with its own by setting it as an engine service.
 class EnemyBattle {
   public:
     enum class Sound { Delete, Damage, Thunder, MoonSleep };
 
     virtual ~EnemyBattle() = default;
 
-    // A new enemy of that kind at a world position, not yet started (null if it
-    // failed).
+    // A new enemy of that kind at a world position, not yet started (null if it failed).
     virtual Enemy* createEnemy(EventEnemy::EnemyId id, engine::Vec3 posi) = 0;
     virtual void dropMoney(int amount, engine::Vec3 posi) = 0;
     virtual void dropMoon(int count, engine::Vec3 posi) = 0;

@@ -5,9 +5,8 @@
 
 class MainController;
 
-// The battle as the director offers it, reached through the enemy's
-// `mainController` on the same object. Every call is a no-op while the enemy
-// has no director.
+// The battle as the director offers it, reached through the enemy's `mainController` on the same
+// object. Every call is a no-op while the enemy has no director.
 class EnemyBattleLink : public engine::Component, public EnemyBattle {
   public:
     static constexpr const char* TYPE_NAME = "EnemyBattleLink";

@@ -2,10 +2,9 @@
 
 #include "enemies/Enemy.h"
 
-// The butler: rises from below one side, calls a bat, crosses above, calls a
-// bat or a fat bat, then swoops down on the girl along a curve. It never starts
-// on the same side three times running (moveDireCnt keeps the balance of its
-// starts).
+// The butler: rises from below one side, calls a bat, crosses above, calls a bat or a fat bat, then
+// swoops down on the girl along a curve. It never starts on the same side three times running
+// (moveDireCnt keeps the balance of its starts).
 class EnemyButler : public Enemy {
   public:
     static constexpr engine::Vec3 START_RIGHT{8, -10, 0};

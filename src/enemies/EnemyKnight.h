@@ -2,8 +2,7 @@
 
 #include "enemies/Enemy.h"
 
-// A knight: marches at the girl and drags her off along the ground it stands
-// on.
+// A knight: marches at the girl and drags her off along the ground it stands on.
 class EnemyKnight : public Enemy {
   public:
     void move() override;

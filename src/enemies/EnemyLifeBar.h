@@ -6,9 +6,9 @@ namespace engine {
 class GameObject;
 }
 
-// An enemy's life bar in the world, above its sprite: a frame and a fill whose
-// x scale is the share of life left (the fill's pivot sits on its left edge, so
-// it shrinks leftward). Template field "fill": path of the fill object.
+// An enemy's life bar in the world, above its sprite: a frame and a fill whose x scale is the share
+// of life left (the fill's pivot sits on its left edge, so it shrinks leftward). Template field
+// "fill": path of the fill object.
 class EnemyLifeBar : public engine::Component {
   public:
     engine::GameObject* fill = nullptr;

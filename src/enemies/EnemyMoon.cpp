@@ -54,8 +54,7 @@ void EnemyMoon::changeSpEyeOpenBoy(tw::Sequence& seq) {
 }
 
 void EnemyMoon::appendEye(tw::Sequence& seq, const char* name, bool stopParticle) {
-    // The triggers' sequences are not tied to the Moon: it may be gone when the
-    // step comes.
+    // The triggers' sequences are not tied to the Moon: it may be gone when the step comes.
     engine::Ref<EnemyMoon> self = gameObject()->getRef<EnemyMoon>();
     seq.appendCallback([self, name, stopParticle] {
         EnemyMoon* moon = self.get();

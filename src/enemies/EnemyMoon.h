@@ -4,10 +4,10 @@
 
 #include "enemies/EnemyPlaceholder.h"
 
-// The Moon, the last boss. Its eye decides whether the light can hurt it: open,
-// it can; closed or showing the sleeping boy's eye, it is guarded. The battle
-// triggers change the eye through the three sequence steps below. Its own fight
-// is still to be built: for now it opens its eye and walks at the girl.
+// The Moon, the last boss. Its eye decides whether the light can hurt it: open, it can; closed or
+// showing the sleeping boy's eye, it is guarded. The battle triggers change the eye through the
+// three sequence steps below. Its own fight is still to be built: for now it opens its eye and
+// walks at the girl.
 class EnemyMoon : public EnemyPlaceholder {
   public:
     static constexpr const char* EYE_OPEN = "SpEyeOpen";
@@ -25,8 +25,8 @@ class EnemyMoon : public EnemyPlaceholder {
     void move() override;
     void actionCancelCustome(engine::tween::Sequence& seq) override;
 
-    // Shows one eye; the open eye lifts the guard, the closed and the boy's eye
-    // set it. Any other name hides them all and leaves the guard as it was.
+    // Shows one eye; the open eye lifts the guard, the closed and the boy's eye set it. Any other
+    // name hides them all and leaves the guard as it was.
     void changeImage(const std::string& name);
     void changeSpEyeOpen(engine::tween::Sequence& seq);
     void changeSpEyeClose(engine::tween::Sequence& seq);

@@ -2,9 +2,8 @@
 
 #include "enemies/Enemy.h"
 
-// Stand-in behaviour for the kinds whose own fight is still to be built: it
-// turns to face the middle and walks straight at the girl, stopping just short
-// of her on its own side.
+// Stand-in behaviour for the kinds whose own fight is still to be built: it turns to face the
+// middle and walks straight at the girl, stopping just short of her on its own side.
 class EnemyPlaceholder : public Enemy {
   public:
     static constexpr float WALK_SPEED = 2.5f;  // units per second

@@ -2,6 +2,5 @@
 
 #include "enemies/EnemyPlaceholder.h"
 
-// A star: for now it walks at the girl like every kind still waiting for its
-// own fight.
+// A star: for now it walks at the girl like every kind still waiting for its own fight.
 class EnemyStar : public EnemyPlaceholder {};

@@ -22,9 +22,8 @@ TEST_F(EnemyKindsTest, DemonSideCountersBalanceItsAppearances) {
         std::vector<int> draws;
         std::vector<float> xs;  // where each charge starts
     };
-    // 1 draws the right, 0 the left. A second appearance on one side clears both
-    // counters and mirrors the start by the facing kept from the appearance
-    // before.
+    // 1 draws the right, 0 the left. A second appearance on one side clears both counters and
+    // mirrors the start by the facing kept from the appearance before.
     for (const Case& c :
          {Case{{1, 1}, {10, -10}}, Case{{0, 0}, {-10, -10}}, Case{{1, 0, 1}, {10, -10, 10}},
           Case{{0, 1, 0}, {-10, 10, 10}}, Case{{1, 1, 1, 1}, {10, -10, 10, -10}}}) {
@@ -154,8 +153,7 @@ TEST_F(EnemyKindsTest, MouseRunsBackAndForthAcrossHerLine) {
         bool facesRight;
     };
     float last = 0;
-    // Sampled while it stands still: in, across and turned, back and turned, in
-    // again.
+    // Sampled while it stands still: in, across and turned, back and turned, in again.
     for (Stop s : {Stop{2.0f, -8, true}, Stop{4.0f, 10, false}, Stop{5.5f, 8, false},
                    Stop{7.6f, -10, true}, Stop{9.2f, -8, true}}) {
         seconds(s.at - last);

@@ -25,7 +25,7 @@ class EnemyPathTest : public EnemyWorld {
 }  // namespace
 
 TEST_F(EnemyPathTest, EveryKindEndsTouchingTheGirl) {
-    // The pumpkin stands still by design and is left out.
+    // The pumpkin never moves, so it is left out.
     const char* kinds[] = {"EnemyAkuma",   "EnemyBat",      "EnemyButler",   "EnemyBatfat",
                            "EnemyMouse",   "EnemyFather",   "EnemyWalfBoss", "EnemyDog",
                            "EnemySnake",   "EnemyAutomata", "EnemyKnight",   "EnemyGear",

@@ -41,8 +41,7 @@ inline constexpr float DT = 1.0f / 60.0f;
 // Where the battle director puts the girl at battle start on our stage.
 inline constexpr engine::Vec3 GIRL_AT{0, -2.5f, 0};
 
-// Draws from a script first, then from a seeded generator; remembers every
-// range asked.
+// Draws from a script first, then from a seeded generator; remembers every range asked.
 class ScriptedRandom : public engine::Random {
   public:
     std::deque<int> script;
@@ -72,8 +71,8 @@ class TouchRecorder : public engine::Component, public engine::ContactListener {
     void onContactExit(engine::Collider&, engine::Collider&) override {}
 };
 
-// The battle around the enemies: makes enemies from the real templates and
-// records what the director would have been asked to do.
+// The battle around the enemies: makes enemies from the real templates and records what the
+// director would have been asked to do.
 class BattleDouble : public EnemyBattle {
   public:
     engine::Engine* engine = nullptr;
@@ -126,10 +125,10 @@ class BattleDouble : public EnemyBattle {
     }
 };
 
-// A headless battle stage: real engine, tweens, contacts and templates, the real girl on
-// her spot under a stand-in director, game data over a temporary save store, a fixed frame
-// step, a scripted random source and the trace kept as parsed lines. The fight is off
-// unless a test turns it on, so she only reacts to enemies when asked to.
+// A headless battle stage: real engine, tweens, contacts and templates, the real girl on her spot
+// under a stand-in director, game data over a temporary save store, a fixed frame step, a scripted
+// random source and the trace kept as parsed lines. The fight is off unless a test turns it on, so
+// she only reacts to enemies when asked to.
 class EnemyWorld : public ::testing::Test {
   protected:
     testing_support::DataTestEnv data;
