@@ -49,6 +49,17 @@ GameRuntime::GameRuntime(Config config)
     registerComponents();
     registerScenes();
     setUpHolders();
+    // A route to a screen this build does not have yet: say so and go to chapter select, or
+    // while that does not exist either, to the first screen.
+    engine_.setUnknownSceneHandler([](engine::Engine& e, const std::string& name) {
+        engine::Log::line("no scene named " + name);
+        for (const char* fallback : {"ChapterScene", "Gallery"}) {
+            if (name != fallback && e.scenes().has(fallback)) {
+                e.loadSceneNow(fallback);
+                return;
+            }
+        }
+    });
 }
 
 void GameRuntime::setUpFrontEnd(bool sound) {

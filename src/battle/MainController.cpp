@@ -61,7 +61,9 @@ void MainController::readFields(const engine::FieldReader& r) {
     r.readComponent("btnStopCancel", btnStopCancel);
 }
 
-void MainController::bind() { wireControls(); }
+void MainController::bind() {
+    wireControls();
+}
 
 void MainController::wireControls() {
     auto on = [](engine::Button* b, std::function<void()> f) {
@@ -231,9 +233,16 @@ void MainController::turnSun() {
 }
 
 void MainController::handleEvent(const EventInfo& e) {
-    engine::Trace::to(
-        engine(), "event",
-        {{"index", eventIndex}, {"type", static_cast<int>(e.type)}, {"saveId", e.saveId}});
+    // Told once when the timeline takes the event up, not on every frame it stays pending.
+    if (tracedEventIndex_ != eventIndex) {
+        tracedEventIndex_ = eventIndex;
+        int index = currentChapterInfo
+                        ? static_cast<int>(&e - currentChapterInfo->eventInfoList.data())
+                        : -1;
+        engine::Trace::to(
+            engine(), "event",
+            {{"index", index}, {"type", static_cast<int>(e.type)}, {"saveId", e.saveId}});
+    }
     switch (e.type) {
         case EventInfo::Type::Enemy:
             handleEnemyEvent(e);

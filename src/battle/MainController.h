@@ -145,4 +145,5 @@ private:
     // The last life a destroyed boss had, so a boss gate still reads it.
     int lastBossHp_ = 0;
     int lastBossMaxHp_ = 1;
+    int tracedEventIndex_ = -1;
 };
