@@ -2,8 +2,14 @@
 
 #include <cstdio>
 
+#include <fstream>
+#include <memory>
+#include <sstream>
+
 #include "app/AppPaths.h"
+#include "app/Autopilot.h"
 #include "app/GameRuntime.h"
+#include "app/SimScript.h"
 #include "engine/device/Log.h"
 #include "engine/device/SeededRandom.h"
 #include "engine/platform/SdlApp.h"
@@ -14,11 +20,51 @@ namespace {
 
 constexpr float FRAME = 1.0f / 60.0f;
 
+// A scripted player for looking at battles: a hold schedule or the sim's bot, applied
+// before every frame's input.
+bool installPlayer(const GameOptions& o, GameRuntime& rt) {
+    if (o.input.empty() && !o.autopilot) return true;
+    auto script = std::make_shared<SimScript>();
+    if (!o.input.empty()) {
+        std::string error;
+        auto holds = SimScript::parseHolds(o.input, error);
+        if (!holds) {
+            std::fprintf(stderr, "brellith: %s\n", error.c_str());
+            return false;
+        }
+        script->holds = *holds;
+    }
+    auto bot = o.autopilot ? std::make_shared<Autopilot>(rt.engine()) : nullptr;
+    auto previous = rt.engine().hooks().input;
+    engine::Input* input = &rt.input();
+    rt.engine().hooks().input = [previous, script, bot, input](engine::Engine& e) {
+        input->setHeld(bot ? bot->decide() : script->heldAt(e.time().unscaledTime()));
+        if (previous) previous(e);
+    };
+    return true;
+}
+
+bool readChapterFile(const GameOptions& o, GameRuntime& rt) {
+    if (o.chapterFile.empty()) return true;
+    std::ifstream in(o.chapterFile, std::ios::binary);
+    if (!in) {
+        std::fprintf(stderr, "brellith: no such chapter file: %s\n", o.chapterFile.c_str());
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    rt.resources().putText("Chapter/" + (o.chapter.empty() ? std::string("Chapter01") : o.chapter),
+                           text.str());
+    return true;
+}
+
 // The first scene: a battle of --chapter, the scene asked for, or the game's start.
 bool startScene(const GameOptions& o, GameRuntime& rt, const std::string& fallback) {
+    if (!installPlayer(o, rt) || !readChapterFile(o, rt)) return false;
     std::string scene = o.scene.empty() ? fallback : o.scene;
-    if (!o.chapter.empty() && (o.scene.empty() || o.scene == "MainScene")) {
-        rt.startBattle(o.chapter, o.hard);
+    bool battle = !o.chapter.empty() || !o.chapterFile.empty();
+    if (battle && (o.scene.empty() || o.scene == "MainScene")) {
+        rt.startBattle(o.chapter.empty() ? "Chapter01" : o.chapter, o.hard);
         return true;
     }
     if (!rt.engine().scenes().has(scene)) {
