@@ -8,7 +8,9 @@
 namespace {
 
 constexpr float GIRL_MARGIN = 12.0f;  // degrees kept clear of an exposed girl
-constexpr float DEAD_BAND = 2.0f;     // close enough: keep the last choice to avoid dithering
+constexpr float DEAD_BAND = 2.0f;
+constexpr float GRAB_DISTANCE = 1.6f;  // world units: a creature this close is on her     // close
+                                       // enough: keep the last choice to avoid dithering
 
 bool onScreen(engine::Vec3 p) {
     return p.x >= -10 && p.x < 10 && p.y >= -5 && p.y < 5;
@@ -37,6 +39,14 @@ bool Autopilot::sweepsOver(float from, float turn, float obstacle, float margin)
     float rel = normalize(obstacle - from);
     if (turn >= 0) return rel >= -margin && rel <= turn + margin;
     return rel <= margin && rel >= turn - margin;
+}
+
+bool Autopilot::grabbed(engine::Vec3 girlPos) const {
+    for (const auto& o : engine_.objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
+        if ((o->transform().position() - girlPos).length() < GRAB_DISTANCE) return true;
+    }
+    return false;
 }
 
 engine::GameObject* Autopilot::findSun() const {
@@ -81,7 +91,8 @@ bool Autopilot::decide() {
     engine::GameObject* girl = findGirl();
     engine::GameObject* umbrella = girl ? girl->findChild("Kasa") : nullptr;
     bool exposed = girl && umbrella && !umbrella->activeInHierarchy();
-    if (exposed) {
+    // A creature on her while she is down will carry her off: burn it even through her.
+    if (exposed && !grabbed(girl->transform().position())) {
         float girlAngle = aimAngle(sunPos, girl->transform().position());
         // Go the long way round rather than across her.
         if (sweepsOver(current, turn, girlAngle, GIRL_MARGIN))

@@ -28,6 +28,7 @@ class Autopilot {
   private:
     engine::GameObject* findSun() const;
     engine::GameObject* findGirl() const;
+    bool grabbed(engine::Vec3 girlPos) const;
     bool chooseTarget(engine::Vec3 sunPos, float& angle) const;
 
     engine::Engine& engine_;

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <string>
+
+// `brellith sim` as a user runs it: exit codes, and whole battles of the tutorial.
+namespace {
+
+struct SimResult {
+    int status = -1;
+    std::string out;
+};
+
+SimResult sim(const std::string& args) {
+    std::string cmd = std::string(BRELLITH_BINARY) + " sim " + args + " 2>/dev/null";
+    SimResult r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    return r;
+}
+
+std::string lastLineWith(const std::string& out, const std::string& ev) {
+    std::string needle = "\"ev\":\"" + ev + "\"";
+    size_t at = out.rfind(needle);
+    if (at == std::string::npos) return "";
+    size_t start = out.rfind('\n', at);
+    size_t end = out.find('\n', at);
+    return out.substr(start == std::string::npos ? 0 : start + 1, end - (start + 1));
+}
+
+}  // namespace
+
+TEST(SimRun, BadArgumentsAndMissingFilesExitWithTwo) {
+    EXPECT_EQ(sim("--chapter-file /nonexistent/chapter.json").status, 2);
+    EXPECT_EQ(sim("--input 3-1").status, 2);
+    EXPECT_EQ(sim("--act quick").status, 2);
+    EXPECT_EQ(sim("--pref =1").status, 2);
+    EXPECT_EQ(sim("--no-such-option").status, 2);
+}
+
+TEST(SimRun, BrokenChapterIsPlayedAsTheGameWouldAndEndsNormally) {
+    SimResult r = sim(std::string("--chapter-file ") + BRELLITH_TEST_FIXTURES +
+                "/chapters/Broken.json --trace -");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(lastLineWith(r.out, "load").find("\"name\":\"ChapterScene\""), std::string::npos);
+    EXPECT_NE(lastLineWith(r.out, "end").find("\"reason\":\"scene\""), std::string::npos);
+}
+
+TEST(SimRun, TheAutopilotClearsTheTutorialTheSameWayEveryTime) {
+    SimResult a = sim("--chapter Chapter01 --autopilot --seed 3 --trace -");
+    SimResult b = sim("--chapter Chapter01 --autopilot --seed 3 --trace -");
+    ASSERT_EQ(a.status, 0);
+    EXPECT_EQ(std::hash<std::string>{}(a.out), std::hash<std::string>{}(b.out));
+    std::string clear = lastLineWith(a.out, "clear");
+    EXPECT_NE(clear.find("\"route\":\"ShopScene\""), std::string::npos) << clear;
+}
+
+TEST(SimRun, WithNoInputTheGirlIsLost) {
+    SimResult r = sim("--chapter Chapter01 --trace -");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NE(lastLineWith(r.out, "girl").find("\"state\":\"Dead\""), std::string::npos);
+    // A checkpoint was reached and the tutorial's two continues remain.
+    EXPECT_NE(lastLineWith(r.out, "gameover").find("\"route\":\"ContinueScene\""),
+              std::string::npos);
+}
