@@ -75,8 +75,10 @@ bool startScene(const GameOptions& o, GameRuntime& rt, const std::string& fallba
     return true;
 }
 
-int runHeadless(const GameOptions& o, GameRuntime& rt) {
-    if (!startScene(o, rt, "Demo")) return 2;
+int runHeadless(GameOptions o, GameRuntime& rt) {
+    // Without a scene: the tutorial's battle, so a headless run shows the game itself.
+    if (o.scene.empty() && o.chapter.empty() && o.chapterFile.empty()) o.chapter = "Chapter01";
+    if (!startScene(o, rt, "MainScene")) return 2;
     float seconds = o.after > 0 ? o.after : 5.0f;
     int frames = static_cast<int>(seconds / FRAME + 0.5f);
     for (int i = 0; i < frames; ++i) rt.engine().frame(FRAME);

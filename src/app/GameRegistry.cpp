@@ -1,7 +1,5 @@
 #include "app/GameRegistry.h"
 
-#include "app/demo/DemoMover.h"
-#include "app/demo/DemoReporter.h"
 #include "app/gallery/GalleryScene.h"
 #include "battle/BattleRegistry_SunGirl.h"
 #include "battle/LightItem.h"
@@ -34,13 +32,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<LightItem>("LightItem");
     registerSunAndGirl(registry);
     registerEnemies(registry);
-    registry.add<DemoMover>("DemoMover");
-    registry.add<DemoReporter>("DemoReporter");
 }
 
 namespace {
 // Scenes whose layout is all they need: the controller is a component of the layout.
-const char* const LAYOUT_SCENES[] = {"MainScene", "Demo"};
+const char* const LAYOUT_SCENES[] = {"MainScene"};
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {
