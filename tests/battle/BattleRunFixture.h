@@ -13,9 +13,11 @@
 #include "app/GameRuntime.h"
 #include "battle/MainController.h"
 #include "data/GameManager.h"
+#include "enemies/Enemy.h"
 #include "engine/Trace.h"
 #include "engine/device/FixedClock.h"
 #include "engine/device/Log.h"
+#include "engine/ui/Button.h"
 
 // A real battle, headless: the game's runtime on the source resources with a chapter of
 // the test's own, a fixed clock, seed and frame step, and the trace kept for checking.
@@ -63,15 +65,25 @@ class BattleRun : public ::testing::Test {
     // Starts a battle of these events (as Chapter01) and runs until the battle scene is in.
     void start(const std::vector<nlohmann::json>& events, bool hard = false,
                const std::string& saveId = "") {
-        nlohmann::json chapter = {{"chapterId", "Chapter01"},
+        startAs("Chapter01", events, hard, saveId);
+    }
+    // The same, played as chapter `id`: its clear route and save keys follow the id.
+    void startAs(const std::string& id, const std::vector<nlohmann::json>& events,
+                 bool hard = false, const std::string& saveId = "") {
+        nlohmann::json chapter = {{"chapterId", id},
                                   {"stageGround", "Stage01"},
                                   {"bgmStage01", "bgm_demo"},
                                   {"eventInfoList", events}};
-        rt->resources().putText("Chapter/Chapter01", chapter.dump());
-        rt->startBattle("Chapter01", hard);
+        rt->resources().putText("Chapter/" + id, chapter.dump());
+        rt->startBattle(id, hard);
         if (!saveId.empty()) GameManager::currentSaveId = saveId;
         while (rt->engine().sceneName() != "MainScene") step(STEP);
         lines.clear();
+    }
+    // A fresh run for the next case of a table.
+    void restart() {
+        TearDown();
+        SetUp();
     }
     void step(float seconds) {
         int frames = static_cast<int>(seconds / STEP + 0.5f);
@@ -82,6 +94,21 @@ class BattleRun : public ::testing::Test {
             if (auto* mc = o->getComponent<MainController>()) return mc;
         }
         return nullptr;
+    }
+    // A press as a person makes it: only on a control that is on screen and interactable.
+    static bool press(engine::Button* b) {
+        if (!b || !b->gameObject()->activeInHierarchy() || !b->interactable()) return false;
+        b->click();
+        return true;
+    }
+    // The enemies under the director's enemy layer, oldest first.
+    std::vector<Enemy*> enemies() {
+        std::vector<Enemy*> out;
+        for (engine::Transform* t : director()->enemyLayer->transform().children()) {
+            if (t->gameObject()->isDestroyed()) continue;
+            if (auto* e = t->gameObject()->getComponent<Enemy>()) out.push_back(e);
+        }
+        return out;
     }
     std::vector<nlohmann::json> events(const std::string& ev) const {
         std::vector<nlohmann::json> out;
