@@ -20,6 +20,7 @@ void addGameOptions(CLI::App& app, GameOptions& g) {
     app.add_option("--chapter-file", g.chapterFile, "play this chapter file (as --chapter)");
     app.add_option("--input", g.input, "hold schedule in seconds, e.g. 0.5-2.0,3-4.25");
     app.add_flag("--autopilot", g.autopilot, "let the bot turn the sun");
+    app.add_option("--act", g.acts, "T:ACTION, press a control at time T (as in sim)");
     app.add_option("--seed", g.seed, "random seed");
 }
 

@@ -7,16 +7,17 @@
 
 // What the command line asked for. Parsing never exits the process itself: main decides.
 struct GameOptions {
-    std::string scene;        // first scene; empty = the game's first scene
-    bool headless = false;    // null renderer, null audio
-    std::string screenshot;   // write a screenshot here ...
-    float after = 1.0f;       // ... after this many seconds, then exit
-    std::string dataDir;      // save store folder
-    std::string resources;    // content folder
-    std::string chapter;      // battle chapter for --scene MainScene
-    std::string chapterFile;  // play this chapter file as --chapter (default Chapter01)
-    std::string input;        // hold schedule, as in sim
-    bool autopilot = false;   // the sim's bot plays (for looking at a battle)
+    std::string scene;              // first scene; empty = the game's first scene
+    bool headless = false;          // null renderer, null audio
+    std::string screenshot;         // write a screenshot here ...
+    float after = 1.0f;             // ... after this many seconds, then exit
+    std::string dataDir;            // save store folder
+    std::string resources;          // content folder
+    std::string chapter;            // battle chapter for --scene MainScene
+    std::string chapterFile;        // play this chapter file as --chapter (default Chapter01)
+    std::string input;              // hold schedule, as in sim
+    bool autopilot = false;         // the sim's bot plays (for looking at a battle)
+    std::vector<std::string> acts;  // T:ACTION presses, as in sim
     bool hard = false;
     std::optional<uint32_t> seed;
 };

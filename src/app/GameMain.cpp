@@ -9,6 +9,7 @@
 #include "app/AppPaths.h"
 #include "app/Autopilot.h"
 #include "app/GameRuntime.h"
+#include "app/SimControls.h"
 #include "app/SimScript.h"
 #include "engine/device/Log.h"
 #include "engine/device/SeededRandom.h"
@@ -23,8 +24,17 @@ constexpr float FRAME = 1.0f / 60.0f;
 // A scripted player for looking at battles: a hold schedule or the sim's bot, applied
 // before every frame's input.
 bool installPlayer(const GameOptions& o, GameRuntime& rt) {
-    if (o.input.empty() && !o.autopilot) return true;
+    if (o.input.empty() && !o.autopilot && o.acts.empty()) return true;
     auto script = std::make_shared<SimScript>();
+    for (const auto& a : o.acts) {
+        std::string error;
+        auto act = SimScript::parseAct(a, error);
+        if (!act) {
+            std::fprintf(stderr, "brellith: %s\n", error.c_str());
+            return false;
+        }
+        script->acts.push_back(*act);
+    }
     if (!o.input.empty()) {
         std::string error;
         auto holds = SimScript::parseHolds(o.input, error);
@@ -37,8 +47,15 @@ bool installPlayer(const GameOptions& o, GameRuntime& rt) {
     auto bot = o.autopilot ? std::make_shared<Autopilot>(rt.engine()) : nullptr;
     auto previous = rt.engine().hooks().input;
     engine::Input* input = &rt.input();
-    rt.engine().hooks().input = [previous, script, bot, input](engine::Engine& e) {
-        input->setHeld(bot ? bot->decide() : script->heldAt(e.time().unscaledTime()));
+    auto controls = std::make_shared<SimControls>(rt.engine());
+    auto next = std::make_shared<size_t>(0);
+    rt.engine().hooks().input = [previous, script, bot, input, controls, next](engine::Engine& e) {
+        double now = e.time().unscaledTime();
+        while (*next < script->acts.size() && script->acts[*next].at <= now) {
+            controls->press(script->acts[(*next)++].action);
+        }
+        if (bot || !script->holds.empty())
+            input->setHeld(bot ? bot->decide() : script->heldAt(now));
         if (previous) previous(e);
     };
     return true;
