@@ -1,0 +1,227 @@
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "BattleRunFixture.h"
+#include "battle/Girl.h"
+#include "battle/StatusPanel.h"
+#include "data/PrefUtils.h"
+#include "engine/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+namespace {
+
+constexpr int BAT = 2;
+
+double at(const nlohmann::json& line) {
+    return line["t"].get<double>();
+}
+
+}  // namespace
+
+TEST_F(BattleRun, ClearRoutesByChapterAndStoresTheRankOfTheMode) {
+    struct Case {
+        const char* id;
+        bool hard;
+        bool reviewClicked;
+        bool normalClearedBefore;
+        const char* route;
+        float fade;
+        bool firstClear;
+    } cases[] = {
+        {"Chapter01", false, false, false, "ShopScene", 1, true},
+        {"Chapter01", true, false, false, "ShopScene", 1, true},
+        {"Chapter07", false, false, false, "EpilogueScene", 3, true},
+        {"Chapter07", true, false, true, "EpilogueScene", 3, false},
+        {"Chapter03", false, false, false, "ReviewScene", 1, true},
+        {"Chapter03", true, false, true, "ReviewScene", 1, false},
+        {"Chapter03", false, true, false, "InterAdScene", 1, true},
+        {"Chapter03", true, true, false, "InterAdScene", 1, true},
+        {"Chapter02", false, false, false, "InterAdScene", 1, true},
+        {"Chapter02", true, false, false, "InterAdScene", 1, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.id) + (c.hard ? " hard" : " normal") +
+                     (c.reviewClicked ? " reviewed" : ""));
+        restart();
+        if (c.reviewClicked) PrefUtils::saveReviewClicked(1);
+        if (c.normalClearedBefore) PrefUtils::saveChapterClearRank(c.id, 1);
+        startAs(c.id, {trigger("marker", 0.2f)}, c.hard);
+        step(1);
+        const auto* clear = first("clear");
+        ASSERT_NE(clear, nullptr);
+        EXPECT_EQ((*clear)["chapterId"], c.id);
+        EXPECT_EQ((*clear)["hard"], c.hard);
+        EXPECT_EQ((*clear)["route"], c.route);
+        const auto* load = first("load");
+        ASSERT_NE(load, nullptr);
+        EXPECT_EQ((*load)["name"], c.route);
+        EXPECT_EQ((*load)["fade"].get<float>(), c.fade);
+        EXPECT_EQ(PrefUtils::loadChapterClearRank(c.id), c.hard && !c.normalClearedBefore ? 0 : 1);
+        EXPECT_EQ(PrefUtils::loadHardChapterClearRank(c.id), c.hard ? 1 : 0);
+        EXPECT_TRUE(rt->prefs().hasKey(PrefUtils::getChapterResultKey(c.id, c.hard ? 2 : 1)));
+        EXPECT_FALSE(rt->prefs().hasKey(PrefUtils::getChapterResultKey(c.id, c.hard ? 1 : 2)));
+        EXPECT_EQ(GameManager::currentChapterFirstClear, c.firstClear);
+        EXPECT_TRUE(GameManager::currentChapterClear);
+    }
+}
+
+TEST_F(BattleRun, EndingTriggerClearsAtOnce) {
+    startAs("Chapter07", {trigger("go_ending"), trigger("marker", 1000)});
+    step(0.5f);
+    const auto* fired = first("trigger", "id", "go_ending");
+    const auto* clear = first("clear");
+    ASSERT_NE(fired, nullptr);
+    ASSERT_NE(clear, nullptr);
+    EXPECT_EQ((*clear)["f"], (*fired)["f"]);
+    EXPECT_EQ((*clear)["route"], "EpilogueScene");
+}
+
+// Clearing any chapter but the first and the last starts the daily gift count over on a
+// new calendar day (the stored gift time is of an earlier day than the run's clock).
+TEST_F(BattleRun, ClearRestartsTheDailyGiftCountOnANewDay) {
+    struct Case {
+        const char* id;
+        int countAfter;
+    } cases[] = {{"Chapter01", 3}, {"Chapter07", 3}, {"Chapter04", 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        restart();
+        rt->prefs().setString(PrefUtils::KEY_LAST_GIFT_TIME, "20260531120000");
+        PrefUtils::saveGiftGetCnt(3);
+        startAs(c.id, {trigger("marker", 0.2f)});
+        step(1);
+        ASSERT_NE(first("clear"), nullptr);
+        EXPECT_EQ(PrefUtils::loadGiftGetCnt(), c.countAfter);
+    }
+}
+
+// The girl is killed through her own damage tick; the route follows 5 s after her death.
+TEST_F(BattleRun, GameOverRoutesByCheckpointAndContinues) {
+    struct Case {
+        const char* name;
+        bool checkpoint;
+        int continues;
+        const char* route;
+    } cases[] = {
+        {"no checkpoint, continues left", false, 3, "ChapterScene"},
+        {"checkpoint, no continues", true, 0, "GameoverScene"},
+        {"checkpoint, one continue", true, 1, "ContinueScene"},
+        {"checkpoint, many continues", true, 12, "ContinueScene"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        startAs("Chapter02", {trigger("battle_start", 0.2f, 0, c.checkpoint ? "cp" : ""),
+                              trigger("marker", 1000)});
+        PrefUtils::saveContinueCnt(c.continues);
+        step(1);
+        Girl* girl = director()->girl;
+        ASSERT_NE(girl, nullptr);
+        girl->forceDamageGirl(999999);
+        step(7);
+        const auto* dead = first("girl", "state", "Dead");
+        ASSERT_NE(dead, nullptr);
+        auto overs = events("gameover");
+        ASSERT_EQ(overs.size(), 1u);
+        EXPECT_EQ(overs[0]["route"], c.route);
+        auto loads = events("load");
+        ASSERT_EQ(loads.size(), 1u);
+        EXPECT_EQ(loads[0]["name"], c.route);
+        EXPECT_EQ(loads[0]["fade"].get<float>(), 1.0f);
+        EXPECT_NEAR(at(loads[0]) - at(*dead), 5, 2 * STEP + 1e-3);
+    }
+}
+
+// Drops from an enemy killed through its damage intake: coins are credited after 1 s, a moon
+// (a continue) after 2 s with the continue count pulsing on the status panel.
+TEST_F(BattleRun, DropsAreCreditedAfterTheirFlight) {
+    struct Case {
+        const char* name;
+        bool moon;
+        int continuesBefore;
+        int continuesAfter;
+    } cases[] = {
+        {"coins", false, 3, 3},
+        {"moon", true, 3, 4},
+        {"moon at the cap", true, 999, 999},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        PrefUtils::saveMoney(40);
+        start({enemy(BAT, -5, 2, 0.1f, 0, false, false), trigger("marker", 1000)});
+        PrefUtils::saveContinueCnt(c.continuesBefore);
+        step(0.5f);
+        auto all = enemies();
+        ASSERT_EQ(all.size(), 1u);
+        Enemy* bat = all[0];
+        bat->dropMoonPer = c.moon ? 100 : 0;
+        const int coins = bat->dropMoney;
+        ASSERT_GT(coins, 0);
+        bat->damage = 999999;
+
+        engine::Text* life = director()->statusPanel->textLife;
+        float biggestLife = 0;
+        for (int i = 0; i < 60 * 4; ++i) {
+            step(STEP);
+            biggestLife = std::max(biggestLife, life->transform().localScale().x);
+        }
+        const auto* drop = first("drop");
+        ASSERT_NE(drop, nullptr);
+        EXPECT_EQ((*drop)["kind"], c.moon ? "moon" : "money");
+        if (c.moon) {
+            const auto* credited = first("continues");
+            ASSERT_NE(credited, nullptr);
+            EXPECT_NEAR(at(*credited) - at(*drop), 2, STEP + 1e-3);
+            EXPECT_EQ((*credited)["value"], c.continuesAfter);
+            EXPECT_EQ(first("money"), nullptr);
+            EXPECT_GT(biggestLife, 1.19f);
+            EXPECT_EQ(PrefUtils::loadMoney(), 40);
+        } else {
+            const auto* credited = first("money");
+            ASSERT_NE(credited, nullptr);
+            EXPECT_NEAR(at(*credited) - at(*drop), 1, STEP + 1e-3);
+            EXPECT_EQ((*credited)["value"], 40 + coins);
+            EXPECT_EQ(first("continues"), nullptr);
+            EXPECT_FLOAT_EQ(biggestLife, 1);
+            EXPECT_EQ(PrefUtils::loadMoney(), 40 + coins);
+        }
+        EXPECT_EQ(PrefUtils::loadContinueCnt(), c.continuesAfter);
+        EXPECT_EQ(life->text(), fmt::format("x{:03d}", c.continuesAfter));
+        EXPECT_EQ(director()->statusPanel->textMoney->text(),
+                  fmt::format("x{:06d}", PrefUtils::loadMoney()));
+    }
+}
+
+TEST_F(BattleRun, StopDialogConfirmsOnceAndIgnoresCancelAfterwards) {
+    start({trigger("marker", 1000)});
+    step(1.5f);  // past the scene's fade-in, which a scene request would only turn round
+    MainController* mc = director();
+    ASSERT_TRUE(press(mc->btnMenu));
+    ASSERT_TRUE(press(mc->btnStop));
+    ASSERT_TRUE(mc->stopGamePanel->activeInHierarchy());
+    EXPECT_TRUE(press(mc->btnStopOk));
+    press(mc->btnStopOk);
+    press(mc->btnStopCancel);
+    EXPECT_TRUE(mc->stopGamePanel->activeInHierarchy());
+    step(0.5f);
+    press(mc->btnStopOk);
+    step(2);
+    auto loads = events("load");
+    ASSERT_EQ(loads.size(), 1u);
+    EXPECT_EQ(loads[0]["name"], "ChapterScene");
+    EXPECT_EQ(loads[0]["fade"].get<float>(), 1.0f);
+}
+
+TEST_F(BattleRun, StopDialogCancelBeforeConfirmingCloses) {
+    start({trigger("marker", 1000)});
+    MainController* mc = director();
+    ASSERT_TRUE(press(mc->btnMenu));
+    ASSERT_TRUE(press(mc->btnStop));
+    EXPECT_TRUE(press(mc->btnStopCancel));
+    EXPECT_FALSE(mc->stopGamePanel->activeInHierarchy());
+    step(2);
+    EXPECT_TRUE(events("load").empty());
+}
