@@ -48,6 +48,7 @@ TEST_F(BattleRun, ClearRoutesByChapterAndStoresTheRankOfTheMode) {
         if (c.reviewClicked) PrefUtils::saveReviewClicked(1);
         if (c.normalClearedBefore) PrefUtils::saveChapterClearRank(c.id, 1);
         startAs(c.id, {trigger("marker", 0.2f)}, c.hard);
+        GameManager::userSendFlg = false;
         step(1);
         const auto* clear = first("clear");
         ASSERT_NE(clear, nullptr);
@@ -64,6 +65,7 @@ TEST_F(BattleRun, ClearRoutesByChapterAndStoresTheRankOfTheMode) {
         EXPECT_FALSE(rt->prefs().hasKey(PrefUtils::getChapterResultKey(c.id, c.hard ? 1 : 2)));
         EXPECT_EQ(GameManager::currentChapterFirstClear, c.firstClear);
         EXPECT_TRUE(GameManager::currentChapterClear);
+        EXPECT_TRUE(GameManager::userSendFlg);  // the cloud record is due again
     }
 }
 
@@ -104,11 +106,13 @@ TEST_F(BattleRun, GameOverRoutesByCheckpointAndContinues) {
         bool checkpoint;
         int continues;
         const char* route;
+        bool quick = false;
     } cases[] = {
         {"no checkpoint, continues left", false, 3, "ChapterScene"},
         {"checkpoint, no continues", true, 0, "GameoverScene"},
         {"checkpoint, one continue", true, 1, "ContinueScene"},
         {"checkpoint, many continues", true, 12, "ContinueScene"},
+        {"death under fast-forward", true, 1, "ContinueScene", true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -119,7 +123,13 @@ TEST_F(BattleRun, GameOverRoutesByCheckpointAndContinues) {
         step(1);
         Girl* girl = director()->girl;
         ASSERT_NE(girl, nullptr);
+        if (c.quick) director()->quickEvent();
         girl->forceDamageGirl(999999);
+        for (int i = 0; i < 60 && !first("girl", "state", "Dead"); ++i) step(STEP);
+        step(STEP);  // the director sees her dead
+        EXPECT_EQ(rt->engine().time().timeScale(), 1.0f);
+        EXPECT_FALSE(GameManager::battleFlg);
+        EXPECT_FALSE(director()->btnPause->gameObject()->activeSelf());
         step(7);
         const auto* dead = first("girl", "state", "Dead");
         ASSERT_NE(dead, nullptr);
@@ -224,4 +234,37 @@ TEST_F(BattleRun, StopDialogCancelBeforeConfirmingCloses) {
     EXPECT_FALSE(mc->stopGamePanel->activeInHierarchy());
     step(2);
     EXPECT_TRUE(events("load").empty());
+}
+
+// The game-over share picture is taken with the title on screen, except in the last chapter.
+TEST_F(BattleRun, GameOverShowsTheTitleForTheShareShotOutsideTheLastChapter) {
+    struct Case {
+        const char* id;
+        bool shot;
+    } cases[] = {{"Chapter02", true}, {"Chapter07", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        restart();
+        startAs(c.id, {trigger("battle_start"), trigger("marker", 1000)});
+        step(1);
+        engine::GameObject* logo = director()->textLogo->gameObject();
+        director()->girl->forceDamageGirl(999999);
+        int shownFrames = 0;
+        float firstShown = -1;
+        for (int i = 1; i <= 60 * 3; ++i) {
+            step(STEP);
+            if (!logo->activeSelf()) continue;
+            ++shownFrames;
+            if (firstShown < 0) firstShown = static_cast<float>(i) * STEP;
+        }
+        EXPECT_FALSE(logo->activeSelf());
+        if (!c.shot) {
+            EXPECT_EQ(shownFrames, 0);
+            continue;
+        }
+        EXPECT_GE(shownFrames, 6);  // 0.05 s to the capture, 0.1 s after it
+        EXPECT_LE(shownFrames, 10);
+        EXPECT_GE(firstShown, 0.1f);
+        EXPECT_LE(firstShown, 1.7f);
+    }
 }

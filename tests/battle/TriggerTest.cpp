@@ -1,6 +1,9 @@
+#include <algorithm>
 #include <cmath>
 
 #include "BattleRunFixture.h"
+#include "battle/Sun.h"
+#include "data/GameDefine.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
 
@@ -140,4 +143,110 @@ TEST_F(BattleRun, StrongLightButtonPulsesFiveTimesWithoutHoldingTheTimeline) {
     EXPECT_EQ(swells, 5);
     EXPECT_NEAR(lastGrown, 5, 2 * STEP);
     EXPECT_FLOAT_EQ(button->transform().localScale().x, 1);
+}
+
+// Where an entrance leaves the boss when the timeline goes on (the boss stands still at (8, 0)
+// until then).
+TEST_F(BattleRun, EntranceLeavesTheBossInPlace) {
+    struct Case {
+        const char* id;
+        int boss;
+        engine::Vec3 end;  // world position, or the move from the start when `relative`
+        bool relative;
+        bool flatScale;  // scaled up to (1, 1, 0) on the way
+    } cases[] = {
+        {"akuma_appear", AKUMA, {5, NAN, 0}, false, false},  // y: the girl's x
+        {"butler_appear", BUTLER, {-8, 0, 0}, false, false},
+        {"father_appear", FATHER, {7, 0, 0}, false, true},
+        {"walfboss_appear", WALFBOSS, {-7, -2.5f, 0}, false, false},
+        {"automata_appear", AUTOMATA, {6, 0, 0}, true, false},
+        {"majo_appear", MAJO, {0, 0, 0}, false, true},
+        {"moon_appear", MOON, {0, 0, 0}, false, false},
+        {"moon_laugh", MOON, {0, 0, 0}, true, false},
+        {"moon_destroy", MOON, {0, 0, 0}, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        restart();
+        start({enemy(c.boss, 8, 0, 0.1f, 0, false, false, true), trigger(c.id),
+               trigger("marker", 1000)});
+        for (int i = 0; i < 60 * 7 && !first("trigger_end", "id", c.id); ++i) step(STEP);
+        ASSERT_NE(first("trigger_end", "id", c.id), nullptr);
+        Enemy* boss = director()->currentBoss();
+        ASSERT_NE(boss, nullptr);
+        engine::Vec3 to = boss->transform().position();
+        engine::Vec3 want = c.relative ? engine::Vec3{8 + c.end.x, c.end.y, 0} : c.end;
+        if (std::isnan(want.y)) want.y = GameDefine::GIRL_POSITION.x;
+        EXPECT_NEAR(to.x, want.x, 1e-3);
+        EXPECT_NEAR(to.y, want.y, 1e-3);
+        if (c.flatScale) {
+            engine::Vec3 s = boss->transform().localScale();
+            EXPECT_FLOAT_EQ(s.x, 1);
+            EXPECT_FLOAT_EQ(s.y, 1);
+            EXPECT_FLOAT_EQ(s.z, 0);
+        }
+    }
+}
+
+TEST_F(BattleRun, HeadShakeSwingsTheSunBothWaysAndBack) {
+    start({trigger("sun_kubifuri"), trigger("marker", 1000)});
+    engine::Transform& sun = director()->sun->transform();
+    float lowest = 0, highest = 0;
+    for (int i = 0; i < 60 * 9; ++i) {
+        step(STEP);
+        lowest = std::min(lowest, sun.rotation());
+        highest = std::max(highest, sun.rotation());
+    }
+    EXPECT_NEAR(highest, 45, 0.5f);
+    EXPECT_NEAR(lowest, -45, 0.5f);
+    EXPECT_NEAR(sun.rotation(), 0, 1e-3);
+}
+
+// The camera shakes enemies and the automaton ask for: how far it goes and when it is back.
+TEST_F(BattleRun, CameraShakesReturnToRest) {
+    struct Case {
+        const char* name;
+        void (MainController::*shake)();
+        float low, high, settled;
+    } cases[] = {
+        {"delete", &MainController::moveCameraForDelete, -0.2f, 0.2f, 0.3f},
+        {"shake", &MainController::moveCameraForShake, -1, 0, 0.5f},
+        {"small", &MainController::moveCameraForShakeSmall, -0.5f, 0, 0.5f},
+    };
+    start({trigger("marker", 1000)});
+    step(1);
+    engine::GameObject* camera = director()->mainCamera;
+    ASSERT_NE(camera, nullptr);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        (director()->*c.shake)();
+        float low = 0, high = 0, moved = 0;
+        for (int i = 1; i <= 60; ++i) {
+            step(STEP);
+            engine::Vec3 p = camera->transform().position();
+            low = std::min(low, p.y);
+            high = std::max(high, p.y);
+            if (std::fabs(p.y) > 1e-4f) moved = static_cast<float>(i) * STEP;
+            EXPECT_FLOAT_EQ(p.z, -10);
+        }
+        EXPECT_NEAR(low, c.low, 0.05f);
+        EXPECT_NEAR(high, c.high, 0.05f);
+        EXPECT_NEAR(moved, c.settled, 2 * STEP);
+        EXPECT_FLOAT_EQ(camera->transform().position().y, 0);
+    }
+}
+
+TEST_F(BattleRun, LightningShowsForHalfASecond) {
+    start({trigger("marker", 1000)});
+    step(1);
+    engine::GameObject* flash = director()->goEffectThunder;
+    ASSERT_NE(flash, nullptr);
+    director()->effectThunder();
+    int shown = 0;
+    for (int i = 0; i < 90; ++i) {
+        step(STEP);
+        if (flash->activeSelf()) ++shown;
+    }
+    EXPECT_NEAR(shown * STEP, 0.5f, 2 * STEP);
+    EXPECT_FALSE(flash->activeSelf());
 }
