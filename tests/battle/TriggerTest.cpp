@@ -6,6 +6,7 @@
 #include "data/GameDefine.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ TEST_F(BattleRun, TriggerHoldsTheTimelineForItsSteps) {
     struct Case {
         const char* id;
         float waits;
-        int boss;  // the enemy id of the boss created first, 0 for none
+        int boss;                      // the enemy id of the boss created first, 0 for none
+        const char* before = nullptr;  // a set-piece played out first
     } cases[] = {
         {"op_sun_appear", 2.5f, 0},
         {"sun_appear", 2.5f, 0},
@@ -50,6 +52,10 @@ TEST_F(BattleRun, TriggerHoldsTheTimelineForItsSteps) {
         {"battle_start", 0, 0},
         {"battle_stop", 0, 0},
         {"sun_lighton", 0, 0},
+        {"sun_lighton_norotate", 0, 0},
+        {"sun_lightoff", 1, 0},                   // the sun did not turn: only the turn back
+        {"sun_lightoff", 2, 0, "op_sun_appear"},  // and then the beam and the lace shrink
+        {"go_ending", 0, 0},
         {"no_such_trigger", 0, 0},
         {"akuma_appear", 1, AKUMA},
         {"akuma_jump", 1.5f, AKUMA},
@@ -69,14 +75,15 @@ TEST_F(BattleRun, TriggerHoldsTheTimelineForItsSteps) {
         {"moon_destroy", 4, MOON},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.id);
+        SCOPED_TRACE(std::string(c.id) + (c.before ? std::string(" after ") + c.before : ""));
         restart();
         std::vector<nlohmann::json> ev;
         if (c.boss) ev.push_back(enemy(c.boss, 8, 0, 0.1f, 0, false, false, true));
+        if (c.before) ev.push_back(trigger(c.before, 5));
         ev.push_back(trigger(c.id));
         ev.push_back(trigger("marker", 1000));
         start(ev);
-        step(c.waits + 1);
+        step(c.waits + (c.before ? 6 : 1));
         const auto* fired = first("trigger", "id", c.id);
         const auto* ended = first("trigger_end", "id", c.id);
         const auto* next = first("trigger", "id", "marker");
@@ -249,4 +256,83 @@ TEST_F(BattleRun, LightningShowsForHalfASecond) {
     }
     EXPECT_NEAR(shown * STEP, 0.5f, 2 * STEP);
     EXPECT_FALSE(flash->activeSelf());
+}
+
+TEST_F(BattleRun, HelpPicturesFadeInAndOut) {
+    struct Case {
+        const char* open;
+        const char* close;
+        engine::Image* MainController::*image;
+    } cases[] = {{"help_open", "help_close", &MainController::helpImg},
+                 {"help_girl_open", "help_girl_close", &MainController::helpGirlImg}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.open);
+        restart();
+        start({trigger(c.open, 2), trigger(c.close), trigger("marker", 1000)});
+        engine::Image* img = director()->*c.image;
+        ASSERT_NE(img, nullptr);
+        step(1.2f);
+        EXPECT_TRUE(img->gameObject()->activeSelf());
+        EXPECT_FLOAT_EQ(img->color().a, 1);
+        step(2.5f);  // the close comes at 2.1 s, waits 1 s, then fades for 1 s
+        EXPECT_TRUE(img->gameObject()->activeSelf());
+        EXPECT_LT(img->color().a, 1);
+        EXPECT_GT(img->color().a, 0);
+        step(0.6f);
+        EXPECT_FALSE(img->gameObject()->activeSelf());
+    }
+}
+
+TEST_F(BattleRun, LightButtonGrowsInAndShrinksAway) {
+    start({trigger("change_light_on", 1), trigger("change_light_off"), trigger("marker", 1000)});
+    engine::GameObject* button = director()->btnPause->gameObject();
+    step(0.7f);
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_FLOAT_EQ(button->transform().localScale().x, 1);
+    step(0.5f);
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_LT(button->transform().localScale().x, 1);
+    step(0.5f);
+    EXPECT_FALSE(button->activeSelf());
+    EXPECT_FLOAT_EQ(button->transform().localScale().x, 0);
+}
+
+TEST_F(BattleRun, QuickOffEndsFastForwardAndHidesTheButton) {
+    start({trigger("quick_on", 1), trigger("quick_off"), trigger("marker", 1000)});
+    engine::GameObject* button = director()->btnQuick->gameObject();
+    step(0.8f);
+    EXPECT_TRUE(button->activeSelf());
+    EXPECT_FLOAT_EQ(button->transform().localScale().x, 1);
+    director()->quickEvent();
+    step(STEP);
+    const auto* off = first("trigger", "id", "quick_off");
+    ASSERT_NE(off, nullptr);
+    auto scales = events("timescale");
+    ASSERT_EQ(scales.size(), 2u);
+    EXPECT_EQ(scales[1]["value"], 1.0);
+    EXPECT_EQ(scales[1]["f"], (*off)["f"]);
+    step(1);
+    EXPECT_FALSE(button->activeSelf());
+}
+
+// Lighting up does not hold the timeline; the switch runs on and ends with the sun turning or,
+// for the still variant, standing.
+TEST_F(BattleRun, LightingUpSwitchesAfterTheTimelineMovedOn) {
+    struct Case {
+        const char* id;
+        bool turning;
+    } cases[] = {{"sun_lighton", true}, {"sun_lighton_norotate", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.id);
+        restart();
+        start({trigger("sun_appear", 3), trigger(c.id), trigger("marker", 1000)});
+        step(7);
+        const auto* fired = first("trigger", "id", c.id);
+        const auto* lit = first("sun_light");
+        ASSERT_NE(fired, nullptr);
+        ASSERT_NE(lit, nullptr);
+        EXPECT_GT(at(*lit), at(*fired));
+        EXPECT_LT(frameOf(*first("trigger", "id", "marker")), frameOf(*lit));
+        EXPECT_EQ(director()->sun->isRotate(), c.turning);
+    }
 }
