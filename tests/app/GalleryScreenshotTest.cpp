@@ -44,10 +44,13 @@ TEST(GalleryScreenshot, ShowsEveryLanguage) {
     std::filesystem::create_directories(dir);
     auto png = dir / "gallery.png";
     std::filesystem::remove(png);
-    std::string cmd = std::string("SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software ") +
-                      BRELLITH_BINARY + " --scene Gallery --after 1 --screenshot " + png.string() +
-                      " --data-dir " + (dir / "data").string() + " > " +
-                      (dir / "out.txt").string() + " 2>&1";
+    std::string cmd =
+        std::string(
+            // The GL driver and D-Bus keep allocations to the end; under a
+            // sanitizer build that is not what this test is about.
+            "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software ") +
+        BRELLITH_BINARY + " --scene Gallery --after 1 --screenshot " + png.string() +
+        " --data-dir " + (dir / "data").string() + " > " + (dir / "out.txt").string() + " 2>&1";
     ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
     Surface img{IMG_Load(png.string().c_str())};
     ASSERT_NE(img.s, nullptr) << IMG_GetError();
