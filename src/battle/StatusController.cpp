@@ -12,6 +12,7 @@
 #include "data/PrefUtils.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
+#include "engine/Trace.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -136,7 +137,10 @@ void StatusController::openLight() {
         PrefUtils::saveLightCnt(info.id, n - 1);
         PrefUtils::save();
     } else {
+        int before = GameManager::getMoney();
         GameManager::subMoney(info.money);
+        if (GameManager::getMoney() != before)
+            engine::Trace::to(engine(), "money", {{"value", GameManager::getMoney()}});
     }
     if (mainController && mainController->statusPanel)
         mainController->statusPanel->updateTextMoneyAnime(false);

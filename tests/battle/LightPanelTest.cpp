@@ -9,6 +9,7 @@
 #include "data/PrefUtils.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
 namespace {
@@ -66,6 +67,7 @@ TEST_F(LightPanel, FreeUsesOfTheCrossLightAreSpentBeforeOrbs) {
         EXPECT_EQ(rt->engine().time().timeScale(), 0.0f);
         ASSERT_TRUE(press(rows[CROSS]->btnRace));
         ASSERT_TRUE(press(panel->buttonOpen));
+        EXPECT_FALSE(rt->prefs().hasUnsavedChanges());  // a spent free use is written at once
         EXPECT_EQ(PrefUtils::loadMoney(), 0);
         EXPECT_EQ(PrefUtils::loadLightCnt("LightCross"), left - 1);
         step(3);
@@ -78,6 +80,31 @@ TEST_F(LightPanel, FreeUsesOfTheCrossLightAreSpentBeforeOrbs) {
     EXPECT_EQ(panel->textLightName->text(),
               LangUtils::Get(LangUtils::KEY::STATUS_LIGHT_CROSS_NAME));
     EXPECT_FALSE(panel->buttonOpen->interactable());
+}
+
+TEST_F(LightPanel, RowsShowEachLightsLaceAndPrice) {
+    struct Case {
+        int index;
+        const char* price;
+        const char* lace;
+    } cases[] = {
+        {NORMAL, "x0", "Lace/lace_normal"}, {CROSS, "x100", "Lace/lace_cross"},
+        {2, "x150", "Lace/lace_3way"},      {SIGNAL, "x250", "Lace/lace_signal"},
+        {FLARE, "x300", "Lace/lace_flare"},
+    };
+    startLit();
+    auto rows = open();
+    ASSERT_EQ(rows.size(), 5u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lace);
+        LightItem* row = rows[static_cast<size_t>(c.index)];
+        EXPECT_EQ(row->textMoney->text(), c.price);
+        auto* img = row->btnRace->gameObject()->getComponent<engine::Image>();
+        ASSERT_NE(img, nullptr);
+        EXPECT_EQ(img->sprite(), c.lace);
+        // The carried light's row is picked out; the others keep the template's look.
+        EXPECT_EQ(img->color() == engine::Color::white(), c.index != NORMAL);
+    }
 }
 
 TEST_F(LightPanel, OpenButtonNeedsTheOrbsOrAFreeUse) {
@@ -129,6 +156,11 @@ TEST_F(LightPanel, OpeningPaysAgainEvenForTheCarriedLight) {
     EXPECT_EQ(lit[lit.size() - 2]["id"], "LightCross");
     EXPECT_EQ(lit.back()["id"], "LightNormal");
     EXPECT_EQ(GameManager::currentLightInfo->id, "LightNormal");
+    // Spent orbs are told like earned ones; the free light changes nothing.
+    auto money = events("money");
+    ASSERT_EQ(money.size(), 2u);
+    EXPECT_EQ(money[0]["value"], 150);
+    EXPECT_EQ(money[1]["value"], 50);
 }
 
 TEST_F(LightPanel, CancelKeepsLightAndOrbsAndEndsFastForward) {
