@@ -71,6 +71,9 @@ TEST_F(BattleRun, TriggerHoldsTheTimelineForItsSteps) {
         {"majo_start", 0, MAJO},
         {"moon_appear", 3, MOON},
         {"moon_laugh", 1, MOON},
+        {"moon_eye_open", 1, MOON},  // the Moon's own step is its face change, at once
+        {"moon_eye_open_boy", 1, MOON},
+        {"moon_start", 1, MOON},
         {"moon_stop", 3, MOON},
         {"moon_destroy", 4, MOON},
     };
