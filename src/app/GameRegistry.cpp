@@ -8,6 +8,7 @@
 #include "battle/SoundSE.h"
 #include "battle/StatusController.h"
 #include "battle/StatusPanel.h"
+#include "battle/fx/FxRegistry.h"
 #include "enemies/EnemyRegistry.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioComponents.h"
@@ -32,6 +33,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<LightItem>("LightItem");
     registerSunAndGirl(registry);
     registerEnemies(registry);
+    registerFx(registry);
 }
 
 namespace {
