@@ -150,9 +150,16 @@ def scene():
         {"name": "EnemyLayer"},
         {"name": "SoundController", "components": [{"type": "SoundController"}]},
         {"template": "Prefab/Battle/Sun", "name": "Sun", "position": [0, 10, 0]},
+        # Lightning: the bolts over a cold wash of the whole sky (a quarter-size picture stretched
+        # 4x, a little past the screen's edges); ThunderFlicker makes each showing strike twice.
         {"name": "EffectThunder", "components": [
             {"type": "SpriteRenderer", "sprite": "Textures/Effect/thunder", "pixelsPerUnit": 64,
-             "sortingLayer": "Front", "blend": "additive"}]},
+             "sortingLayer": "Front", "blend": "additive"},
+            {"type": "ThunderFlicker"}],
+         "children": [
+            {"name": "Wash", "scale": [1.2, 1.2, 1], "components": [
+                {"type": "SpriteRenderer", "sprite": "Textures/Fx/thunder_wash", "pixelsPerUnit": 16,
+                 "sortingLayer": "Front", "sortingOrder": -1, "blend": "additive"}]}]},
         canvas(),
         {"name": "MainController", "components": [director],
          "children": [{"template": "Prefab/Battle/Girl", "name": "Girl"}]},
