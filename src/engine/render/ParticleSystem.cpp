@@ -73,11 +73,13 @@ void ParticleSystem::stop() {
     burstPending_ = false;
 }
 
+// Its own stream, never the game's: effects must not change what a seed plays out. Mixed
+// with the object's id so two copies of one template do not spray in step.
 Random& ParticleSystem::random() {
-    if (gameObject()) {
-        if (Random* r = engine().services().find<Random>()) return *r;
+    if (!ownRandom_) {
+        uint32_t mix = gameObject() ? static_cast<uint32_t>(gameObject()->id() * 2654435761u) : 0;
+        ownRandom_ = std::make_unique<SeededRandom>(static_cast<uint32_t>(seed) ^ mix);
     }
-    if (!ownRandom_) ownRandom_ = std::make_unique<SeededRandom>(static_cast<uint32_t>(seed));
     return *ownRandom_;
 }
 

@@ -77,8 +77,8 @@ TEST(ParticleSystem, StoppedRightAfterSwitchingOnShowsNothing) {
 TEST(ParticleSystem, RunsOnScaledTimeAndReplaysWithOneSeed) {
     auto trace = [](float timeScale) {
         RenderWorld w;
-        SeededRandom rnd(42);
-        w.engine.services().set<Random>(&rnd);
+        SeededRandom game(42);  // the game's stream: particles leave it alone
+        w.engine.services().set<Random>(&game);
         w.engine.time().setTimeScale(timeScale);
         auto* p = emitter(w);
         p->gravity = {0, -9.8f};
@@ -90,4 +90,13 @@ TEST(ParticleSystem, RunsOnScaledTimeAndReplaysWithOneSeed) {
     EXPECT_EQ(trace(1), trace(1));
     EXPECT_NE(trace(1), trace(0.5f));
     EXPECT_TRUE(trace(0).empty());  // paused: not even the burst
+}
+
+TEST(ParticleSystem, DrawsNothingFromTheGamesRandomStream) {
+    RenderWorld w;
+    SeededRandom game(42), untouched(42);
+    w.engine.services().set<Random>(&game);
+    emitter(w);
+    run(w, 20);
+    EXPECT_EQ(game.range(0, 1000000), untouched.range(0, 1000000));
 }
