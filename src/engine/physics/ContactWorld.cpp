@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/device/Log.h"
 #include <box2d/box2d.h>
+#include "engine/device/Log.h"
 
 #include <cmath>
 #include <utility>
@@ -172,7 +172,13 @@ void ContactWorld::applyChange(uint32_t index) {
     if (!slot.body) {
         createBody(index);
     } else {
-        if (slot.shapeDirty) rebuildFixtures(index);
+        if (slot.shapeDirty) {
+            if (reshapeFixtures(index)) {
+                slot.poseDirty = true;  // the transform re-fits the proxies to the new shapes
+            } else {
+                rebuildFixtures(index);
+            }
+        }
         if (slot.contactsReset && slot.bodyEnabled) {
             slot.body->SetEnabled(false);
             slot.bodyEnabled = false;
@@ -223,6 +229,34 @@ void ContactWorld::rebuildFixtures(uint32_t index) {
         def.shape = &polygon;
         slot.body->CreateFixture(&def);
     }
+}
+
+// A new scale that keeps the number and kinds of pieces changes the shapes in place, sparing
+// Box2D the destroy and re-create of fixtures, proxies and contacts (a growing bullet scales
+// every step). Sensors test the shapes themselves each step, so the overlaps come out the same.
+bool ContactWorld::reshapeFixtures(uint32_t index) {
+    Slot& slot = slots_[index];
+    const ColliderGeometry geometry(slot.shape, slot.scale);
+    const size_t circles = geometry.circles().size();
+    const size_t pieces = circles + geometry.polygons().size();
+    size_t count = 0;
+    for (b2Fixture* f = slot.body->GetFixtureList(); f; f = f->GetNext()) ++count;
+    if (count != pieces) return false;
+    // Box2D lists the newest fixture first; rebuildFixtures makes circles, then polygons.
+    size_t piece = pieces;
+    for (b2Fixture* f = slot.body->GetFixtureList(); f; f = f->GetNext()) {
+        const b2Shape::Type kind = --piece < circles ? b2Shape::e_circle : b2Shape::e_polygon;
+        if (f->GetType() != kind) return false;
+    }
+    piece = pieces;
+    for (b2Fixture* f = slot.body->GetFixtureList(); f; f = f->GetNext()) {
+        if (--piece < circles) {
+            *static_cast<b2CircleShape*>(f->GetShape()) = geometry.circles()[piece];
+        } else {
+            *static_cast<b2PolygonShape*>(f->GetShape()) = geometry.polygons()[piece - circles];
+        }
+    }
+    return true;
 }
 
 void ContactWorld::releaseSlot(uint32_t index) {

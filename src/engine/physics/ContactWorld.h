@@ -78,6 +78,7 @@ class ContactWorld {
     void applyChange(uint32_t index);
     void createBody(uint32_t index);
     void rebuildFixtures(uint32_t index);
+    bool reshapeFixtures(uint32_t index);
     void releaseSlot(uint32_t index);
     void dispatch();
     void dispatchExits();
