@@ -54,16 +54,42 @@ const std::string& Collider::tag() const {
     return lastTag_;
 }
 
-std::vector<ContactListener*> Collider::listeners() const {
-    std::vector<ContactListener*> out;
-    for (GameObject* o = gameObject(); o;
-         o = o->transform().parent() ? o->transform().parent()->gameObject() : nullptr) {
-        for (auto& c : o->components()) {
-            if (auto* l = dynamic_cast<ContactListener*>(c.get())) out.push_back(l);
+namespace {
+
+const GameObject* parentOf(const GameObject* o) {
+    return o->transform().parent() ? o->transform().parent()->gameObject() : nullptr;
+}
+
+}  // namespace
+
+const std::vector<ContactListener*>& Collider::listeners() const {
+    if (!listenersCurrent()) findListeners();
+    return listeners_;
+}
+
+// The walk still passes the same objects with the same components and ends the same way: at
+// the listeners found, or at the top.
+bool Collider::listenersCurrent() const {
+    const GameObject* o = gameObject();
+    for (const ListenerSource& s : listenerSources_) {
+        if (o != s.object || o->id() != s.id || o->components().size() != s.componentCount) {
+            return false;
         }
-        if (!out.empty()) break;
+        o = parentOf(o);
     }
-    return out;
+    return !listeners_.empty() || !o;
+}
+
+void Collider::findListeners() const {
+    listenerSources_.clear();
+    listeners_.clear();
+    for (const GameObject* o = gameObject(); o; o = parentOf(o)) {
+        listenerSources_.push_back({o, o->id(), o->components().size()});
+        for (auto& c : o->components()) {
+            if (auto* l = dynamic_cast<ContactListener*>(c.get())) listeners_.push_back(l);
+        }
+        if (!listeners_.empty()) break;
+    }
 }
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -31,15 +33,28 @@ class Collider : public Component {
     // The owner's tag, kept so it can still be read after the owner is gone.
     const std::string& tag() const;
     // Who hears this collider's contacts: listeners on the object, else on the nearest
-    // ancestor that has one.
-    std::vector<ContactListener*> listeners() const;
+    // ancestor that has one. The list stays valid until the next call.
+    const std::vector<ContactListener*>& listeners() const;
 
   private:
     friend class PhysicsSystem;
+    // An object the listener search walked, as it was then.
+    struct ListenerSource {
+        const GameObject* object;
+        uint64_t id;
+        size_t componentCount;
+    };
+    bool listenersCurrent() const;
+    void findListeners() const;
+
     ColliderShape shape_;
     ColliderId id_;
     PhysicsSystem* system_ = nullptr;
     mutable std::string lastTag_;
+    // Asked for on every contact, so kept: components are only ever added to an object, so
+    // the same walk over the same component counts finds the same listeners.
+    mutable std::vector<ListenerSource> listenerSources_;
+    mutable std::vector<ContactListener*> listeners_;
 };
 
 }  // namespace engine
