@@ -91,7 +91,9 @@ void Enemy::applyDamage() {
     updateStatus();
     continueDamage += damage;
     damage = 0;
-    engine::Trace::to(engine(), "enemy_hp", {{"uid", uid}, {"hp", hp}, {"maxHp", maxHp}});
+    engine::Trace::to(engine(), "enemy_hp", [this] {
+        return nlohmann::json{{"uid", uid}, {"hp", hp}, {"maxHp", maxHp}};
+    });
     if (hp <= 0) {
         die();
     } else if (breakDamage >= 0 && continueDamage >= breakDamage) {

@@ -19,7 +19,11 @@ void Trace::emit(const std::string& ev, nlohmann::json fields) {
 }
 
 void Trace::to(Engine& engine, const std::string& ev, nlohmann::json fields) {
-    if (Trace* t = engine.services().find<Trace>()) t->emit(ev, std::move(fields));
+    if (Trace* t = installed(engine)) t->emit(ev, std::move(fields));
+}
+
+Trace* Trace::installed(Engine& engine) {
+    return engine.services().find<Trace>();
 }
 
 }  // namespace engine
