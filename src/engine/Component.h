@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class Canvas;
+class Drawable;
 class GameObject;
 class Transform;
 class Engine;
@@ -38,6 +40,10 @@ class Component : public std::enable_shared_from_this<Component> {
     virtual void onActiveChanged(bool) {}
     // Components that never need update() can say so and stay off the update list.
     virtual bool wantsUpdate() const { return false; }
+    // What the drawing walks look for on every object each frame: a virtual answer is much
+    // cheaper there than a cast that fails on nearly every component.
+    virtual Drawable* asDrawable() { return nullptr; }
+    virtual Canvas* asCanvas() { return nullptr; }
 
   private:
     friend class GameObject;

@@ -29,6 +29,7 @@ class Drawable : public Component, public Tintable {
     void setBlend(BlendMode b) { blend_ = b; }
 
     virtual void draw(DrawContext& ctx) = 0;
+    Drawable* asDrawable() override { return this; }
 
   private:
     Color color_ = Color::white();

@@ -60,7 +60,7 @@ void RenderSystem::collect(const Engine& engine) {
     for (const auto& obj : engine.objects()) {
         if (obj->isDestroyed() || !obj->activeInHierarchy()) continue;
         for (const auto& c : obj->components()) {
-            auto* d = dynamic_cast<Drawable*>(c.get());
+            Drawable* d = c->asDrawable();
             if (d && d->enabled())
                 entries_.push_back({d->sortingLayerIndex(), d->sortingOrder(), d});
         }

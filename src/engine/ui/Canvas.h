@@ -14,6 +14,7 @@ class Canvas : public Component {
   public:
     void readFields(const FieldReader& r) override;
     int sortOrder() const { return sortOrder_; }
+    Canvas* asCanvas() override { return this; }
     void setSortOrder(int order) { sortOrder_ = order; }
 
     // True for an object with a Canvas and no canvas above it.

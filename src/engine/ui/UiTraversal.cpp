@@ -18,17 +18,25 @@ DesignRect intersect(const DesignRect& a, const DesignRect& b) {
     return {x0, y0, std::max(x1 - x0, 0.001f), std::max(y1 - y0, 0.001f)};
 }
 
+// The object's first Canvas, as getComponent<Canvas>() finds it.
+Canvas* canvasOf(const GameObject& obj) {
+    for (const auto& c : obj.components()) {
+        if (Canvas* canvas = c->asCanvas()) return canvas;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 std::vector<GameObject*> UiTraversal::rootCanvases(const Engine& engine) {
     std::vector<GameObject*> roots;
     for (const auto& obj : engine.objects()) {
         if (obj->isDestroyed() || !obj->activeInHierarchy()) continue;
-        auto* c = obj->getComponent<Canvas>();
+        Canvas* c = canvasOf(*obj);
         if (c && c->enabled() && Canvas::isRoot(*obj)) roots.push_back(obj.get());
     }
     std::stable_sort(roots.begin(), roots.end(), [](GameObject* a, GameObject* b) {
-        return a->getComponent<Canvas>()->sortOrder() < b->getComponent<Canvas>()->sortOrder();
+        return canvasOf(*a)->sortOrder() < canvasOf(*b)->sortOrder();
     });
     return roots;
 }
