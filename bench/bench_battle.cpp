@@ -152,36 +152,37 @@ class BattleScene {
     MainController* director_ = nullptr;
 };
 
-void report(benchmark::State& state, BattleScene& scene) {
-    state.counters["bullets"] = scene.liveBullets();
-    state.counters["bats"] = scene.liveBats();
-    state.counters["objects"] = static_cast<double>(scene.engine().objectCount());
-    state.counters["girlFree"] = scene.girlFree() ? 1 : 0;
+// Kept out of line so that a profiler can collect the measured frames alone:
+//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measureFrames*' \
+//       ./build/bench_battle --benchmark_filter=BM_BattleFrameUpdate --benchmark_min_time=0.2
+[[gnu::noinline]] void measureFrames(benchmark::State& state, BattleScene& scene) {
+    for (auto _ : state) scene.frame();
 }
 
-// Input, physics, behaviours, tweens and destruction: the frame without its drawing.
-void BM_BattleFrameUpdate(benchmark::State& state) {
+void runBattle(benchmark::State& state, bool draw) {
     BattleScene scene;
     if (!scene.ready()) {
         state.SkipWithError("the battle did not start");
         return;
     }
-    scene.engine().hooks().render = nullptr;
-    for (auto _ : state) scene.frame();
-    report(state, scene);
+    if (!draw) scene.engine().hooks().render = nullptr;
+    measureFrames(state, scene);
+    state.counters["bullets"] = scene.liveBullets();
+    state.counters["bats"] = scene.liveBats();
+    state.counters["objects"] = static_cast<double>(scene.engine().objectCount());
+    state.counters["girlFree"] = scene.girlFree() ? 1 : 0;
+    state.counters["draws"] = draw ? scene.renderer().drawCount() : 0;
+}
+
+// Input, physics, behaviours, tweens and destruction: the frame without its drawing.
+void BM_BattleFrameUpdate(benchmark::State& state) {
+    runBattle(state, false);
 }
 BENCHMARK(BM_BattleFrameUpdate)->Unit(benchmark::kMicrosecond);
 
 // The whole frame, the render system's walk into the null renderer included.
 void BM_BattleFrameWithRender(benchmark::State& state) {
-    BattleScene scene;
-    if (!scene.ready()) {
-        state.SkipWithError("the battle did not start");
-        return;
-    }
-    for (auto _ : state) scene.frame();
-    report(state, scene);
-    state.counters["draws"] = scene.renderer().drawCount();
+    runBattle(state, true);
 }
 BENCHMARK(BM_BattleFrameWithRender)->Unit(benchmark::kMicrosecond);
 
