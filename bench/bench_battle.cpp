@@ -152,9 +152,9 @@ class BattleScene {
     MainController* director_ = nullptr;
 };
 
-// Kept out of line so that a profiler can collect the measured frames alone:
-//   valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measureFrames*' \
-//       ./build/bench_battle --benchmark_filter=BM_BattleFrameUpdate --benchmark_min_time=0.2
+// Kept out of line so that a profiler can collect the measured frames alone: run
+// valgrind --tool=callgrind --collect-atstart=no --toggle-collect='*measureFrames*'
+// on ./build/bench_battle --benchmark_filter=BM_BattleFrameUpdate --benchmark_min_time=0.2
 [[gnu::noinline]] void measureFrames(benchmark::State& state, BattleScene& scene) {
     for (auto _ : state) scene.frame();
 }
