@@ -63,16 +63,7 @@ class BattleScene {
         dataDir_ = std::filesystem::temp_directory_path() /
                    ("brellith-bench-battle-" + std::to_string(::getpid()));
         std::filesystem::remove_all(dataDir_);
-        GameRuntime::Config cfg;
-        cfg.resources = BRELLITH_SOURCE_RESOURCES;
-        cfg.dataDir = dataDir_;
-        cfg.seed = 7;
-        engine::LocalTime t;
-        t.year = 2026;
-        t.month = 6;
-        t.day = 1;
-        t.hour = 12;
-        cfg.clock = std::make_unique<engine::FixedClock>(t);
+        GameRuntime::Config cfg = GameRuntime::replayable(BRELLITH_SOURCE_RESOURCES, dataDir_, 7);
         auto renderer = std::make_unique<engine::NullRenderer>();
         renderer->setRecording(false);
         renderer_ = renderer.get();

@@ -5,6 +5,7 @@
 #include "data/GameManager.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/SdlAudio.h"
+#include "engine/device/FixedClock.h"
 #include "engine/device/Log.h"
 #include "engine/device/SystemClock.h"
 #include "engine/platform/HeadlessPlatform.h"
@@ -15,6 +16,21 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiInputBridge.h"
 #include "engine/ui/UiSystem.h"
+
+GameRuntime::Config GameRuntime::replayable(std::filesystem::path resources,
+                                            std::filesystem::path dataDir, uint32_t seed) {
+    Config cfg;
+    cfg.resources = std::move(resources);
+    cfg.dataDir = std::move(dataDir);
+    cfg.seed = seed;
+    engine::LocalTime day;
+    day.year = 2026;
+    day.month = 6;
+    day.day = 1;
+    day.hour = 12;
+    cfg.clock = std::make_unique<engine::FixedClock>(day);
+    return cfg;
+}
 
 GameRuntime::GameRuntime(Config config)
     : dataDir_(std::move(config.dataDir)),

@@ -47,6 +47,11 @@ class GameRuntime {
         std::unique_ptr<engine::PlatformServices> platform;
     };
 
+    // A run that replays exactly: this seed, and a clock fixed on one day (1 June 2026,
+    // 12:00) so daily rules come out the same. Headless unless a renderer is added.
+    static Config replayable(std::filesystem::path resources, std::filesystem::path dataDir,
+                             uint32_t seed);
+
     explicit GameRuntime(Config config);
     ~GameRuntime();
     GameRuntime(const GameRuntime&) = delete;

@@ -19,16 +19,6 @@
 
 namespace {
 
-// A fixed day for every run, so daily rules replay the same way.
-engine::LocalTime simStart() {
-    engine::LocalTime t;
-    t.year = 2026;
-    t.month = 6;
-    t.day = 1;
-    t.hour = 12;
-    return t;
-}
-
 bool isInteger(const std::string& v) {
     size_t i = v.size() > 1 && v[0] == '-' ? 1 : 0;
     if (i == v.size()) return false;
@@ -119,11 +109,7 @@ bool SimRunner::prepare(std::string& error) {
     tempData_ = o_.dataDir.empty();
     dataDir_ = tempData_ ? freshTempDir() : std::filesystem::path(o_.dataDir);
     engine::Log::setQuiet(out_ == stdout);
-    GameRuntime::Config cfg;
-    cfg.resources = paths->resources;
-    cfg.dataDir = dataDir_;
-    cfg.seed = o_.seed;
-    cfg.clock = std::make_unique<engine::FixedClock>(simStart());
+    GameRuntime::Config cfg = GameRuntime::replayable(paths->resources, dataDir_, o_.seed);
     cfg.platform = std::make_unique<engine::HeadlessPlatform>(dataDir_, "en");
     rt_ = std::make_unique<GameRuntime>(std::move(cfg));
     installTrace();

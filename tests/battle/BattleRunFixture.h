@@ -35,16 +35,7 @@ class BattleRun : public ::testing::Test {
         std::random_device rd;
         dataDir =
             std::filesystem::temp_directory_path() / ("brellith-battle-" + std::to_string(rd()));
-        GameRuntime::Config cfg;
-        cfg.resources = BRELLITH_SOURCE_RESOURCES;
-        cfg.dataDir = dataDir;
-        cfg.seed = 7;
-        engine::LocalTime t;
-        t.year = 2026;
-        t.month = 6;
-        t.day = 1;
-        t.hour = 12;
-        cfg.clock = std::make_unique<engine::FixedClock>(t);
+        GameRuntime::Config cfg = GameRuntime::replayable(BRELLITH_SOURCE_RESOURCES, dataDir, 7);
         rt = std::make_unique<GameRuntime>(std::move(cfg));
         trace = std::make_unique<engine::Trace>(rt->engine(), [this](const std::string& l) {
             lines.push_back(nlohmann::json::parse(l));
