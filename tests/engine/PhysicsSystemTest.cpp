@@ -84,3 +84,35 @@ TEST_F(PhysicsSystemTest, DestroyedOrHiddenColliderEndsContactOnce) {
     EXPECT_EQ(count("exit Enemy"), 2);  // the destroyed one still tells its tag
     EXPECT_EQ(count("stay Enemy"), 2);
 }
+
+TEST_F(PhysicsSystemTest, ListenersFollowAddedComponentsAndReparenting) {
+    GameObject* sun = e.createObject("Sun");
+    GameObject* beam = e.createObject("Beam", &sun->transform());
+    beam->addComponent<Collider>(ColliderShape::circle(1));
+    body("Enemy", {0.5f, 0, 0}, 0.5f);
+    e.frame(0.02f);
+    EXPECT_TRUE(log.empty());  // nobody listens yet
+    sun->addComponent<Recorder>()->out = &log;
+    e.frame(0.02f);
+    EXPECT_EQ(count("stay Enemy"), 1);
+    GameObject* other = e.createObject("Other");
+    std::vector<std::string> otherLog;
+    other->addComponent<Recorder>()->out = &otherLog;
+    beam->transform().setParent(&other->transform(), true);
+    e.frame(0.02f);
+    EXPECT_EQ(count("stay Enemy"), 1);
+    EXPECT_EQ(otherLog.size(), 1u);
+}
+
+TEST_F(PhysicsSystemTest, AGrowingColliderKeepsItsContact) {
+    GameObject* bullet = body("Bullet", {0, 0, 0}, 0.5f);
+    bullet->addComponent<Recorder>()->out = &log;
+    body("Enemy", {0.9f, 0, 0}, 0.5f);
+    for (int i = 0; i < 10; ++i) {
+        float s = 1.0f + 0.1f * static_cast<float>(i);
+        bullet->transform().setLocalScale({s, s, 1});
+        e.frame(0.02f);
+    }
+    EXPECT_EQ(count("stay Enemy"), 10);
+    EXPECT_EQ(count("exit Enemy"), 0);
+}
