@@ -140,12 +140,14 @@ void Girl::update() {
         ctGirlCure.reset();
         if (girlState == State::Kasa) cureTick();
     }
-    if (damage && girlState != State::Bind) {
+    // With the fight off a contact left over from before the stop binds nobody.
+    const bool touched = damage && GameManager::isBattleCalc();
+    if (touched && girlState != State::Bind) {
         ctBind.update(dt);
         actionBindIf();
         return;
     }
-    if (!damage && girlState == State::Normal) {
+    if (!touched && girlState == State::Normal) {
         ctRecovery.update(dt);
         if (ctRecovery.isTimeout()) {
             ctRecovery.reset();
@@ -205,8 +207,9 @@ void Girl::fullCare() {
     showLifeBar(false);
 }
 
+// Healing stops at full life: a bar or a trace line above the maximum reads as a fault.
 void Girl::cureTick() {
-    hp += curePoint;
+    hp = std::min(hp + curePoint, maxHp);
     drawLifeBar();
     traceHp();
 }
@@ -219,12 +222,10 @@ void Girl::updateDamage() {
     traceHp();
 }
 
-// Her life as the bar shows it; a healing overshoot lasts one tick and is not worth a line.
 void Girl::traceHp() {
-    int shown = std::min(hp, maxHp);
-    if (shown == tracedHp_) return;
-    tracedHp_ = shown;
-    engine::Trace::to(engine(), "girl_hp", {{"hp", shown}});
+    if (hp == tracedHp_) return;
+    tracedHp_ = hp;
+    engine::Trace::to(engine(), "girl_hp", {{"hp", hp}});
 }
 
 void Girl::deadAction() {
@@ -320,13 +321,16 @@ Enemy* Girl::touchingEnemy(engine::Collider& other) const {
     if (!GameManager::isBattleCalc()) return nullptr;
     if (girlState == State::Bind || girlState == State::Escape) return nullptr;
     engine::GameObject* obj = other.gameObject();
-    if (!obj || obj->isDestroyed() || obj->tag() != GameDefine::TAG_ENEMY) return nullptr;
+    if (!obj || obj->tag() != GameDefine::TAG_ENEMY) return nullptr;
     return obj->getComponent<Enemy>();
 }
 
+// A dead or destroyed enemy is no contact: one lying on her in its death hop would otherwise
+// keep her down (and a freed girl in BindCancel) for good.
 void Girl::onContactStay(engine::Collider&, engine::Collider& other) {
     Enemy* enemy = touchingEnemy(other);
     if (!enemy || !enemy->touchGirlDown) return;
+    if (enemy->gameObject()->isDestroyed() || enemy->isDead()) return;
     if (girlState == State::Kasa) switchNormal();
     if (enemy->touchGirlDamage > 0 && !enemy->isDead()) {
         addDamage = enemy->touchGirlDamage;

@@ -73,16 +73,22 @@ TEST_F(GirlTest, TheEquippedUmbrellaSetsLifeHealingAndLook) {
 
 // Each damage tick clamps her back to full; the healing tick of the same frame tips her over
 // again, by one tick's worth and never more, and the bar never shows it.
-TEST_F(GirlTest, AtFullLifeHealingOvershootsByOneTickAtMost) {
+TEST_F(GirlTest, HealingNeverTakesHerAboveFullLife) {
     PrefUtils::saveUmb_B_Equip(1);
     Girl* girl = readyGirl();
     for (int i = 0; i < 120; ++i) {
         engine.frame(DT);
-        EXPECT_GE(girl->hp, girl->maxHp);
-        EXPECT_LE(girl->hp, girl->maxHp + girl->curePoint);
+        EXPECT_EQ(girl->hp, girl->maxHp);
         EXPECT_EQ(girl->hpSlider->value(), girl->maxHp);
     }
     EXPECT_TRUE(tracedAs("girl_hp").empty());
+    // Hurt by less than one tick heals: the tick after the damage tick stops at the maximum.
+    girl->setDamage(1);
+    for (int i = 0; i < 60; ++i) {
+        engine.frame(DT);
+        EXPECT_LE(girl->hp, girl->maxHp);
+    }
+    for (auto& line : tracedAs("girl_hp")) EXPECT_LE(line["hp"].get<int>(), girl->maxHp);
 }
 
 TEST_F(GirlTest, WalksInPlaceUnderTheUmbrellaUntilPaused) {
@@ -138,6 +144,54 @@ TEST_F(GirlTest, ContactsDoNothingWhileTheFightIsOff) {
     makeEnemy(girl->transform().position());
     run(1.0f);
     EXPECT_EQ(girl->girlState, State::Kasa);
+}
+
+TEST_F(GirlTest, AContactLeftOverFromBeforeTheStopNeitherBindsNorLosesHer) {
+    Girl* girl = readyGirl();
+    makeEnemy(girl->transform().position(), 1.0f);
+    run(0.3f);
+    ASSERT_EQ(girl->girlState, State::Normal);
+    ASSERT_TRUE(girl->damage);
+    fightOn(false);  // "battle_stop" with the enemy still on her
+    run(12.0f);
+    EXPECT_EQ(girl->girlState, State::Kasa);
+    EXPECT_FALSE(girl->bindDead);
+    EXPECT_EQ(tracedStates(), (std::vector<std::string>{"Normal", "Kasa"}));
+}
+
+// The enemy on her dies and lies there through its death hop, its collider still on hers.
+TEST_F(GirlTest, SheTakesHerUmbrellaBackThreeSecondsAfterTheEnemyOnHerDies) {
+    Girl* girl = readyGirl();
+    Enemy* enemy = makeEnemy(girl->transform().position());
+    run(0.5f);
+    ASSERT_EQ(girl->girlState, State::Normal);
+    enemy->addDamage(999999);
+    frames(1);
+    ASSERT_TRUE(enemy->isDead());
+    EXPECT_NEAR(secondsUntilState(girl, State::Kasa, 6), 3.0f, 3 * DT);
+    EXPECT_FALSE(girl->damage);
+}
+
+TEST_F(GirlTest, FreedFromADyingBinderSheRunsBackAtOnce) {
+    Girl* girl = readyGirl();
+    Enemy* binder = makeEnemy({0.9f, -2.5f, 0}, 1.0f);
+    ASSERT_GT(secondsUntilState(girl, State::Bind), 0);
+    binder->addDamage(999999);
+    frames(1);
+    ASSERT_TRUE(binder->isDead());  // not destroyed: still overlapping her
+    EXPECT_LE(secondsUntilState(girl, State::Escape, 1), 2 * DT);
+    EXPECT_GT(secondsUntilState(girl, State::Normal, 2), 0);
+    EXPECT_NEAR(secondsUntilState(girl, State::Kasa, 6), 3.0f, 3 * DT);
+}
+
+// Destroyed on her while alive (a trigger removing it): its exit still counts.
+TEST_F(GirlTest, AnEnemyDestroyedOnHerStopsTouchingHer) {
+    Girl* girl = readyGirl();
+    Enemy* enemy = makeEnemy(girl->transform().position());
+    run(0.5f);
+    ASSERT_EQ(girl->girlState, State::Normal);
+    engine.destroy(enemy->gameObject());
+    EXPECT_NEAR(secondsUntilState(girl, State::Kasa, 6), 3.0f, 3 * DT);
 }
 
 TEST_F(GirlTest, TheQuickestOfTwoBindersTakesHer) {
