@@ -3,6 +3,7 @@
 #include "app/GameRegistry.h"
 #include "data/GameData.h"
 #include "data/GameManager.h"
+#include "data/TrophyUtils.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/SdlAudio.h"
 #include "engine/device/FixedClock.h"
@@ -136,7 +137,7 @@ void GameRuntime::startGame() {
     engine_.loadSceneNow(engine_.scenes().has("ChapterScene") ? "ChapterScene" : "MainScene");
 }
 
-void GameRuntime::startBattle(const std::string& chapterId, bool hard) {
+void GameRuntime::startBattle(const std::string& chapterId, bool hard, const std::string& saveId) {
     GameManager::load();
     for (const auto& c : GameManager::chapterList.chapterInfoList) {
         if (c.chapterId == chapterId) GameManager::currentChapterInfo = c;
@@ -147,7 +148,14 @@ void GameRuntime::startBattle(const std::string& chapterId, bool hard) {
         GameManager::currentChapterInfo.chapterId = chapterId;
     }
     GameManager::modeHard = hard;
+    const int mode = hard ? TrophyUtils::MODE_HARD : TrophyUtils::MODE_NORMAL;
+    const auto& record = TrophyUtils::gamePlayResult;
+    if (saveId.empty() || !record || record->chapterId != chapterId || record->mode != mode) {
+        TrophyUtils::startGamePlayResult(chapterId, mode);
+    }
+    if (!saveId.empty()) TrophyUtils::cntContinue();
     GameManager::goMainScene();
+    if (!saveId.empty()) GameManager::currentSaveId = saveId;
 }
 
 void GameRuntime::suspend() {

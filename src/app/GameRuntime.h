@@ -73,7 +73,9 @@ class GameRuntime {
     // The game's first scene, as a fresh start of the app.
     void startGame();
     // Straight into a battle of the chapter, as chapter select would start it.
-    void startBattle(const std::string& chapterId, bool hard);
+    // A non-empty saveId enters it as a continue from that checkpoint: the run record counts
+    // the continue instead of starting over.
+    void startBattle(const std::string& chapterId, bool hard, const std::string& saveId = "");
     // Flushes the save store (background, quit).
     void suspend();
 

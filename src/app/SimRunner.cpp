@@ -183,8 +183,7 @@ void SimRunner::start() {
     if (!chapterText_.empty() || !o_.chapterFile.empty()) {
         rt_->resources().putText("Chapter/" + id, chapterText_);
     }
-    rt_->startBattle(id, o_.hard);
-    if (!o_.saveId.empty()) GameManager::currentSaveId = o_.saveId;
+    rt_->startBattle(id, o_.hard, o_.saveId);
 }
 
 void SimRunner::loop() {

@@ -271,10 +271,8 @@ void MainController::goGameover() {
 }
 
 void MainController::gameClear() {
-    TrophyUtils::updateHiscore();
-    std::string s = TrophyUtils::createSaveString();
     const std::string& chapterId = GameManager::currentChapterInfo.chapterId;
-    PrefUtils::saveChapterResult(chapterId, GameManager::modeHard ? 2 : 1, s);
+    TrophyUtils::saveClearResult(GameManager::modeHard);
     gameFinish();
     GameManager::userSendFlg = true;
     if (PrefUtils::loadChapterClearRank(chapterId) == 0)

@@ -110,11 +110,17 @@ std::string TrophyUtils::createSaveString() {
     return gamePlayResult ? toSaveString(*gamePlayResult) : std::string();
 }
 
+// Only the run's own record may replace the stored best: a clear without one (or with one of
+// another chapter or mode) would store an empty or foreign text over it.
 void TrophyUtils::saveClearResult(bool modeHard) {
-    if (!gamePlayResult) return;
+    const std::string& chapterId = GameManager::currentChapterInfo.chapterId;
+    const int mode = modeHard ? MODE_HARD : MODE_NORMAL;
+    if (!gamePlayResult || gamePlayResult->chapterId != chapterId || gamePlayResult->mode != mode) {
+        engine::Log::line("no run record for " + chapterId + ": its stored result is kept");
+        return;
+    }
     updateHiscore();
-    PrefUtils::saveChapterResult(GameManager::currentChapterInfo.chapterId,
-                                 modeHard ? MODE_HARD : MODE_NORMAL, createSaveString());
+    PrefUtils::saveChapterResult(chapterId, mode, createSaveString());
 }
 
 std::optional<GamePlayResult> TrophyUtils::loadGamePlay(const std::string& result) {

@@ -66,8 +66,7 @@ class BattleRun : public ::testing::Test {
                                   {"bgmStage01", "bgm_demo"},
                                   {"eventInfoList", events}};
         rt->resources().putText("Chapter/" + id, chapter.dump());
-        rt->startBattle(id, hard);
-        if (!saveId.empty()) GameManager::currentSaveId = saveId;
+        rt->startBattle(id, hard, saveId);
         while (rt->engine().sceneName() != "MainScene") step(STEP);
         lines.clear();
     }

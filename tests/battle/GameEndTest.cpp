@@ -69,6 +69,31 @@ TEST_F(BattleRun, ClearRoutesByChapterAndStoresTheRankOfTheMode) {
     }
 }
 
+// Every battle entered starts its run record, a continue counts into it, and a clear merges
+// with the stored best instead of writing over it.
+TEST_F(BattleRun, ClearsKeepTheBestStoredResultAndCountContinues) {
+    struct Case {
+        const char* stored;
+        const char* saveId;
+        const char* expected;
+    } cases[] = {
+        {"", "", "0_0_0_0_0_0_0"},
+        {"", "c1", "0_1_0_0_0_0_0"},
+        {"0_0_0_0_0_0_0", "c1", "0_0_0_0_0_0_0"},
+        {"3_2_0_1_0_0_0", "", "0_0_0_0_0_0_0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("stored '") + c.stored + "' save id '" + c.saveId + "'");
+        restart();
+        if (*c.stored) PrefUtils::saveChapterResult("Chapter02", 1, c.stored);
+        startAs("Chapter02", {trigger("marker", 0.1f, 0, "c1"), trigger("marker", 0.2f)}, false,
+                c.saveId);
+        step(8);  // a continue first drops the sun in again
+        ASSERT_NE(first("clear"), nullptr);
+        EXPECT_EQ(PrefUtils::loadChapterResult("Chapter02", 1), c.expected);
+    }
+}
+
 TEST_F(BattleRun, EndingTriggerClearsAtOnce) {
     startAs("Chapter07", {trigger("go_ending"), trigger("marker", 1000)});
     step(0.5f);

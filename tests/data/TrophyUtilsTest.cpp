@@ -77,6 +77,19 @@ TEST(TrophyUtils, ClearsKeepTheBestOfEachCounter) {
     EXPECT_EQ(PrefUtils::loadChapterResult("Chapter03", 2), "4_4_2_4_4_4_4");
 }
 
+TEST(TrophyUtils, AClearWithoutItsOwnRunRecordKeepsTheStoredResult) {
+    DataTestEnv env;
+    clearWith("Chapter02", false, {1, 0, 0, 2, 0, 0, 0});
+    GameManager::currentChapterInfo.chapterId = "Chapter02";
+    TrophyUtils::clearGamePlayResult();
+    TrophyUtils::saveClearResult(false);  // no record at all
+    TrophyUtils::startGamePlayResult("Chapter03", 1);
+    TrophyUtils::saveClearResult(false);  // another chapter's record
+    TrophyUtils::startGamePlayResult("Chapter02", 2);
+    TrophyUtils::saveClearResult(false);  // the other mode's record
+    EXPECT_EQ(PrefUtils::loadChapterResult("Chapter02", 1), "1_0_0_2_0_0_0");
+}
+
 TEST(TrophyUtils, LoadGamePlay) {
     testing_support::LogCapture log;
     auto parsed = TrophyUtils::loadGamePlay("1_0_1_3_0_0_7");
