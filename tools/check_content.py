@@ -679,6 +679,8 @@ class ChapterChecker:
         save_ids = {}
         boss_normal = boss_hard = False
         music_needed = {}
+        bosses = []  # (event index, "hard" or "both")
+        boss_uses = []  # (event index, where, what)
         for i, ev in enumerate(events):
             at = f"event {i}"
             if not isinstance(ev, dict):
@@ -701,6 +703,8 @@ class ChapterChecker:
                     save_ids[save_id] = i
             if etype == 100:
                 created = self.check_enemy(at, ev.get("eventEnemy"))
+                if created:
+                    bosses.append((i, created))
                 if created == "both":
                     boss_normal = boss_hard = True
                 elif created == "hard":
@@ -710,17 +714,48 @@ class ChapterChecker:
             elif etype == 300:
                 tid = self.check_trigger(at, ev.get("eventTrigger"))
                 if tid in BOSS_TRIGGERS:
-                    self.check_boss_exists(at, f'trigger "{tid}" acts on the boss', boss_normal, boss_hard)
+                    what = f'trigger "{tid}" acts on the boss'
+                    self.check_boss_exists(at, what, boss_normal, boss_hard)
+                    boss_uses.append((i, at, what))
                 if tid in MUSIC_TRIGGERS:
                     music_needed.setdefault(MUSIC_TRIGGERS[tid], (at, tid))
             elif etype == 400:
                 self.report.warning(self.rel, f"{at}: Sound events do nothing in the game")
             elif etype == 500:
                 self.check_gate(at, ev.get("eventBoss"), boss_normal, boss_hard)
+                boss_uses.append((i, at, "boss gate"))
+        self.check_continues(save_ids, bosses, boss_uses)
+        self.check_last_event(events)
         for field, (at, tid) in sorted(music_needed.items()):
             name = doc.get(field, "")
             if not isinstance(name, str) or not name:
                 self.report.warning(self.rel, f'{at}: trigger "{tid}" plays {field}, which is empty')
+
+    def check_continues(self, save_ids, bosses, boss_uses):
+        """A continue skips every event before its checkpoint: each boss gate and boss trigger
+        after it needs its boss created again between the checkpoint and itself."""
+        for save_id, start in sorted(save_ids.items(), key=lambda kv: kv[1]):
+            for mode in ("normal", "hard"):
+                made = [i for i, modes in bosses if mode == "hard" or modes == "both"]
+                # Uses with no boss at all before them are reported on their own already.
+                late = [(i, at, what) for i, at, what in boss_uses
+                        if i > start and any(b < i for b in made)
+                        and not any(start <= b < i for b in made)]
+                if late:
+                    _, at, what = late[0]
+                    self.problem(f'{at}: {what}, but a continue from checkpoint "{save_id}" '
+                                 f"(event {start}) in {mode} mode skips the event that creates the boss")
+                    break
+
+    def check_last_event(self, events):
+        """The last event is handled again after the clear: a player would see it twice."""
+        if not events or not isinstance(events[-1], dict):
+            return
+        etype = as_int(events[-1].get("type", TRIGGER_EVENT))
+        if etype in (100, 200):
+            kind = "creates an enemy" if etype == 100 else "shows a line"
+            self.report.warning(self.rel, f"event {len(events) - 1} ({EVENT_TYPES[etype]}): the last event "
+                                f"{kind}; it is handled again after the clear, so a player would see it twice")
 
     def check_enemy(self, at, payload):
         """Returns which modes create a boss here: None, "hard" or "both"."""
@@ -962,8 +997,8 @@ def clean_tree(root):
             {"type": 200, "nextEventTime": 5, "eventStory": {"text": "c01_001"}},
             {"type": 300, "nextEventTime": 1, "saveId": "start", "eventTrigger": {"triggerId": "battle_start"}},
             {"type": 100, "eventEnemy": {"enemyId": 2, "x": -9}},
-            {"type": 100, "eventEnemy": {"enemyId": 1, "boss": True, "move": False}},
-            {"type": 300, "saveId": "boss", "eventTrigger": {"triggerId": "akuma_jump"}},
+            {"type": 100, "saveId": "boss", "eventEnemy": {"enemyId": 1, "boss": True, "move": False}},
+            {"type": 300, "eventTrigger": {"triggerId": "akuma_jump"}},
             {"type": 500, "eventBoss": {"damagePer": 50}}]})
     write(root, "Lang/Chapter/Chapter01/english.txt", "c01_001\tThe night road.\n")
     write(root, "Lang/Chapter/Chapter01/japanese.txt", "c01_001\t夜の道。\r\n")
@@ -1124,6 +1159,33 @@ class SelfTest(unittest.TestCase):
         self.assertIn('resources/Chapter/Chapter01.json: event 4 (Trigger): trigger "akuma_jump" acts on the boss, '
                       "but in normal mode no boss exists yet (only hard-mode bosses before it)", lines)
         self.assertEqual(report.problems, 2, "\n".join(lines))  # the trigger and the gate
+
+    def test_a_continue_must_meet_its_boss(self):
+        def late_checkpoint(doc):
+            doc["eventInfoList"][3]["saveId"] = ""
+            doc["eventInfoList"][4]["saveId"] = "boss"
+        self.edit_json("Chapter/Chapter01.json", late_checkpoint)
+        self.expect('resources/Chapter/Chapter01.json: event 5 (Boss): boss gate, but a continue from '
+                    'checkpoint "boss" (event 4) in normal mode skips the event that creates the boss')
+
+    def test_a_continue_meets_its_boss_in_each_mode(self):
+        def hard_only_boss_at_checkpoint(doc):
+            events = doc["eventInfoList"]
+            events[3]["saveId"] = ""
+            events.insert(4, {"type": 100, "saveId": "hard",
+                              "eventEnemy": {"enemyId": 1, "boss": True, "hard": True}})
+        self.edit_json("Chapter/Chapter01.json", hard_only_boss_at_checkpoint)
+        self.expect('resources/Chapter/Chapter01.json: event 5 (Trigger): trigger "akuma_jump" acts on the boss, '
+                    'but a continue from checkpoint "hard" (event 4) in normal mode skips the event that '
+                    'creates the boss')
+
+    def test_a_last_event_seen_twice_is_a_warning(self):
+        def story_last(doc):
+            doc["eventInfoList"].append({"type": 200, "nextEventTime": 5, "eventStory": {"text": "c01_001"}})
+        self.edit_json("Chapter/Chapter01.json", story_last)
+        report, lines = self.run_lint()
+        self.assertEqual(report.problems, 0, "\n".join(lines))
+        self.assertTrue(any("event 6 (Story): the last event shows a line" in l for l in lines), "\n".join(lines))
 
     def test_sound_event_is_a_warning(self):
         self.edit_json("Chapter/Chapter01.json", lambda d: d["eventInfoList"].append({"type": 400}))

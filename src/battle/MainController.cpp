@@ -275,6 +275,7 @@ void MainController::handleEnemyEvent(const EventInfo& e) {
             if (ee.move) enemy->move();
             if (ee.boss) {
                 enemyCurrentBoss = enemy->gameObject()->getRef<Enemy>();
+                bossSeen_ = true;
                 lastBossHp_ = enemy->hp;
                 lastBossMaxHp_ = enemy->maxHp;
             }
@@ -331,8 +332,16 @@ void MainController::trackBoss() {
     }
 }
 
+// A gate that no boss was created for passes, so the player is never stuck on broken content.
 void MainController::handleBossEvent(const EventInfo& e) {
     Enemy* boss = enemyCurrentBoss.get();
+    if (!boss && !bossSeen_) {
+        const std::string& chapter = currentChapterInfo ? currentChapterInfo->chapterId : "";
+        engine::Log::line(
+            fmt::format("boss gate without a boss: {} event {}", chapter, eventIndex));
+        nextEvent();
+        return;
+    }
     bool below = false;
     if (boss) {
         below = boss->isDamagePer(e.eventBoss.damagePer);

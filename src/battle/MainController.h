@@ -32,7 +32,7 @@ class Sun;
 // held touch, owns the battle screen's buttons and panels, and offers the operations the
 // other battle objects call (enemy creation, drops, camera shakes, sun damage).
 class MainController : public engine::Behaviour {
-public:
+  public:
     enum class GameState : int { GamePrepare = 0, GamePlay = 1, GameOver = 2 };
 
     // Scene references, set in the scene layout.
@@ -128,7 +128,7 @@ public:
     // Whether the primary touch is held this frame (the sun turns by it).
     bool isHeld() const;
 
-private:
+  private:
     void handleEvent(const EventInfo& e);
     void handleEnemyEvent(const EventInfo& e);
     void handleStoryEvent(const EventInfo& e);
@@ -143,6 +143,7 @@ private:
     std::shared_ptr<engine::tween::Sequence> newSequence();
 
     // The last life a destroyed boss had, so a boss gate still reads it.
+    bool bossSeen_ = false;
     int lastBossHp_ = 0;
     int lastBossMaxHp_ = 1;
     int tracedEventIndex_ = -1;

@@ -47,7 +47,7 @@ TEST(SimRun, BadArgumentsAndMissingFilesExitWithTwo) {
 
 TEST(SimRun, BrokenChapterIsPlayedAsTheGameWouldAndEndsNormally) {
     SimResult r = sim(std::string("--chapter-file ") + BRELLITH_TEST_FIXTURES +
-                "/chapters/Broken.json --trace -");
+                      "/chapters/Broken.json --trace -");
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(lastLineWith(r.out, "load").find("\"name\":\"ChapterScene\""), std::string::npos);
     EXPECT_NE(lastLineWith(r.out, "end").find("\"reason\":\"scene\""), std::string::npos);
@@ -60,6 +60,20 @@ TEST(SimRun, TheAutopilotClearsTheTutorialTheSameWayEveryTime) {
     EXPECT_EQ(std::hash<std::string>{}(a.out), std::hash<std::string>{}(b.out));
     std::string clear = lastLineWith(a.out, "clear");
     EXPECT_NE(clear.find("\"route\":\"ShopScene\""), std::string::npos) << clear;
+}
+
+// A continue from the demon's checkpoint meets the demon and clears only once it is dead.
+TEST(SimRun, AContinueFromTheBossCheckpointMeetsTheBoss) {
+    SimResult r = sim("--chapter Chapter01 --save-id boss --autopilot --trace -");
+    ASSERT_EQ(r.status, 0);
+    size_t boss = r.out.find("\"boss\":true");
+    size_t dead = r.out.find("\"state\":\"Dead\",\"uid\":1}");
+    size_t clear = r.out.find("\"ev\":\"clear\"");
+    ASSERT_NE(boss, std::string::npos);
+    ASSERT_NE(dead, std::string::npos);
+    ASSERT_NE(clear, std::string::npos);
+    EXPECT_LT(boss, dead);
+    EXPECT_LT(dead, clear);
 }
 
 TEST(SimRun, WithNoInputTheGirlIsLost) {

@@ -94,6 +94,20 @@ TEST_F(BattleRun, ClearsKeepTheBestStoredResultAndCountContinues) {
     }
 }
 
+TEST_F(BattleRun, ABossGateWithoutABossPassesAndSaysSo) {
+    std::vector<std::string> logged;
+    int sink = engine::Log::addSink([&logged](const std::string& l) { logged.push_back(l); });
+    startAs("Chapter02",
+            {trigger("marker", 0.2f),
+             {{"type", 500}, {"nextEventTime", 0.2f}, {"eventBoss", {{"damagePer", 50}}}},
+             trigger("marker", 0.2f)});
+    step(2);
+    engine::Log::removeSink(sink);
+    EXPECT_NE(first("clear"), nullptr);
+    EXPECT_EQ(
+        std::count(logged.begin(), logged.end(), "boss gate without a boss: Chapter02 event 1"), 1);
+}
+
 TEST_F(BattleRun, EndingTriggerClearsAtOnce) {
     startAs("Chapter07", {trigger("go_ending"), trigger("marker", 1000)});
     step(0.5f);
