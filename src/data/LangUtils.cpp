@@ -117,7 +117,8 @@ void LangUtils::loadTable(Table& table, const std::string& folder, LANGUAGE lang
     }
     LangFile::KeyValueResult result = LangFile::parseKeyValues(*text);
     if (!result.duplicateKey.empty()) {
-        engine::Log::line("text file " + path + ": key " + result.duplicateKey +
+        engine::Log::line("text file " + path + " line " + std::to_string(result.duplicateLine) +
+                          ": key " + result.duplicateKey +
                           " twice, the rest of the file is not loaded");
     }
     table = std::move(result.table);
