@@ -6,6 +6,13 @@
 
 namespace {
 
+// Chosen as the settings screen chooses it: stored, and the texts reloaded at once.
+void addLangOption(CLI::App& app, std::string& lang) {
+    app.add_option("--lang", lang, "language: japanese, english, korea, zh_cn or zh_tw")
+        ->transform(
+            CLI::IsMember({"japanese", "english", "korea", "zh_cn", "zh_tw"}, CLI::ignore_case));
+}
+
 void addGameOptions(CLI::App& app, GameOptions& g) {
     app.add_option("--scene", g.scene, "start at this scene (e.g. Gallery, MainScene)");
     app.add_flag("--headless", g.headless, "run without a window or sound");
@@ -22,6 +29,7 @@ void addGameOptions(CLI::App& app, GameOptions& g) {
     app.add_flag("--autopilot", g.autopilot, "let the bot turn the sun");
     app.add_option("--act", g.acts, "T:ACTION, press a control at time T (as in sim)");
     app.add_option("--seed", g.seed, "random seed");
+    addLangOption(app, g.lang);
 }
 
 void addSimOptions(CLI::App& sim, SimOptions& s) {
@@ -42,6 +50,7 @@ void addSimOptions(CLI::App& sim, SimOptions& s) {
     sim.add_flag("--follow", s.follow, "keep running through the next scenes");
     sim.add_option("--trace", s.trace, "write the trace as JSON lines to FILE, or - for stdout");
     sim.add_option("--resources", s.resources, "content folder");
+    addLangOption(sim, s.lang);
 }
 
 }  // namespace

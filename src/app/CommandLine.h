@@ -20,6 +20,7 @@ struct GameOptions {
     std::vector<std::string> acts;  // T:ACTION presses, as in sim
     bool hard = false;
     std::optional<uint32_t> seed;
+    std::string lang;  // a language file name ("japanese"...); empty = as stored
 };
 
 struct SimOptions {
@@ -38,6 +39,7 @@ struct SimOptions {
     bool follow = false;
     std::string trace;
     std::string resources;
+    std::string lang;
 };
 
 struct CommandLine {

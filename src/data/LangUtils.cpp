@@ -200,6 +200,13 @@ std::string LangUtils::getLangFileName(LANGUAGE lang) {
     return getLangFileName(GameDefine::LANG_DEFAULT);
 }
 
+std::optional<LangUtils::LANGUAGE> LangUtils::langFromFileName(std::string_view fileName) {
+    for (LANGUAGE lang : GameDefine::LANG_LIST) {
+        if (getLangFileName(lang) == fileName) return lang;
+    }
+    return std::nullopt;
+}
+
 std::string LangUtils::getLangName(LANGUAGE lang) {
     switch (lang) {
         case LANGUAGE::JAPANESE:
