@@ -165,7 +165,7 @@ TEST_F(BattleRun, EntranceLeavesTheBossInPlace) {
         bool relative;
         bool flatScale;  // scaled up to (1, 1, 0) on the way
     } cases[] = {
-        {"akuma_appear", AKUMA, {5, NAN, 0}, false, false},  // y: the girl's x
+        {"akuma_appear", AKUMA, {5, NAN, 0}, false, false},  // y: the road the girl walks
         {"butler_appear", BUTLER, {-8, 0, 0}, false, false},
         {"father_appear", FATHER, {7, 0, 0}, false, true},
         {"walfboss_appear", WALFBOSS, {-7, -2.5f, 0}, false, false},
@@ -186,7 +186,7 @@ TEST_F(BattleRun, EntranceLeavesTheBossInPlace) {
         ASSERT_NE(boss, nullptr);
         engine::Vec3 to = boss->transform().position();
         engine::Vec3 want = c.relative ? engine::Vec3{8 + c.end.x, c.end.y, 0} : c.end;
-        if (std::isnan(want.y)) want.y = GameDefine::GIRL_POSITION.x;
+        if (std::isnan(want.y)) want.y = GameDefine::GIRL_POSITION.y;
         EXPECT_NEAR(to.x, want.x, 1e-3);
         EXPECT_NEAR(to.y, want.y, 1e-3);
         if (c.flatScale) {

@@ -12,9 +12,10 @@ namespace tw = engine::tween;
 
 #include "data/GameDefine.h"
 
+// The demon lands on the road, the line the girl and the other walkers keep to.
 void stageAkumaAppear(TriggerContext& ctx, tw::Sequence& seq) {
     engine::GameObject* boss = ctx.bossObject();
-    if (boss) seq.append(tw::moveTo(boss, Vec3{5, GameDefine::GIRL_POSITION.x, 0}, 1));
+    if (boss) seq.append(tw::moveTo(boss, Vec3{5, GameDefine::GIRL_POSITION.y, 0}, 1));
 }
 
 void stageAkumaJump(TriggerContext& ctx, tw::Sequence& seq) {
