@@ -39,7 +39,9 @@ function newsClass(lang) {
 
 async function addPresent([code, type]) {
   if (!code || !PRESENT_TYPES.includes(type)) usage();
-  return request('POST', '/classes/present', { passcode: code, type, used: 0, os: '', userId: '' });
+  // No object ACL entries: only the master key reaches it, on top of the class permissions.
+  const present = { passcode: code, type, used: 0, os: '', userId: '', ACL: {} };
+  return request('POST', '/classes/present', present);
 }
 
 async function addNews(args) {
@@ -53,6 +55,7 @@ async function addNews(args) {
     OsAnd: !flags.includes('--ios-only'),
     OsIos: !flags.includes('--android-only'),
     clearFlg: flags.includes('--after-clear'),
+    ACL: { '*': { read: true } },
   });
 }
 

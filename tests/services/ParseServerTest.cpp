@@ -167,6 +167,13 @@ TEST_F(ParseServerTest, NewsIsReadOnlyForClients) {
     item.set("version", "9999.9999").set("msg", "spam").set("OsAnd", true);
     ParseResult r = await(*client, [&](auto done) { client->save(item, done); });
     EXPECT_FALSE(r.ok);
+
+    nlohmann::json made = admin_->run({"news", "en", run_ + ".0001", "real news"});
+    ASSERT_TRUE(made.is_object());
+    ParseObject edit("topic", made.value("objectId", ""));
+    edit.set("msg", "defaced");
+    ParseResult changed = await(*client, [&](auto done) { client->save(edit, done); });
+    EXPECT_FALSE(changed.ok);
 }
 
 TEST_F(ParseServerTest, RedeemsAPresentOnce) {
