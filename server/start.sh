@@ -122,8 +122,10 @@ start_parse() {
         return 0
     fi
     stop_pid "$DEPLOY_DIR/parse.pid" "Parse Server"
-    (cd "$SERVER_ROOT" && PARSE_SERVER_LOGS_FOLDER="$DEPLOY_DIR/logs" exec node node_modules/parse-server/bin/parse-server \
-        "$DEPLOY_DIR/parse.json" >>"$DEPLOY_DIR/parse.log" 2>&1 </dev/null) &
+    # The logs folder also goes by environment: the logger starts before the config is read.
+    (cd "$SERVER_ROOT" && PARSE_SERVER_LOGS_FOLDER="$DEPLOY_DIR/logs" \
+        exec node node_modules/parse-server/bin/parse-server "$DEPLOY_DIR/parse.json" \
+        >>"$DEPLOY_DIR/parse.log" 2>&1 </dev/null) &
     echo $! >"$DEPLOY_DIR/parse.pid"
     if ! wait_healthy "$PARSE_URL/health" 30; then
         tail -20 "$DEPLOY_DIR/parse.log" >&2

@@ -30,10 +30,14 @@ function missingFields(wanted, existing) {
   return add;
 }
 
-async function applyClass(name, spec, existing) {
-  const body = { className: name, fields: spec.fields, classLevelPermissions: spec.permissions };
+async function applyClass(name, definition, existing) {
+  const body = {
+    className: name,
+    fields: definition.fields,
+    classLevelPermissions: definition.permissions,
+  };
   if (existing) {
-    body.fields = missingFields(spec.fields, existing.fields || {});
+    body.fields = missingFields(definition.fields, existing.fields || {});
     const res = await request('PUT', `/schemas/${name}`, body);
     if (res.status !== 200) throw new Error(`${name}: ${JSON.stringify(res.json)}`);
     return 'updated';
@@ -47,8 +51,8 @@ async function main() {
   const all = await request('GET', '/schemas');
   if (all.status !== 200) throw new Error(JSON.stringify(all.json));
   const existing = new Map((all.json.results || []).map((s) => [s.className, s]));
-  for (const [name, spec] of Object.entries(CLASSES)) {
-    const what = await applyClass(name, spec, existing.get(name));
+  for (const [name, definition] of Object.entries(CLASSES)) {
+    const what = await applyClass(name, definition, existing.get(name));
     console.error(`server: class ${name} ${what}`);
   }
 }
