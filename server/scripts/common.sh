@@ -1,3 +1,4 @@
+# shellcheck shell=bash disable=SC2034
 # Shared by start.sh, stop.sh and admin.sh: where a deployment lives and how to reach it.
 # A deployment folder holds the PostgreSQL cluster, the generated keys, the ports and the logs.
 
