@@ -2,6 +2,7 @@
 
 #include "app/gallery/GalleryScene.h"
 #include "battle/BattleRegistry_SunGirl.h"
+#include "battle/EnemyBattleLink.h"
 #include "battle/LightItem.h"
 #include "battle/MainController.h"
 #include "battle/SoundController.h"
@@ -33,6 +34,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<LightItem>("LightItem");
     registerSunAndGirl(registry);
     registerEnemies(registry);
+    registry.add<EnemyBattleLink>(EnemyBattleLink::TYPE_NAME);
     registerFx(registry);
 }
 

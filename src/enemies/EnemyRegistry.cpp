@@ -1,10 +1,8 @@
 #include "enemies/EnemyRegistry.h"
 
-#include "enemies/EnemyBattleLink.h"
 #include "enemies/EnemyKindRegistry.h"
 #include "engine/ComponentRegistry.h"
 
 void registerEnemies(engine::ComponentRegistry& registry) {
     registerEnemyKinds(registry);
-    registry.add<EnemyBattleLink>(EnemyBattleLink::TYPE_NAME);
 }

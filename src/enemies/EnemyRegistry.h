@@ -4,6 +4,5 @@ namespace engine {
 class ComponentRegistry;
 }
 
-// Every enemy class by its template name, the life bar, and the link through which enemies reach
-// the battle director.
+// Every enemy class by its template name and the life bar.
 void registerEnemies(engine::ComponentRegistry& registry);
