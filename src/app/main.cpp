@@ -4,6 +4,7 @@
 #include "app/GameMain.h"
 #include "app/GameRegistry.h"
 #include "app/SimRunner.h"
+#include "enemies/EnemyKinds.h"
 #include "engine/ComponentRegistry.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +21,12 @@ int main(int argc, char** argv) {
             for (const auto& name : registry.names()) std::puts(name.c_str());
             return 0;
         }
+        case CommandLine::Mode::ListEnemies:
+            for (const EnemyKind& k : EnemyKinds::all()) {
+                std::printf("%d\t%s\t%s\n", static_cast<int>(k.id), k.templatePath,
+                            k.componentType);
+            }
+            return 0;
         case CommandLine::Mode::Game:
             break;
     }

@@ -32,7 +32,7 @@ class Sun;
 // held touch, owns the battle screen's buttons and panels, and offers the operations the
 // other battle objects call (enemy creation, drops, camera shakes, sun damage).
 class MainController : public engine::Behaviour {
-public:
+  public:
     enum class GameState : int { GamePrepare = 0, GamePlay = 1, GameOver = 2 };
 
     // Scene references, set in the scene layout.
@@ -123,12 +123,10 @@ public:
 
     // The boss of the last boss event, or null once it is gone.
     Enemy* currentBoss() const;
-    // Template name of an enemy id ("EnemyBat" for unknown ids).
-    static std::string enemyTemplateName(EventEnemy::EnemyId id);
     // Whether the primary touch is held this frame (the sun turns by it).
     bool isHeld() const;
 
-private:
+  private:
     void handleEvent(const EventInfo& e);
     void handleEnemyEvent(const EventInfo& e);
     void handleStoryEvent(const EventInfo& e);

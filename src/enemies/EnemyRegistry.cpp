@@ -1,8 +1,0 @@
-#include "enemies/EnemyRegistry.h"
-
-#include "enemies/EnemyKindRegistry.h"
-#include "engine/ComponentRegistry.h"
-
-void registerEnemies(engine::ComponentRegistry& registry) {
-    registerEnemyKinds(registry);
-}
