@@ -59,12 +59,14 @@ CommandLine CommandLine::parse(int argc, char** argv) {
     CommandLine cl;
     CLI::App app{"Brellith: a girl, her umbrella and the Sun against the creatures of the night.",
                  "brellith"};
-    bool version = false, listComponents = false, listTriggers = false;
+    bool version = false, listComponents = false, listTriggers = false, listEnemies = false;
     app.add_flag("--version", version, "print the version and exit");
     app.add_flag("--list-components", listComponents,
                  "print every component type templates may name, and exit");
     app.add_flag("--list-triggers", listTriggers,
                  "print every trigger id chapters may name, and exit");
+    app.add_flag("--list-enemies", listEnemies,
+                 "print every enemy id with its template and component type, and exit");
     addGameOptions(app, cl.game);
     CLI::App* sim = app.add_subcommand("sim", "run the game headless and write a trace");
     addSimOptions(*sim, cl.sim);
@@ -91,6 +93,10 @@ CommandLine CommandLine::parse(int argc, char** argv) {
     }
     if (listTriggers) {
         cl.mode = Mode::ListTriggers;
+        return cl;
+    }
+    if (listEnemies) {
+        cl.mode = Mode::ListEnemies;
         return cl;
     }
     cl.mode = sim->parsed() ? Mode::Sim : Mode::Game;

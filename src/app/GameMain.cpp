@@ -9,6 +9,7 @@
 #include "app/AppPaths.h"
 #include "app/Autopilot.h"
 #include "app/GameRuntime.h"
+#include "app/GameScreen.h"
 #include "app/SimControls.h"
 #include "app/SimScript.h"
 #include "engine/device/Log.h"
@@ -107,7 +108,10 @@ int runHeadless(GameOptions o, GameRuntime& rt) {
 }
 
 int runWindowed(const GameOptions& o, GameRuntime::Config cfg) {
-    auto app = engine::SdlApp::open();
+    engine::SdlApp::Options window;
+    window.title = GameScreen::TITLE;
+    window.design = GameScreen::designSize();
+    auto app = engine::SdlApp::open(window);
     if (!app) {
         std::fprintf(stderr, "brellith: no display for a window (try --headless)\n");
         return 1;

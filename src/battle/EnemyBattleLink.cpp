@@ -1,4 +1,4 @@
-#include "enemies/EnemyBattleLink.h"
+#include "battle/EnemyBattleLink.h"
 
 #include "battle/Girl.h"
 #include "battle/MainController.h"

@@ -9,7 +9,7 @@ class MainController;
 // object. Every call is a no-op while the enemy has no director.
 class EnemyBattleLink : public engine::Component, public EnemyBattle {
   public:
-    static constexpr const char* TYPE_NAME = "EnemyBattleLink";
+    static constexpr const char* TYPE_NAME = EnemyBattle::LINK_TYPE_NAME;
 
     Enemy* createEnemy(EventEnemy::EnemyId id, engine::Vec3 posi) override;
     void dropMoney(int amount, engine::Vec3 posi) override;
