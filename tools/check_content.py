@@ -64,6 +64,10 @@ STORY_FADES = 2.0  # a story line fades in over 1 s and out over 1 s within its 
 CHAPTER_ID = re.compile(r"^Chapter\d\d$")
 PLACEHOLDER = re.compile(r"\{\d+\}")
 MAX_TEMPLATE_DEPTH = 32
+# Input-size limits: far above any real content, low enough that no file can stall the game
+# (every collider pair is bookkept, every character laid out).
+MAX_COMPONENTS = 256  # in one template, or one object tree of a scene
+MAX_TEXT_CHARS = 500  # in one text entry
 
 
 class Report:
@@ -215,6 +219,21 @@ def node_tree(tree, node, depth, stack):
     return (name if name is not None else "Object", children)
 
 
+def component_count(node, depth=0):
+    if not isinstance(node, dict) or depth > MAX_TEMPLATE_DEPTH:
+        return 0
+    comps = node.get("components")
+    kids = node.get("children")
+    own = len(comps) if isinstance(comps, list) else 0
+    return own + sum(component_count(k, depth + 1) for k in kids) if isinstance(kids, list) else own
+
+
+def check_component_count(report, rel, node, where):
+    n = component_count(node)
+    if n > MAX_COMPONENTS:
+        report.problem(rel, f"{where}{n} components (at most {MAX_COMPONENTS})")
+
+
 def tree_has(nodes, segments):
     if not segments:
         return True
@@ -233,6 +252,7 @@ class LayoutChecker:
             self.report.problem(self.rel, "a template must be one JSON object")
             return
         self.top = node_tree(self.tree, doc, 0, [self.rel[:-5]])[1]
+        check_component_count(self.report, self.rel, doc, "")
         self.check_node(doc, "", [self.rel[:-5]])
 
     def check_scene(self, doc):
@@ -242,6 +262,7 @@ class LayoutChecker:
             return
         self.top = [node_tree(self.tree, o, 0, []) for o in objects]
         for i, node in enumerate(objects):
+            check_component_count(self.report, self.rel, node, f"objects[{i}]: ")
             self.check_node(node, f"objects[{i}]", [])
 
     def check_node(self, node, where, stack):
@@ -371,6 +392,9 @@ class LangFile:
                 problems.append(f'key "{key}" again at line {n} (first at line {first})')
                 continue
             entries[key] = (n, fields[1].replace("\\n", "\n"))
+            if len(entries[key][1]) > MAX_TEXT_CHARS:
+                problems.append(f'line {n}: "{key}" is {len(entries[key][1])} characters long '
+                                f"(at most {MAX_TEXT_CHARS})")
         return LangFile(rel, entries, problems, warnings)
 
 
@@ -1272,6 +1296,18 @@ class SelfTest(unittest.TestCase):
         self.assertIn('resources/Lang/Common/japanese.txt: line 1: "HELLO" has {2}, which its English text lacks', lines)
         self.assertIn('resources/Lang/Common/japanese.txt: line 2: "GIFT" lacks {1} of its English text', lines)
         self.assertEqual(report.problems, 2)
+
+    def test_input_size_limits(self):
+        write(self.res, "Lang/Common/english.txt",
+              "HELLO\t" + "word " * 200 + "\nGIFT\t{0} of {1}\nCH01_NO\tOne\nCH01_TITLE\tRoad\n")
+        self.edit_json("Prefab/Enemy/EnemyBat.json", lambda d: d["components"].extend(
+            [{"type": "SpriteRenderer", "sprite": "Textures/Enemy/bat"}] * MAX_COMPONENTS))
+        report, lines = self.run_lint()
+        self.assertIn('resources/Lang/Common/english.txt: line 1: "HELLO" is 1000 characters long '
+                      f"(at most {MAX_TEXT_CHARS})", lines)
+        self.assertIn(f"resources/Prefab/Enemy/EnemyBat.json: {MAX_COMPONENTS + 2} components "
+                      f"(at most {MAX_COMPONENTS})", lines)
+        self.assertEqual(report.problems, 2, "\n".join(lines))
 
     def test_unknown_language_file(self):
         write(self.res, "Lang/Common/french.txt", "HELLO\tBonjour\n")
