@@ -76,14 +76,18 @@ bool readChapterFile(const GameOptions& o, GameRuntime& rt) {
 }
 
 // The first scene: a battle of --chapter, the scene asked for, or the game's start.
-bool startScene(const GameOptions& o, GameRuntime& rt, const std::string& fallback) {
+bool startScene(const GameOptions& o, GameRuntime& rt) {
     if (!installPlayer(o, rt) || !readChapterFile(o, rt)) return false;
-    std::string scene = o.scene.empty() ? fallback : o.scene;
     bool battle = !o.chapter.empty() || !o.chapterFile.empty();
     if (battle && (o.scene.empty() || o.scene == "MainScene")) {
         rt.startBattle(o.chapter.empty() ? "Chapter01" : o.chapter, o.hard);
         return true;
     }
+    if (o.scene.empty()) {
+        rt.startGame();
+        return true;
+    }
+    const std::string& scene = o.scene;
     if (!rt.engine().scenes().has(scene)) {
         std::fprintf(stderr, "brellith: no scene named %s\n", scene.c_str());
         return false;
@@ -92,10 +96,8 @@ bool startScene(const GameOptions& o, GameRuntime& rt, const std::string& fallba
     return true;
 }
 
-int runHeadless(GameOptions o, GameRuntime& rt) {
-    // Without a scene: the tutorial's battle, so a headless run shows the game itself.
-    if (o.scene.empty() && o.chapter.empty() && o.chapterFile.empty()) o.chapter = "Chapter01";
-    if (!startScene(o, rt, "MainScene")) return 2;
+int runHeadless(const GameOptions& o, GameRuntime& rt) {
+    if (!startScene(o, rt)) return 2;
     float seconds = o.after > 0 ? o.after : 5.0f;
     int frames = static_cast<int>(seconds / FRAME + 0.5f);
     for (int i = 0; i < frames; ++i) rt.engine().frame(FRAME);
@@ -119,7 +121,7 @@ int runWindowed(const GameOptions& o, GameRuntime::Config cfg) {
     cfg.sound = true;
     GameRuntime rt(std::move(cfg));
     app->setOnSuspend([&rt] { rt.suspend(); });
-    if (!startScene(o, rt, "Gallery")) return 2;
+    if (!startScene(o, rt)) return 2;
     int rc = o.screenshot.empty() ? app->run(rt.engine(), [] { return true; })
                                   : app->screenshotAfter(rt.engine(), o.after, o.screenshot);
     rt.suspend();
