@@ -44,18 +44,25 @@ bool installPlayer(const GameOptions& o, GameRuntime& rt) {
         }
         script->holds = *holds;
     }
-    auto bot = o.autopilot ? std::make_shared<Autopilot>(rt.engine()) : nullptr;
+    auto bot = std::make_shared<Autopilot>(rt.engine());
+    auto botOn = std::make_shared<bool>(o.autopilot);
     auto previous = rt.engine().hooks().input;
     engine::Input* input = &rt.input();
     auto controls = std::make_shared<SimControls>(rt.engine());
     auto next = std::make_shared<size_t>(0);
-    rt.engine().hooks().input = [previous, script, bot, input, controls, next](engine::Engine& e) {
+    rt.engine().hooks().input = [previous, script, bot, botOn, input, controls,
+                                 next](engine::Engine& e) {
         double now = e.time().unscaledTime();
         while (*next < script->acts.size() && script->acts[*next].at <= now) {
-            controls->press(script->acts[(*next)++].action);
+            const std::string& action = script->acts[(*next)++].action;
+            if (action == "autopilot:on" || action == "autopilot:off") {
+                *botOn = action == "autopilot:on";
+            } else {
+                controls->press(action);
+            }
         }
-        if (bot || !script->holds.empty())
-            input->setHeld(bot ? bot->decide() : script->heldAt(now));
+        if (*botOn || !script->holds.empty())
+            input->setHeld(*botOn ? bot->decide() : script->heldAt(now));
         if (previous) previous(e);
     };
     return true;

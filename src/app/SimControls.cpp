@@ -1,5 +1,7 @@
 #include "app/SimControls.h"
 
+#include "app/ScreenControls.h"
+
 #include "battle/LightItem.h"
 #include "battle/MainController.h"
 #include "battle/StatusController.h"
@@ -60,6 +62,7 @@ bool chooseLight(MainController& mc, const std::string& id) {
 }  // namespace
 
 bool SimControls::press(const std::string& action) {
+    if (ScreenControls::handles(action)) return ScreenControls(engine_).press(action);
     MainController* mc = director(engine_);
     if (!mc) {
         engine::Log::line("sim: no battle for action " + action);
