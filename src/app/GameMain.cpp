@@ -99,6 +99,7 @@ bool startScene(const GameOptions& o, GameRuntime& rt) {
         std::fprintf(stderr, "brellith: no scene named %s\n", scene.c_str());
         return false;
     }
+    rt.loadSharedState();
     rt.engine().loadSceneNow(scene);
     return true;
 }

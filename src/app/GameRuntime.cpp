@@ -230,6 +230,11 @@ void GameRuntime::startBattle(const std::string& chapterId, bool hard, const std
     if (!saveId.empty()) GameManager::currentSaveId = saveId;
 }
 
+void GameRuntime::loadSharedState() {
+    GameManager::load();
+    applyLanguage();
+}
+
 void GameRuntime::suspend() {
     prefs_->save();
 }

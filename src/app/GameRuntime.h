@@ -92,6 +92,8 @@ class GameRuntime {
     // A non-empty saveId enters it as a continue from that checkpoint: the run record counts
     // the continue instead of starting over.
     void startBattle(const std::string& chapterId, bool hard, const std::string& saveId = "");
+    // The shared state loaded as the first scene loads it, for starting at another scene.
+    void loadSharedState();
     // Flushes the save store (background, quit).
     void suspend();
 

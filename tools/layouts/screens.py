@@ -102,8 +102,8 @@ def continue_scene():
             dim(),
             node("Panel", (640, 400), (0, 10), [image("Textures/UI/panel")], children=[
                 node("TextMsg", (560, 130), (0, 100), [text("", 28, MIDDLE_CENTER, wrap=True)]),
-                node("IconMoon", (56, 56), (-50, 0), [image("Textures/UI/icon_moon")]),
-                node("TextContinueCnt", (140, 60), (40, 0), [text("x0", 36, MIDDLE_LEFT)]),
+                node("IconMoon", (56, 56), (-56, 0), [image("Textures/UI/icon_moon")]),
+                node("TextContinueCnt", (140, 60), (52, 0), [text("x0", 36, MIDDLE_LEFT)]),
                 button("BtnYes", "Textures/UI/button", (240, 76), (-135, -120), children=[
                     node("Label", (220, 66), comps=[text("", 28)])]),
                 button("BtnNo", "Textures/UI/button", (240, 76), (135, -120), children=[
