@@ -52,7 +52,16 @@ bool ScreenControls::handles(const std::string& action) {
     for (const char* n : names) {
         if (action == n) return true;
     }
-    return action.rfind("select:", 0) == 0 || action.rfind("menu:", 0) == 0;
+    if (action.rfind("select:", 0) == 0) {
+        const std::string row = action.substr(7);
+        return !row.empty() && row.size() < 6 &&
+               row.find_first_not_of("0123456789") == std::string::npos;
+    }
+    static const char* const menus[] = {"shop", "about", "book", "config", "sound", "gift", "mail"};
+    for (const char* m : menus) {
+        if (action == std::string("menu:") + m) return true;
+    }
+    return false;
 }
 
 bool ScreenControls::press(const std::string& action) {

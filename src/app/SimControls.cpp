@@ -66,6 +66,8 @@ constexpr std::string_view LIGHT_PREFIX = "light:";
 }  // namespace
 
 bool SimControls::knows(const std::string& action) {
+    if (ScreenControls::handles(action)) return true;
+    if (action == "autopilot:on" || action == "autopilot:off") return true;
     if (action.starts_with(LIGHT_PREFIX)) return action.size() > LIGHT_PREFIX.size();
     for (const char* known : ACTIONS) {
         if (action == known) return true;
