@@ -54,7 +54,8 @@ void collectControls(const json& node, const std::string& parent, std::vector<Co
     if (!node.is_object()) return;
     std::string path =
         parent.empty() ? node.value("name", "") : parent + "/" + node.value("name", "");
-    Control c{path};
+    Control c;
+    c.path = path;
     bool text = false;
     for (const auto& comp : node.value("components", json::array())) {
         std::string type = comp.value("type", "");
