@@ -2,12 +2,14 @@
 
 #include "app/gallery/GalleryScene.h"
 #include "battle/BattleRegistry_SunGirl.h"
+#include "battle/BossBar.h"
 #include "battle/LightItem.h"
 #include "battle/MainController.h"
 #include "battle/SoundController.h"
 #include "battle/SoundSE.h"
 #include "battle/StatusController.h"
 #include "battle/StatusPanel.h"
+#include "battle/StoryBox.h"
 #include "battle/fx/FxRegistry.h"
 #include "enemies/EnemyRegistry.h"
 #include "engine/Engine.h"
@@ -29,6 +31,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<SoundController>("SoundController");
     registry.add<SoundSE>("SoundSE");
     registry.add<StatusPanel>("StatusPanel");
+    registry.add<StoryBox>("StoryBox");
+    registry.add<BossBar>("BossBar");
     registry.add<StatusController>("StatusController");
     registry.add<LightItem>("LightItem");
     registerSunAndGirl(registry);

@@ -120,6 +120,7 @@ class MainController : public engine::Behaviour {
     void moveCameraForShakeSmall();
     void effectThunder();
     void addDamageToSun(float damageTime);
+    void giftCheapLight();
 
     // The boss of the last boss event, or null once it is gone.
     Enemy* currentBoss() const;

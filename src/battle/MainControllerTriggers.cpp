@@ -73,6 +73,7 @@ void MainController::appendTriggerSteps(const std::string& id, tw::Sequence& seq
         if (sun) sun->sunAppear(seq);
     } else if (id == "sun_lightoff") {
         if (sun) sun->sunLightOff(seq);
+        if (sun) sun->appendLightOut(seq);
         battleStop();
     } else if (id == "sun_lighton") {
         if (sun) sun->sunLightOn(seq);
@@ -94,6 +95,8 @@ void MainController::appendTriggerSteps(const std::string& id, tw::Sequence& seq
         own->append(tw::scaleTo(btnObj, Vec3{1.2f, 1.2f, 1}, 0.5f));
         own->append(tw::scaleTo(btnObj, Vec3{1, 1, 1}, 0.5f));
         own->setLoops(5);
+    } else if (id == "light_gift") {
+        giftCheapLight();
     } else if (id == "change_light_off") {
         if (!btnObj) return;
         auto own = newSequence();
@@ -237,6 +240,18 @@ void MainController::appendTriggerSteps(const std::string& id, tw::Sequence& seq
         gameClear();
     }
     // Any other id: nothing, the trigger finishes on the next tween update.
+}
+
+// The light lesson: one free use of the cheapest paid light, topped up (never piled up) so the
+// player can try the button whatever the orbs; replays of the lesson give no more.
+void MainController::giftCheapLight() {
+    std::shared_ptr<LightInfo> cheap;
+    for (const auto& info : GameManager::lightInfoList) {
+        if (info && info->money > 0 && (!cheap || info->money < cheap->money)) cheap = info;
+    }
+    if (!cheap || PrefUtils::loadLightCnt(cheap->id) >= 1) return;
+    PrefUtils::saveLightCnt(cheap->id, 1);
+    engine::Trace::to(engine(), "log", {{"line", "light gift: " + cheap->id}});
 }
 
 void MainController::gameFinish() {
