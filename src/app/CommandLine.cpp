@@ -6,6 +6,13 @@
 
 namespace {
 
+// Chosen as the settings screen chooses it: stored, and the texts reloaded at once.
+void addLangOption(CLI::App& app, std::string& lang) {
+    app.add_option("--lang", lang, "language: japanese, english, korea, zh_cn or zh_tw")
+        ->transform(
+            CLI::IsMember({"japanese", "english", "korea", "zh_cn", "zh_tw"}, CLI::ignore_case));
+}
+
 void addGameOptions(CLI::App& app, GameOptions& g) {
     app.add_option("--scene", g.scene, "start at this scene (e.g. Gallery, MainScene)");
     app.add_flag("--headless", g.headless, "run without a window or sound");
@@ -22,6 +29,7 @@ void addGameOptions(CLI::App& app, GameOptions& g) {
     app.add_flag("--autopilot", g.autopilot, "let the bot turn the sun");
     app.add_option("--act", g.acts, "T:ACTION, press a control at time T (as in sim)");
     app.add_option("--seed", g.seed, "random seed");
+    addLangOption(app, g.lang);
 }
 
 void addSimOptions(CLI::App& sim, SimOptions& s) {
@@ -42,6 +50,7 @@ void addSimOptions(CLI::App& sim, SimOptions& s) {
     sim.add_flag("--follow", s.follow, "keep running through the next scenes");
     sim.add_option("--trace", s.trace, "write the trace as JSON lines to FILE, or - for stdout");
     sim.add_option("--resources", s.resources, "content folder");
+    addLangOption(sim, s.lang);
 }
 
 }  // namespace
@@ -50,10 +59,12 @@ CommandLine CommandLine::parse(int argc, char** argv) {
     CommandLine cl;
     CLI::App app{"Brellith: a girl, her umbrella and the Sun against the creatures of the night.",
                  "brellith"};
-    bool version = false, listComponents = false;
+    bool version = false, listComponents = false, listTriggers = false;
     app.add_flag("--version", version, "print the version and exit");
     app.add_flag("--list-components", listComponents,
                  "print every component type templates may name, and exit");
+    app.add_flag("--list-triggers", listTriggers,
+                 "print every trigger id chapters may name, and exit");
     addGameOptions(app, cl.game);
     CLI::App* sim = app.add_subcommand("sim", "run the game headless and write a trace");
     addSimOptions(*sim, cl.sim);
@@ -76,6 +87,10 @@ CommandLine CommandLine::parse(int argc, char** argv) {
     }
     if (listComponents) {
         cl.mode = Mode::ListComponents;
+        return cl;
+    }
+    if (listTriggers) {
+        cl.mode = Mode::ListTriggers;
         return cl;
     }
     cl.mode = sim->parsed() ? Mode::Sim : Mode::Game;

@@ -20,6 +20,7 @@ struct GameOptions {
     std::vector<std::string> acts;  // T:ACTION presses, as in sim
     bool hard = false;
     std::optional<uint32_t> seed;
+    std::string lang;  // a language file name ("japanese"...); empty = as stored
 };
 
 struct SimOptions {
@@ -38,10 +39,11 @@ struct SimOptions {
     bool follow = false;
     std::string trace;
     std::string resources;
+    std::string lang;
 };
 
 struct CommandLine {
-    enum class Mode { Game, Sim, Exit, ListComponents };
+    enum class Mode { Game, Sim, Exit, ListComponents, ListTriggers };
     Mode mode = Mode::Game;
     int exitCode = 0;  // for Mode::Exit
     std::string message;

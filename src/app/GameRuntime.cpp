@@ -3,6 +3,8 @@
 #include "app/GameRegistry.h"
 #include "data/GameData.h"
 #include "data/GameManager.h"
+#include "data/LangUtils.h"
+#include "data/PrefUtils.h"
 #include "data/TrophyUtils.h"
 #include "engine/audio/NullAudio.h"
 #include "engine/audio/SdlAudio.h"
@@ -35,6 +37,7 @@ GameRuntime::Config GameRuntime::replayable(std::filesystem::path resources,
 
 GameRuntime::GameRuntime(Config config)
     : dataDir_(std::move(config.dataDir)),
+      language_(std::move(config.language)),
       resources_(config.resources),
       clock_(config.clock ? std::move(config.clock) : std::make_unique<engine::SystemClock>()),
       random_(config.seed),
@@ -131,14 +134,28 @@ void GameRuntime::setUpHolders() {
     GameData::start(p);
 }
 
+// After the load, which may have picked the device's language for a newcomer.
+void GameRuntime::applyLanguage() {
+    if (language_.empty()) return;
+    auto lang = LangUtils::langFromFileName(language_);
+    if (!lang) {
+        engine::Log::line("no language named " + language_);
+        return;
+    }
+    PrefUtils::saveLang(*lang);
+    LangUtils::Init(*lang);
+}
+
 void GameRuntime::startGame() {
     GameManager::load();
+    applyLanguage();
     GameManager::addPlayCnt();
     engine_.loadSceneNow(engine_.scenes().has("ChapterScene") ? "ChapterScene" : "MainScene");
 }
 
 void GameRuntime::startBattle(const std::string& chapterId, bool hard, const std::string& saveId) {
     GameManager::load();
+    applyLanguage();
     for (const auto& c : GameManager::chapterList.chapterInfoList) {
         if (c.chapterId == chapterId) GameManager::currentChapterInfo = c;
     }

@@ -45,6 +45,8 @@ class GameRuntime {
         bool sound = false;                          // try the real audio device
         // Device services (language, links, clipboard, captures); null: headless ones.
         std::unique_ptr<engine::PlatformServices> platform;
+        // A language file name to choose at start ("japanese"...); empty keeps the stored one.
+        std::string language;
     };
 
     // A run that replays exactly: this seed, and a clock fixed on one day (1 June 2026,
@@ -84,8 +86,10 @@ class GameRuntime {
     void registerScenes();
     void setUpFrontEnd(bool sound);
     void setUpHolders();
+    void applyLanguage();
 
     std::filesystem::path dataDir_;
+    std::string language_;
     engine::Engine engine_;
     engine::ResourceStore resources_;
     std::unique_ptr<engine::PrefsStore> prefs_;

@@ -111,6 +111,7 @@ bool SimRunner::prepare(std::string& error) {
     engine::Log::setQuiet(out_ == stdout);
     GameRuntime::Config cfg = GameRuntime::replayable(paths->resources, dataDir_, o_.seed);
     cfg.platform = std::make_unique<engine::HeadlessPlatform>(dataDir_, "en");
+    cfg.language = o_.lang;
     rt_ = std::make_unique<GameRuntime>(std::move(cfg));
     installTrace();
     return presetPrefs(error);

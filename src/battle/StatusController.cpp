@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/Trace.h"
+#include "engine/device/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -130,6 +131,16 @@ void StatusController::selectSunLight(int index, LightItem* lightItem) {
     if (buttonOpen) buttonOpen->setInteractable(affordable);
     changeButtonAndTextColor(affordable ? engine::Color::white() : GRAY);
     showBalance(affordable, n > 0 ? 0 : info.money);
+}
+
+void StatusController::giftCheapLight() {
+    std::shared_ptr<LightInfo> cheap;
+    for (const auto& info : GameManager::lightInfoList) {
+        if (info && info->money > 0 && (!cheap || info->money < cheap->money)) cheap = info;
+    }
+    if (!cheap || PrefUtils::loadLightCnt(cheap->id) >= 1) return;
+    PrefUtils::saveLightCnt(cheap->id, 1);
+    engine::Log::line("light gift: " + cheap->id);
 }
 
 // A greyed control says why: the balance against the price, in plain numbers.

@@ -44,6 +44,9 @@ class StatusController : public engine::Behaviour {
     static std::string getLightNameWithLang(const std::string& id);
     static std::string getLightDetailWithLang(const std::string& id);
     void changeButtonAndTextColor(engine::Color c);
+    // The light lesson: one free use of the cheapest paid light, topped up (never piled up) so
+    // the player can try the button whatever the orbs; replays of the lesson give no more.
+    static void giftCheapLight();
     // The balance line and, while the selection cannot be paid, the reason.
     void showBalance(bool affordable, int price);
 };

@@ -2,12 +2,15 @@
 
 LangFile::KeyValueResult LangFile::parseKeyValues(std::string_view text) {
     KeyValueResult result;
+    int number = 0;
     for (std::string_view line : lines(text)) {
+        ++number;
         std::vector<std::string_view> parts = fields(line);
         if (parts.size() < 2) continue;
         std::string key(parts[0]);
         if (result.table.contains(key)) {
             result.duplicateKey = key;
+            result.duplicateLine = number;
             break;
         }
         result.table.emplace(std::move(key), unescape(parts[1]));

@@ -16,6 +16,7 @@ class LangFile {
         Table table;
         // Set when a key came twice: loading stopped there, keeping the lines before it.
         std::string duplicateKey;
+        int duplicateLine = 0;  // 1-based line of the second occurrence
     };
 
     // One line per entry "key<TAB>text"; lines with fewer than two fields are skipped and

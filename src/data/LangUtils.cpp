@@ -117,7 +117,8 @@ void LangUtils::loadTable(Table& table, const std::string& folder, LANGUAGE lang
     }
     LangFile::KeyValueResult result = LangFile::parseKeyValues(*text);
     if (!result.duplicateKey.empty()) {
-        engine::Log::line("text file " + path + ": key " + result.duplicateKey +
+        engine::Log::line("text file " + path + " line " + std::to_string(result.duplicateLine) +
+                          ": key " + result.duplicateKey +
                           " twice, the rest of the file is not loaded");
     }
     table = std::move(result.table);
@@ -197,6 +198,13 @@ std::string LangUtils::getLangFileName(LANGUAGE lang) {
     // Only a damaged save holds another number: read the default language's files.
     engine::Log::line("Not Lang File " + std::to_string(static_cast<int>(lang)));
     return getLangFileName(GameDefine::LANG_DEFAULT);
+}
+
+std::optional<LangUtils::LANGUAGE> LangUtils::langFromFileName(std::string_view fileName) {
+    for (LANGUAGE lang : GameDefine::LANG_LIST) {
+        if (getLangFileName(lang) == fileName) return lang;
+    }
+    return std::nullopt;
 }
 
 std::string LangUtils::getLangName(LANGUAGE lang) {

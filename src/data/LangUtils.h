@@ -90,6 +90,8 @@ class LangUtils {
     static const std::string& fontPath();
 
     static std::string getLangFileName(LANGUAGE lang);
+    // The language whose file name this is; none for any other text.
+    static std::optional<LANGUAGE> langFromFileName(std::string_view fileName);
     // The name the language choice shows: "JAPANESE", "ENGLISH", "KOREA", "ZH_CN", "ZH_TW".
     static std::string getLangName(LANGUAGE lang);
     static bool isKnownLang(int value);

@@ -32,8 +32,9 @@ TEST(LangFile, OnlyBackslashNBecomesABreak) {
 }
 
 TEST(LangFile, DuplicateKeyStopsLoadingThere) {
-    auto result = LangFile::parseKeyValues("A\t1\nB\t2\nA\t3\nC\t4\n");
+    auto result = LangFile::parseKeyValues("A\t1\n\nB\t2\nA\t3\nC\t4\n");
     EXPECT_EQ(result.duplicateKey, "A");
+    EXPECT_EQ(result.duplicateLine, 4);
     const LangFile::Table expected = {{"A", "1"}, {"B", "2"}};
     EXPECT_EQ(result.table, expected);
 }

@@ -130,7 +130,7 @@ TEST(LangUtils, DuplicateKeyIsLoggedAndStopsTheFile) {
     LangUtils::Init(LANGUAGE::ENGLISH);
     EXPECT_EQ(LangUtils::Get("A"), "1");
     EXPECT_EQ(LangUtils::Get("B"), "B");
-    EXPECT_EQ(env.log().count("key A twice"), 1);
+    EXPECT_EQ(env.log().count("line 2: key A twice"), 1);
 }
 
 TEST(LangUtils, ChineseFontFollowsTheStoredLanguage) {
