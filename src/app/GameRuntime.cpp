@@ -132,6 +132,8 @@ void GameRuntime::setUpHolders() {
     };
     GameData::resetAll();
     GameData::start(p);
+    gameState_ = std::make_unique<GameState>(p);
+    engine_.services().set<GameState>(gameState_.get());
 }
 
 // After the load, which may have picked the device's language for a newcomer.
@@ -166,11 +168,11 @@ void GameRuntime::startBattle(const std::string& chapterId, bool hard, const std
     }
     GameManager::modeHard = hard;
     const int mode = hard ? TrophyUtils::MODE_HARD : TrophyUtils::MODE_NORMAL;
-    const auto& record = TrophyUtils::gamePlayResult;
+    const auto& record = gameState_->trophyUtils().gamePlayResult;
     if (saveId.empty() || !record || record->chapterId != chapterId || record->mode != mode) {
-        TrophyUtils::startGamePlayResult(chapterId, mode);
+        gameState_->trophyUtils().startGamePlayResult(chapterId, mode);
     }
-    if (!saveId.empty()) TrophyUtils::cntContinue();
+    if (!saveId.empty()) gameState_->trophyUtils().cntContinue();
     GameManager::goMainScene();
     if (!saveId.empty()) GameManager::currentSaveId = saveId;
 }

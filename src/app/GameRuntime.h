@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "data/GameState.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/PrefsStore.h"
@@ -32,7 +33,7 @@ class UiSystem;
 
 // Everything one run of the game needs, wired together: the object world and its frame,
 // tweens, contacts, resources, the save store, the clock and random numbers, drawing,
-// sound and input, every component class and every scene, and the static holders.
+// sound and input, every component class and every scene, and the game state.
 // The same wiring serves the window, the headless screenshot and the simulation.
 class GameRuntime {
   public:
@@ -70,6 +71,7 @@ class GameRuntime {
     engine::Input& input() { return input_; }
     engine::AudioSystem& audio() { return *audio_; }
     engine::EventSystem& events() { return *events_; }
+    GameState& gameState() { return *gameState_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
 
     // The game's first scene, as a fresh start of the app.
@@ -106,4 +108,5 @@ class GameRuntime {
     std::unique_ptr<engine::FontLibrary> fonts_;
     std::unique_ptr<engine::UiSystem> ui_;
     std::unique_ptr<engine::EventSystem> events_;
+    std::unique_ptr<GameState> gameState_;
 };

@@ -4,6 +4,7 @@
 
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/PrefUtils.h"
 #include "data/TrophyUtils.h"
 #include "enemies/Enemy.h"
@@ -196,7 +197,7 @@ void Girl::switchNormal() {
     if (seqWalk) seqWalk->pause();
     showLifeBar(true);
     ctRecovery.reset();
-    TrophyUtils::cntGirlDown();
+    gameState(engine()).trophyUtils().cntGirlDown();
 }
 
 // Life.

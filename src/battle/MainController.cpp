@@ -11,6 +11,7 @@
 #include "data/DebugDefine.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "enemies/Enemy.h"
@@ -82,6 +83,10 @@ void MainController::wireControls() {
     on(btnStop, [this] { OnClickStopGameButton(); });
     on(btnStopOk, [this] { OnClickStopGameOkButton(); });
     on(btnStopCancel, [this] { OnClickStopGameCancelButton(); });
+}
+
+::GameState& MainController::sharedState() const {
+    return ::gameState(engine());
 }
 
 std::shared_ptr<tw::Sequence> MainController::newSequence() {

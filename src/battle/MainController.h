@@ -22,6 +22,7 @@ class Text;
 }  // namespace engine
 
 class Enemy;
+class GameState;
 class Girl;
 class SoundController;
 class StatusController;
@@ -127,6 +128,8 @@ class MainController : public engine::Behaviour {
     static std::string enemyTemplateName(EventEnemy::EnemyId id);
     // Whether the primary touch is held this frame (the sun turns by it).
     bool isHeld() const;
+    // The run's game state; in here GameState names the director's own state.
+    ::GameState& sharedState() const;
 
   private:
     void handleEvent(const EventInfo& e);

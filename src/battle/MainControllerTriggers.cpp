@@ -8,6 +8,7 @@
 #include "battle/Sun.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/PrefUtils.h"
 #include "data/TrophyUtils.h"
 #include "enemies/Enemy.h"
@@ -272,7 +273,7 @@ void MainController::goGameover() {
 
 void MainController::gameClear() {
     const std::string& chapterId = GameManager::currentChapterInfo.chapterId;
-    TrophyUtils::saveClearResult(GameManager::modeHard);
+    sharedState().trophyUtils().saveClearResult(GameManager::modeHard);
     gameFinish();
     GameManager::userSendFlg = true;
     if (PrefUtils::loadChapterClearRank(chapterId) == 0)

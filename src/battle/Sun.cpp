@@ -4,6 +4,7 @@
 #include "battle/SunLight.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/TrophyUtils.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
@@ -88,20 +89,21 @@ void Sun::showFace(const std::string& sprite) {
 // Light switch.
 
 const std::string& Sun::lightTemplateFor(const std::string& lightId) const {
+    TrophyUtils& trophies = gameState(engine()).trophyUtils();
     if (lightId == GameDefine::LIGHT_CROSS) {
-        TrophyUtils::cntLightCross();
+        trophies.cntLightCross();
         return sunLightCross;
     }
     if (lightId == GameDefine::LIGHT_FLARE) {
-        TrophyUtils::cntLightFlare();
+        trophies.cntLightFlare();
         return sunLightFlare;
     }
     if (lightId == GameDefine::LIGHT_3WAY) {
-        TrophyUtils::cntLight3way();
+        trophies.cntLight3way();
         return sunLight3way;
     }
     if (lightId == GameDefine::LIGHT_SIGNAL) {
-        TrophyUtils::cntLightAcc();
+        trophies.cntLightAcc();
         return sunLightSignal;
     }
     return sunLightNormal;

@@ -4,7 +4,6 @@
 #include "data/GameDefine.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
-#include "data/TrophyUtils.h"
 #include "engine/data/ResourceStore.h"
 #include "engine/device/Log.h"
 
@@ -29,5 +28,4 @@ void GameData::resetAll() {
     GameManager::reset();
     PrefUtils::reset();
     LangUtils::reset();
-    TrophyUtils::reset();
 }

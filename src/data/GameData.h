@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GameManager.h"
+#include "data/GameState.h"
 
 namespace engine {
 class Clock;
@@ -17,18 +18,7 @@ class ResourceStore;
 // pieces given here must outlive every call into them.
 class GameData {
   public:
-    struct Platform {
-        engine::PrefsStore* prefs = nullptr;
-        engine::ResourceStore* resources = nullptr;
-        engine::Clock* clock = nullptr;
-        // The device's language code ("ja", "en-US", "zh-Hans", ...).
-        std::function<std::string()> systemLanguage;
-        std::function<void(const std::string& scene, float fadeSeconds)> loadScene;
-        std::function<void(const std::string& text, const std::string& link,
-                           const std::string& imagePath)>
-            share;
-        std::filesystem::path dataFolder;
-    };
+    using Platform = GameState::Platform;
 
     // Wires every holder and reads the settings resource. GameManager::load() comes after,
     // from the first scene.

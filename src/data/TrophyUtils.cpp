@@ -29,10 +29,6 @@ bool parseInt(const std::string& text, int& out) {
 
 }  // namespace
 
-void TrophyUtils::reset() {
-    gamePlayResult.reset();
-}
-
 void TrophyUtils::clearGamePlayResult() {
     gamePlayResult.reset();
 }
@@ -106,7 +102,7 @@ std::string TrophyUtils::toSaveString(const GamePlayResult& result) {
     return text;
 }
 
-std::string TrophyUtils::createSaveString() {
+std::string TrophyUtils::createSaveString() const {
     return gamePlayResult ? toSaveString(*gamePlayResult) : std::string();
 }
 

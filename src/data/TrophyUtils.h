@@ -18,30 +18,28 @@ class TrophyUtils {
     static constexpr int MODE_HARD = 2;
 
     // The run in progress; none outside a run (counting then does nothing).
-    static inline std::optional<GamePlayResult> gamePlayResult;
+    std::optional<GamePlayResult> gamePlayResult;
 
-    static void reset();
-
-    static void clearGamePlayResult();
-    static void startGamePlayResult(const std::string& chapterId, int mode);
-    static void cntGirlDown();
-    static void cntContinue();
-    static void cntLightCross();
-    static void cntLight3way();
-    static void cntLightAcc();
-    static void cntLightFlare();
+    void clearGamePlayResult();
+    void startGamePlayResult(const std::string& chapterId, int mode);
+    void cntGirlDown();
+    void cntContinue();
+    void cntLightCross();
+    void cntLight3way();
+    void cntLightAcc();
+    void cntLightFlare();
     static int Clamp(int value, int min, int max);
 
-    static void updateHiscore();
-    static std::string createSaveString();
+    void updateHiscore();
+    std::string createSaveString() const;
     // At a clear: merge with the stored best and store it for the run's mode.
-    static void saveClearResult(bool modeHard);
+    void saveClearResult(bool modeHard);
     static std::optional<GamePlayResult> loadGamePlay(const std::string& result);
     static std::string toSaveString(const GamePlayResult& result);
 
-    static bool checkTrophy(const TrophyInfo& trophyInfo, const std::string& chapterId);
+    bool checkTrophy(const TrophyInfo& trophyInfo, const std::string& chapterId);
     static bool checkCondition(int result, int conditionNum);
 
   private:
-    static void count(int GamePlayResult::*counter);
+    void count(int GamePlayResult::*counter);
 };

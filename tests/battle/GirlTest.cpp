@@ -120,7 +120,7 @@ TEST_F(GirlTest, AOneShotAttackerKnocksHerDownHitsOnceAndDies) {
     EXPECT_TRUE(enemy->isDead());
     run(0.5f);
     EXPECT_EQ(girl->hp, 80);
-    EXPECT_EQ(TrophyUtils::gamePlayResult->girlDown, 1);
+    EXPECT_EQ(data.trophyUtils().gamePlayResult->girlDown, 1);
     auto hp = tracedAs("girl_hp");
     ASSERT_FALSE(hp.empty());
     EXPECT_EQ(hp.back()["hp"], 80);
@@ -222,7 +222,7 @@ TEST_F(GirlTest, FreedSheRunsBackAndTakesUpTheUmbrellaThreeSecondsLater) {
     EXPECT_NEAR(secondsUntilState(girl, State::Kasa), 3.0f, 2 * DT);
     EXPECT_EQ(tracedStates(), (std::vector<std::string>{"Normal", "Bind", "BindCancel", "Escape",
                                                         "Normal", "Kasa"}));
-    EXPECT_EQ(TrophyUtils::gamePlayResult->girlDown, 2);
+    EXPECT_EQ(data.trophyUtils().gamePlayResult->girlDown, 2);
     EXPECT_EQ(girl->ctBind.max, GameDefine::GIRL_DANGER_MAX);
 }
 

@@ -93,6 +93,7 @@ class SunGirlFixture : public ::testing::Test {
         services.set<engine::tween::TweenManager>(&tweens);
         services.set<engine::Trace>(&trace);
         services.set<EnemyBattle>(&battle);
+        services.set<GameState>(&data.state());
         engine::tween::installTweens(engine, tweens);
         physics.install();
         renderSystem.install(engine);
@@ -110,7 +111,7 @@ class SunGirlFixture : public ::testing::Test {
                 std::make_shared<LightInfo>(GameManager::createLightInfo(id)));
         }
         GameManager::currentLightInfo = GameManager::lightInfoList.front();
-        TrophyUtils::startGamePlayResult("Chapter01", TrophyUtils::MODE_NORMAL);
+        data.trophyUtils().startGamePlayResult("Chapter01", TrophyUtils::MODE_NORMAL);
 
         engine.createObject("Camera")->addComponent<engine::Camera>();
         director = engine.createObject("MainController");

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/GameData.h"
+#include "data/GameState.h"
 #include "engine/data/PrefsStore.h"
 #include "engine/data/ResourceStore.h"
 #include "engine/data/TempFolder.h"
@@ -30,7 +31,7 @@ class DataTestEnv {
         std::filesystem::create_directories(resourcesDir());
         prefs_ = std::make_unique<engine::PrefsStore>(folder_ / "prefs.db", clock_);
         resources_ = std::make_unique<engine::ResourceStore>(resourcesDir());
-        GameData::Platform platform;
+        GameState::Platform platform;
         platform.prefs = prefs_.get();
         platform.resources = resources_.get();
         platform.clock = &clock_;
@@ -44,6 +45,7 @@ class DataTestEnv {
         };
         platform.dataFolder = folder_ / "data";
         GameData::start(platform);
+        state_ = std::make_unique<GameState>(platform);
     }
     ~DataTestEnv() { GameData::resetAll(); }
     DataTestEnv(const DataTestEnv&) = delete;
@@ -67,6 +69,10 @@ class DataTestEnv {
     engine::ResourceStore& resources() { return *resources_; }
     LogCapture& log() { return log_; }
 
+    // The fresh game state over these pieces, and its holders.
+    GameState& state() { return *state_; }
+    TrophyUtils& trophyUtils() { return state_->trophyUtils(); }
+
     std::vector<std::pair<std::string, float>> scenes;
     std::vector<ShareCall> shares;
 
@@ -77,6 +83,7 @@ class DataTestEnv {
     std::string systemLanguage_;
     std::unique_ptr<engine::PrefsStore> prefs_;
     std::unique_ptr<engine::ResourceStore> resources_;
+    std::unique_ptr<GameState> state_;
 };
 
 }  // namespace testing_support

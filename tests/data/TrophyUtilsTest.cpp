@@ -22,11 +22,12 @@ void setCounts(GamePlayResult& r, std::array<int, 7> c) {
     r.lightFlareNum = c[6];
 }
 
-void clearWith(const std::string& chapterId, bool hard, std::array<int, 7> counts) {
+void clearWith(DataTestEnv& env, const std::string& chapterId, bool hard,
+               std::array<int, 7> counts) {
     GameManager::currentChapterInfo.chapterId = chapterId;
-    TrophyUtils::startGamePlayResult(chapterId, hard ? 2 : 1);
-    setCounts(*TrophyUtils::gamePlayResult, counts);
-    TrophyUtils::saveClearResult(hard);
+    env.trophyUtils().startGamePlayResult(chapterId, hard ? 2 : 1);
+    setCounts(*env.trophyUtils().gamePlayResult, counts);
+    env.trophyUtils().saveClearResult(hard);
 }
 
 TEST(TrophyUtils, StartTakesTheEquippedUmbrella) {
@@ -35,29 +36,29 @@ TEST(TrophyUtils, StartTakesTheEquippedUmbrella) {
     for (auto [a, b, umb] : cases) {
         PrefUtils::saveUmb_A_Equip(a);
         PrefUtils::saveUmb_B_Equip(b);
-        TrophyUtils::startGamePlayResult("Chapter02", 2);
-        ASSERT_TRUE(TrophyUtils::gamePlayResult);
-        EXPECT_EQ(TrophyUtils::gamePlayResult->umb, umb);
-        EXPECT_EQ(TrophyUtils::gamePlayResult->chapterId, "Chapter02");
-        EXPECT_EQ(TrophyUtils::gamePlayResult->mode, 2);
-        EXPECT_EQ(TrophyUtils::gamePlayResult->girlDown, 0);
+        env.trophyUtils().startGamePlayResult("Chapter02", 2);
+        ASSERT_TRUE(env.trophyUtils().gamePlayResult);
+        EXPECT_EQ(env.trophyUtils().gamePlayResult->umb, umb);
+        EXPECT_EQ(env.trophyUtils().gamePlayResult->chapterId, "Chapter02");
+        EXPECT_EQ(env.trophyUtils().gamePlayResult->mode, 2);
+        EXPECT_EQ(env.trophyUtils().gamePlayResult->girlDown, 0);
     }
-    TrophyUtils::clearGamePlayResult();
-    EXPECT_FALSE(TrophyUtils::gamePlayResult);
-    TrophyUtils::cntGirlDown();  // outside a run: nothing to count, nothing breaks
+    env.trophyUtils().clearGamePlayResult();
+    EXPECT_FALSE(env.trophyUtils().gamePlayResult);
+    env.trophyUtils().cntGirlDown();  // outside a run: nothing to count, nothing breaks
 }
 
 TEST(TrophyUtils, CountersStopAtNinetyNine) {
     DataTestEnv env;
-    TrophyUtils::startGamePlayResult("Chapter01", 1);
-    for (int i = 0; i < 105; ++i) TrophyUtils::cntLightCross();
-    TrophyUtils::cntGirlDown();
-    TrophyUtils::cntContinue();
-    TrophyUtils::cntLight3way();
-    TrophyUtils::cntLightAcc();
-    TrophyUtils::cntLightFlare();
-    TrophyUtils::cntLightFlare();
-    EXPECT_EQ(TrophyUtils::createSaveString(), "1_1_0_99_1_1_2");
+    env.trophyUtils().startGamePlayResult("Chapter01", 1);
+    for (int i = 0; i < 105; ++i) env.trophyUtils().cntLightCross();
+    env.trophyUtils().cntGirlDown();
+    env.trophyUtils().cntContinue();
+    env.trophyUtils().cntLight3way();
+    env.trophyUtils().cntLightAcc();
+    env.trophyUtils().cntLightFlare();
+    env.trophyUtils().cntLightFlare();
+    EXPECT_EQ(env.trophyUtils().createSaveString(), "1_1_0_99_1_1_2");
 }
 
 TEST(TrophyUtils, ClampBounds) {
@@ -68,25 +69,25 @@ TEST(TrophyUtils, ClampBounds) {
 
 TEST(TrophyUtils, ClearsKeepTheBestOfEachCounter) {
     DataTestEnv env;
-    clearWith("Chapter03", false, {2, 0, 0, 5, 0, 0, 1});
+    clearWith(env, "Chapter03", false, {2, 0, 0, 5, 0, 0, 1});
     EXPECT_EQ(PrefUtils::loadChapterResult("Chapter03", 1), "2_0_0_5_0_0_1");
-    clearWith("Chapter03", false, {0, 3, 1, 9, 0, 0, 0});
+    clearWith(env, "Chapter03", false, {0, 3, 1, 9, 0, 0, 0});
     EXPECT_EQ(PrefUtils::loadChapterResult("Chapter03", 1), "0_0_0_5_0_0_0");
     EXPECT_EQ(PrefUtils::loadChapterResult("Chapter03", 2), "");  // hard mode untouched
-    clearWith("Chapter03", true, {4, 4, 2, 4, 4, 4, 4});
+    clearWith(env, "Chapter03", true, {4, 4, 2, 4, 4, 4, 4});
     EXPECT_EQ(PrefUtils::loadChapterResult("Chapter03", 2), "4_4_2_4_4_4_4");
 }
 
 TEST(TrophyUtils, AClearWithoutItsOwnRunRecordKeepsTheStoredResult) {
     DataTestEnv env;
-    clearWith("Chapter02", false, {1, 0, 0, 2, 0, 0, 0});
+    clearWith(env, "Chapter02", false, {1, 0, 0, 2, 0, 0, 0});
     GameManager::currentChapterInfo.chapterId = "Chapter02";
-    TrophyUtils::clearGamePlayResult();
-    TrophyUtils::saveClearResult(false);  // no record at all
-    TrophyUtils::startGamePlayResult("Chapter03", 1);
-    TrophyUtils::saveClearResult(false);  // another chapter's record
-    TrophyUtils::startGamePlayResult("Chapter02", 2);
-    TrophyUtils::saveClearResult(false);  // the other mode's record
+    env.trophyUtils().clearGamePlayResult();
+    env.trophyUtils().saveClearResult(false);  // no record at all
+    env.trophyUtils().startGamePlayResult("Chapter03", 1);
+    env.trophyUtils().saveClearResult(false);  // another chapter's record
+    env.trophyUtils().startGamePlayResult("Chapter02", 2);
+    env.trophyUtils().saveClearResult(false);  // the other mode's record
     EXPECT_EQ(PrefUtils::loadChapterResult("Chapter02", 1), "1_0_0_2_0_0_0");
 }
 
@@ -123,21 +124,21 @@ TEST(TrophyUtils, TrophyChecks) {
     const TrophyInfo& anyHard = file.trophyList[1];
     EXPECT_EQ(untouched.continueNumMax, 0);  // absent limit demands zero
 
-    EXPECT_FALSE(TrophyUtils::checkTrophy(untouched, "Chapter02"));  // no result yet
+    EXPECT_FALSE(env.trophyUtils().checkTrophy(untouched, "Chapter02"));  // no result yet
     PrefUtils::saveChapterResult("Chapter02", 1, "0_0_0_0_0_0_0");
-    EXPECT_TRUE(TrophyUtils::checkTrophy(untouched, "Chapter02"));
+    EXPECT_TRUE(env.trophyUtils().checkTrophy(untouched, "Chapter02"));
     PrefUtils::saveChapterResult("Chapter02", 1, "0_0_0_0_0_0_1");
-    EXPECT_FALSE(TrophyUtils::checkTrophy(untouched, "Chapter02"));
+    EXPECT_FALSE(env.trophyUtils().checkTrophy(untouched, "Chapter02"));
 
     // One knock-down in the first chapter is forgiven.
     PrefUtils::saveChapterResult("Chapter01", 1, "1_0_0_0_0_0_0");
-    EXPECT_TRUE(TrophyUtils::checkTrophy(untouched, "Chapter01"));
+    EXPECT_TRUE(env.trophyUtils().checkTrophy(untouched, "Chapter01"));
     PrefUtils::saveChapterResult("Chapter01", 1, "2_0_0_0_0_0_0");
-    EXPECT_FALSE(TrophyUtils::checkTrophy(untouched, "Chapter01"));
+    EXPECT_FALSE(env.trophyUtils().checkTrophy(untouched, "Chapter01"));
 
-    EXPECT_FALSE(TrophyUtils::checkTrophy(anyHard, "Chapter05"));
+    EXPECT_FALSE(env.trophyUtils().checkTrophy(anyHard, "Chapter05"));
     PrefUtils::saveChapterResult("Chapter05", 2, "99_99_2_99_99_99_99");
-    EXPECT_TRUE(TrophyUtils::checkTrophy(anyHard, "Chapter05"));
+    EXPECT_TRUE(env.trophyUtils().checkTrophy(anyHard, "Chapter05"));
 }
 
 }  // namespace

@@ -152,13 +152,14 @@ class EnemyWorld : public ::testing::Test {
         e.services().set<engine::Random>(&random);
         e.services().set<engine::Trace>(&tracer);
         e.services().set<EnemyBattle>(&battle);
+        e.services().set<GameState>(&data.state());
         e.templates().setSource([this](const std::string& p) { return store.json(p); });
         engine::registerRenderComponents(e.components());
         e.components().add<engine::Collider>("Collider");
         registerEnemyKinds(e.components());
         engine::registerUiComponents(e.components());
         registerSunAndGirl(e.components());
-        TrophyUtils::startGamePlayResult("Chapter01", TrophyUtils::MODE_NORMAL);
+        data.trophyUtils().startGamePlayResult("Chapter01", TrophyUtils::MODE_NORMAL);
 
         battle.engine = &e;
         battle.layer = e.createObject("EnemyLayer");
