@@ -149,32 +149,32 @@ void GameRuntime::applyLanguage() {
 }
 
 void GameRuntime::startGame() {
-    GameManager::load();
+    gameState_->gameManager().load();
     applyLanguage();
-    GameManager::addPlayCnt();
+    gameState_->gameManager().addPlayCnt();
     engine_.loadSceneNow(engine_.scenes().has("ChapterScene") ? "ChapterScene" : "MainScene");
 }
 
 void GameRuntime::startBattle(const std::string& chapterId, bool hard, const std::string& saveId) {
-    GameManager::load();
+    gameState_->gameManager().load();
     applyLanguage();
-    for (const auto& c : GameManager::chapterList.chapterInfoList) {
-        if (c.chapterId == chapterId) GameManager::currentChapterInfo = c;
+    for (const auto& c : gameState_->gameManager().chapterList.chapterInfoList) {
+        if (c.chapterId == chapterId) gameState_->gameManager().currentChapterInfo = c;
     }
-    if (GameManager::currentChapterInfo.chapterId != chapterId) {
+    if (gameState_->gameManager().currentChapterInfo.chapterId != chapterId) {
         // Not in the list: play it by id all the same (a chapter file given from elsewhere).
-        GameManager::currentChapterInfo = ChapterInfo();
-        GameManager::currentChapterInfo.chapterId = chapterId;
+        gameState_->gameManager().currentChapterInfo = ChapterInfo();
+        gameState_->gameManager().currentChapterInfo.chapterId = chapterId;
     }
-    GameManager::modeHard = hard;
+    gameState_->gameManager().modeHard = hard;
     const int mode = hard ? TrophyUtils::MODE_HARD : TrophyUtils::MODE_NORMAL;
     const auto& record = gameState_->trophyUtils().gamePlayResult;
     if (saveId.empty() || !record || record->chapterId != chapterId || record->mode != mode) {
         gameState_->trophyUtils().startGamePlayResult(chapterId, mode);
     }
     if (!saveId.empty()) gameState_->trophyUtils().cntContinue();
-    GameManager::goMainScene();
-    if (!saveId.empty()) GameManager::currentSaveId = saveId;
+    gameState_->gameManager().goMainScene();
+    if (!saveId.empty()) gameState_->gameManager().currentSaveId = saveId;
 }
 
 void GameRuntime::suspend() {

@@ -142,7 +142,7 @@ void Girl::update() {
         if (girlState == State::Kasa) cureTick();
     }
     // With the fight off a contact left over from before the stop binds nobody.
-    const bool touched = damage && GameManager::isBattleCalc();
+    const bool touched = damage && gameState(engine()).gameManager().isBattleCalc();
     if (touched && girlState != State::Bind) {
         ctBind.update(dt);
         actionBindIf();
@@ -319,7 +319,7 @@ void Girl::actionEscape() {
 // Contacts.
 
 Enemy* Girl::touchingEnemy(engine::Collider& other) const {
-    if (!GameManager::isBattleCalc()) return nullptr;
+    if (!gameState(engine()).gameManager().isBattleCalc()) return nullptr;
     if (girlState == State::Bind || girlState == State::Escape) return nullptr;
     engine::GameObject* obj = other.gameObject();
     if (!obj || obj->tag() != GameDefine::TAG_ENEMY) return nullptr;

@@ -127,17 +127,18 @@ void MainController::start() {
     }
     if (textStory) LangUtils::applyFontForText(*textStory);
     // 2
-    GameManager::initLightInfoUsed();
-    if (!GameManager::lightInfoList.empty()) {
-        GameManager::currentLightInfo = GameManager::lightInfoList.front();
+    sharedState().gameManager().initLightInfoUsed();
+    if (!sharedState().gameManager().lightInfoList.empty()) {
+        sharedState().gameManager().currentLightInfo =
+            sharedState().gameManager().lightInfoList.front();
     }
     // 3
-    loadChapter(GameManager::currentChapterInfo.chapterId);
+    loadChapter(sharedState().gameManager().currentChapterInfo.chapterId);
     if (!currentChapterInfo) return;  // routed back to chapter select
     if (soundController) soundController->loadChapterSound(*currentChapterInfo);
     // 4
-    GameManager::currentChapterClear = false;
-    GameManager::battleFlg = false;
+    sharedState().gameManager().currentChapterClear = false;
+    sharedState().gameManager().battleFlg = false;
     gameState = GameState::GamePlay;
     ctEvent = engine::CountTimer(0.1f);
     seqText = newSequence();
@@ -157,7 +158,7 @@ void MainController::start() {
     // 8
     if (soundController && soundController->bgmStage01) soundController->bgmStage01->play();
     // 9
-    if (!GameManager::currentSaveId.empty()) skipEvent();
+    if (!sharedState().gameManager().currentSaveId.empty()) skipEvent();
     // 10
     show(btnPause, false);
     show(btnQuick, false);
@@ -168,7 +169,7 @@ void MainController::start() {
     show(helpGirlImg, false);
     show(goEffectThunder, false);
     // 11
-    if (GameManager::isTutorial() && girl) {
+    if (sharedState().gameManager().isTutorial() && girl) {
         girl->maxHp *= 2;
         girl->fullCare();
     }
@@ -191,8 +192,9 @@ void MainController::loadChapter(const std::string& chapterId) {
     }
     engine().instantiate("Prefab/Stage/" + currentChapterInfo->stageGround, {0, 0, 0});
     if (statusPanel && statusPanel->textChapter) {
-        LangUtils::applyLangForText(*statusPanel->textChapter, GameManager::currentChapterInfo.no);
-        if (GameManager::modeHard) {
+        LangUtils::applyLangForText(*statusPanel->textChapter,
+                                    sharedState().gameManager().currentChapterInfo.no);
+        if (sharedState().gameManager().modeHard) {
             statusPanel->textChapter->setText(statusPanel->textChapter->text() + "  " +
                                               LangUtils::Get(LangUtils::KEY::CHAPTER_MODE_HARD));
         }
@@ -214,9 +216,10 @@ void MainController::update() {
         if (eventIndex < static_cast<int>(events.size())) {
             currentEventInfo = &events[static_cast<size_t>(eventIndex)];
             if (!currentEventInfo->saveId.empty() &&
-                currentEventInfo->saveId != GameManager::currentSaveId) {
-                GameManager::currentSaveId = currentEventInfo->saveId;
-                engine::Trace::to(engine(), "checkpoint", {{"saveId", GameManager::currentSaveId}});
+                currentEventInfo->saveId != sharedState().gameManager().currentSaveId) {
+                sharedState().gameManager().currentSaveId = currentEventInfo->saveId;
+                engine::Trace::to(engine(), "checkpoint",
+                                  {{"saveId", sharedState().gameManager().currentSaveId}});
             }
         } else {
             gameClear();
@@ -272,7 +275,7 @@ void MainController::handleEvent(const EventInfo& e) {
 
 void MainController::handleEnemyEvent(const EventInfo& e) {
     const EventEnemy& ee = e.eventEnemy;
-    if (!ee.hard || GameManager::modeHard) {
+    if (!ee.hard || sharedState().gameManager().modeHard) {
         Enemy* enemy =
             createEnemy(ee.enemyId, {static_cast<float>(ee.x), static_cast<float>(ee.y), 0});
         if (enemy) {
@@ -293,8 +296,8 @@ void MainController::handleEnemyEvent(const EventInfo& e) {
 void MainController::handleStoryEvent(const EventInfo& e) {
     const EventStory& st = e.eventStory;
     bool shown = st.mode == EventStory::Mode::Common ||
-                 (st.mode == EventStory::Mode::Hard && GameManager::modeHard) ||
-                 (st.mode == EventStory::Mode::Normal && !GameManager::modeHard);
+                 (st.mode == EventStory::Mode::Hard && sharedState().gameManager().modeHard) ||
+                 (st.mode == EventStory::Mode::Normal && !sharedState().gameManager().modeHard);
     if (!shown) {
         nextEvent();
         ctEvent.cnt = 9999;
@@ -308,7 +311,7 @@ void MainController::handleStoryEvent(const EventInfo& e) {
     auto life = textStory ? textStory->gameObject()->shared_from_this() : nullptr;
     if (textStory) seqText->append(tw::fadeTo(textStory, life, 1, 1));
     seqText->appendCallback([this] {
-        if (!GameManager::battleFlg && engine().time().timeScale() < 2 && btnNext) {
+        if (!sharedState().gameManager().battleFlg && engine().time().timeScale() < 2 && btnNext) {
             btnNext->gameObject()->setActive(true);
             btnNext->setInteractable(true);
             scaleNow(btnNext, 1);
@@ -430,7 +433,7 @@ Enemy* MainController::createEnemy(EventEnemy::EnemyId id, Vec3 posi) {
     }
     enemy->mainController = this;
     enemy->enemyId = id;
-    if (GameManager::modeHard) {
+    if (sharedState().gameManager().modeHard) {
         enemy->maxHp = static_cast<int>(static_cast<float>(enemy->maxHp) * 1.2f);
         enemy->fullCare();
         enemy->breakDamage = static_cast<int>(static_cast<float>(enemy->breakDamage) * 1.1f);
@@ -447,18 +450,19 @@ void MainController::skipEvent() {
     const auto& events = currentChapterInfo->eventInfoList;
     while (eventIndex < static_cast<int>(events.size())) {
         currentEventInfo = &events[static_cast<size_t>(eventIndex)];
-        if (currentEventInfo->saveId == GameManager::currentSaveId) break;
+        if (currentEventInfo->saveId == sharedState().gameManager().currentSaveId) break;
         nextEvent();
     }
     if (eventIndex >= static_cast<int>(events.size())) {
-        engine::Log::line("checkpoint not in chapter: " + GameManager::currentSaveId);
+        engine::Log::line("checkpoint not in chapter: " +
+                          sharedState().gameManager().currentSaveId);
     }
     auto seq = newSequence();
     if (sun) sun->sunOpeningAppear(*seq);
     seq->appendCallback([this] {
         gameState = GameState::GamePlay;
         battleStart();
-        if (GameManager::currentSaveId != "boss" && btnPause) {
+        if (sharedState().gameManager().currentSaveId != "boss" && btnPause) {
             auto s = newSequence();
             s->appendCallback([this] { btnPause->gameObject()->setActive(true); });
             s->append(tw::scaleTo(btnPause->gameObject(), Vec3{1, 1, 1}, 0.1f));
@@ -484,7 +488,7 @@ void MainController::nextStep() {
 }
 
 void MainController::battleStart() {
-    GameManager::battleFlg = true;
+    sharedState().gameManager().battleFlg = true;
     engine::Trace::to(engine(), "battle", {{"on", true}});
     if (girl && girl->seqWalk) {
         girl->seqWalk->restart();
@@ -499,7 +503,7 @@ void MainController::battleStart() {
 }
 
 void MainController::battleStop() {
-    GameManager::battleFlg = false;
+    sharedState().gameManager().battleFlg = false;
     engine::Trace::to(engine(), "battle", {{"on", false}});
     if (girl) {
         girl->pauseWalk();

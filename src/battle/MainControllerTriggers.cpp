@@ -272,16 +272,16 @@ void MainController::goGameover() {
 }
 
 void MainController::gameClear() {
-    const std::string& chapterId = GameManager::currentChapterInfo.chapterId;
-    sharedState().trophyUtils().saveClearResult(GameManager::modeHard);
+    const std::string& chapterId = sharedState().gameManager().currentChapterInfo.chapterId;
+    sharedState().trophyUtils().saveClearResult(sharedState().gameManager().modeHard);
     gameFinish();
-    GameManager::userSendFlg = true;
+    sharedState().gameManager().userSendFlg = true;
     if (PrefUtils::loadChapterClearRank(chapterId) == 0)
-        GameManager::currentChapterFirstClear = true;
-    if (GameManager::modeHard) {
-        GameManager::currentHardChapterClearSave(1);
+        sharedState().gameManager().currentChapterFirstClear = true;
+    if (sharedState().gameManager().modeHard) {
+        sharedState().gameManager().currentHardChapterClearSave(1);
     } else {
-        GameManager::currentChapterClearSave(1);
+        sharedState().gameManager().currentChapterClearSave(1);
     }
     std::string route;
     if (chapterId == "Chapter01") {
@@ -289,13 +289,14 @@ void MainController::gameClear() {
     } else if (chapterId == "Chapter07") {
         route = "EpilogueScene";
     } else {
-        GameManager::isRewardGift();  // restarts the daily gift count on a new day
+        sharedState().gameManager().isRewardGift();  // restarts the daily gift count on a new day
         route = chapterId == "Chapter03" && !PrefUtils::loadReviewClicked() ? "ReviewScene"
                                                                             : "InterAdScene";
     }
-    engine::Trace::to(
-        engine(), "clear",
-        {{"chapterId", chapterId}, {"hard", GameManager::modeHard}, {"route", route}});
+    engine::Trace::to(engine(), "clear",
+                      {{"chapterId", chapterId},
+                       {"hard", sharedState().gameManager().modeHard},
+                       {"route", route}});
     if (route == "ShopScene")
         goShop();
     else if (route == "EpilogueScene")
@@ -308,7 +309,7 @@ void MainController::gameClear() {
 
 void MainController::gameover() {
     gameFinish();
-    GameManager::battleFlg = false;
+    sharedState().gameManager().battleFlg = false;
     gameState = GameState::GameOver;
     if (btnPause) btnPause->gameObject()->setActive(false);
     auto seq = newSequence();
@@ -316,7 +317,7 @@ void MainController::gameover() {
     seq->appendInterval(1);
     seq->appendCallback([this] {
         std::string route;
-        if (GameManager::currentSaveId.empty()) {
+        if (sharedState().gameManager().currentSaveId.empty()) {
             route = "ChapterScene";
         } else if (PrefUtils::loadContinueCnt() < 1) {
             route = "GameoverScene";
@@ -331,7 +332,7 @@ void MainController::gameover() {
         else
             goContinue();
     });
-    if (!GameManager::isShareGameoverWithChapture()) return;
+    if (!sharedState().gameManager().isShareGameoverWithChapture()) return;
     auto shot = newSequence();
     float wait = 0.1f + 1.4f * engine().service<engine::Random>().value();
     shot->appendInterval(wait);
@@ -349,7 +350,7 @@ void MainController::gameover() {
 void MainController::dropMoney(int drop, Vec3 posi) {
     engine::GameObject* coin = engine().instantiate(preMoney, posi);
     if (!coin) {
-        GameManager::addMoney(drop);
+        sharedState().gameManager().addMoney(drop);
         updateMoney();
         return;
     }
@@ -360,8 +361,8 @@ void MainController::dropMoney(int drop, Vec3 posi) {
     seq->join(tw::scaleTo(coin, Vec3{0, 0, 0}, 0.5f)->setEase(tw::Ease::Linear));
     auto life = coin->ref();
     seq->appendCallback([this, drop, life] {
-        GameManager::addMoney(drop);
-        engine::Trace::to(engine(), "money", {{"value", GameManager::getMoney()}});
+        sharedState().gameManager().addMoney(drop);
+        engine::Trace::to(engine(), "money", {{"value", sharedState().gameManager().getMoney()}});
         updateMoney();
         if (auto* c = life.get()) engine().destroy(c);
     });
@@ -379,7 +380,7 @@ void MainController::dropMoon(int drop, Vec3 posi) {
     }
     auto life = moon ? moon->ref() : engine::Ref<engine::GameObject>();
     seq->appendCallback([this, drop, life] {
-        GameManager::addContinueCnt(drop);
+        sharedState().gameManager().addContinueCnt(drop);
         engine::Trace::to(engine(), "continues", {{"value", PrefUtils::loadContinueCnt()}});
         if (statusPanel) statusPanel->updateTextLifeAnime(true);
         if (soundController) play(soundController->seItem);

@@ -7,6 +7,7 @@
 #include "battle/StatusPanel.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/LightInfo.h"
 #include "data/PrefUtils.h"
@@ -64,7 +65,7 @@ void StatusController::reload() {
     for (engine::Transform* c : contentsLight->transform().children())
         engine().destroy(c->gameObject());
     selectLightItem = nullptr;
-    const auto& list = GameManager::lightInfoList;
+    const auto& list = gameState(engine()).gameManager().lightInfoList;
     for (size_t i = 0; i < list.size(); ++i) {
         const LightInfo& info = *list[i];
         engine::GameObject* rowObj =
@@ -84,7 +85,8 @@ void StatusController::reload() {
             int index = static_cast<int>(i);
             row->btnRace->addListener([this, index, row] { selectSunLight(index, row); });
         }
-        if (GameManager::currentLightInfo && info.id == GameManager::currentLightInfo->id) {
+        if (gameState(engine()).gameManager().currentLightInfo &&
+            info.id == gameState(engine()).gameManager().currentLightInfo->id) {
             selectLightInfo = list[i];
             selectLightItem = row;
             selectSunLight(static_cast<int>(i), row);
@@ -93,7 +95,7 @@ void StatusController::reload() {
 }
 
 void StatusController::selectSunLight(int index, LightItem* lightItem) {
-    const auto& list = GameManager::lightInfoList;
+    const auto& list = gameState(engine()).gameManager().lightInfoList;
     if (index < 0 || index >= static_cast<int>(list.size()) || !lightItem) return;
     if (selectLightItem && selectLightItem != lightItem) {
         if (selectLightItem->btnRace) {
@@ -124,7 +126,7 @@ void StatusController::selectSunLight(int index, LightItem* lightItem) {
                                  std::to_string(info.attack) + "   " + timePart + ")");
     }
     int n = PrefUtils::loadLightCnt(info.id);
-    bool affordable = GameManager::getMoney() >= info.money || n > 0;
+    bool affordable = gameState(engine()).gameManager().getMoney() >= info.money || n > 0;
     if (buttonOpen) buttonOpen->setInteractable(affordable);
     changeButtonAndTextColor(affordable ? engine::Color::white() : GRAY);
 }
@@ -137,10 +139,11 @@ void StatusController::openLight() {
         PrefUtils::saveLightCnt(info.id, n - 1);
         PrefUtils::save();
     } else {
-        int before = GameManager::getMoney();
-        GameManager::subMoney(info.money);
-        if (GameManager::getMoney() != before)
-            engine::Trace::to(engine(), "money", {{"value", GameManager::getMoney()}});
+        int before = gameState(engine()).gameManager().getMoney();
+        gameState(engine()).gameManager().subMoney(info.money);
+        if (gameState(engine()).gameManager().getMoney() != before)
+            engine::Trace::to(engine(), "money",
+                              {{"value", gameState(engine()).gameManager().getMoney()}});
     }
     if (mainController && mainController->statusPanel)
         mainController->statusPanel->updateTextMoneyAnime(false);
@@ -148,7 +151,7 @@ void StatusController::openLight() {
         if (auto* img = selectLightItem->btnRace->gameObject()->getComponent<engine::Image>())
             img->setColor(YELLOW);
     }
-    GameManager::currentLightInfo = selectLightInfo;
+    gameState(engine()).gameManager().currentLightInfo = selectLightInfo;
     if (buttonOpen) buttonOpen->gameObject()->setActive(false);
     close();
 }

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/PrefUtils.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
@@ -37,7 +38,7 @@ void StatusPanel::start() {
 
 void StatusPanel::updateTextMoneyAnime(bool anime) {
     if (!textMoney) return;
-    textMoney->setText(fmt::format("x{:06d}", GameManager::getMoney()));
+    textMoney->setText(fmt::format("x{:06d}", gameState(engine()).gameManager().getMoney()));
     if (anime) pulse(engine(), textMoney);
 }
 

@@ -69,7 +69,7 @@ void Sun::setRotateEnable(bool enabled) {
 }
 
 bool Sun::isSunBattleCalc() const {
-    return GameManager::isBattleCalc();
+    return gameState(engine()).gameManager().isBattleCalc();
 }
 
 bool Sun::isChangingLace() const {
@@ -126,7 +126,7 @@ SunLight* Sun::createLight(const std::string& lightId) {
 
 void Sun::changeLaceAndRotate(bool rotate) {
     setRotateEnable(false);
-    std::shared_ptr<LightInfo> info = GameManager::currentLightInfo;
+    std::shared_ptr<LightInfo> info = gameState(engine()).gameManager().currentLightInfo;
     const std::string lightId = info ? info->id : GameDefine::LIGHT_NORMAL;
     dropUnfinishedSwitch();
     SunLight* light = createLight(lightId);

@@ -2,6 +2,7 @@
 
 #include "battle/Sun.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/device/Log.h"
@@ -58,10 +59,11 @@ void SunLight::update() {
 // for good so it cannot run out a second time while the switch replaces it.
 void SunLight::expire() {
     stopFlg = true;
-    if (GameManager::lightInfoList.empty()) {
+    if (gameState(engine()).gameManager().lightInfoList.empty()) {
         engine::Log::line("light ran out but no light list is loaded");
     } else {
-        GameManager::currentLightInfo = GameManager::lightInfoList.front();
+        gameState(engine()).gameManager().currentLightInfo =
+            gameState(engine()).gameManager().lightInfoList.front();
     }
     sun->changeLaceAndRotate(true);
 }

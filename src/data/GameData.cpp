@@ -12,9 +12,6 @@ void GameData::start(const Platform& platform) {
     PrefUtils::setClock(platform.clock);
     LangUtils::setResources(platform.resources);
     LangUtils::setSystemLanguage(platform.systemLanguage);
-    GameManager::setPlatform(GameManager::Platform{platform.resources, platform.clock,
-                                                   platform.loadScene, platform.share,
-                                                   platform.dataFolder});
     if (platform.resources) {
         GameDefine::loadSettings(*platform.resources);
     } else {
@@ -25,7 +22,6 @@ void GameData::start(const Platform& platform) {
 void GameData::resetAll() {
     GameDefine::reset();
     DebugDefine::reset();
-    GameManager::reset();
     PrefUtils::reset();
     LangUtils::reset();
 }

@@ -20,7 +20,7 @@ class GameData {
   public:
     using Platform = GameState::Platform;
 
-    // Wires every holder and reads the settings resource. GameManager::load() comes after,
+    // Wires every holder and reads the settings resource. GameManager.load() comes after,
     // from the first scene.
     static void start(const Platform& platform);
     // Every static back to a fresh process, with nothing wired.

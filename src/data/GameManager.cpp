@@ -11,29 +11,9 @@
 #include "engine/data/JsonError.h"
 #include "engine/data/ResourceStore.h"
 #include "engine/device/Log.h"
-#include "engine/device/SystemClock.h"
 
-GameManager::Platform GameManager::platform_;
-
-void GameManager::setPlatform(Platform platform) {
-    platform_ = std::move(platform);
-}
-
-void GameManager::reset() {
-    platform_ = Platform{};
-    currentChapterInfo = ChapterInfo{};
-    modeHard = false;
-    currentChapterClear = false;
-    currentChapterFirstClear = false;
-    currentSaveId.clear();
-    currentLightInfo = nullptr;
-    lightInfoList.clear();
-    chapterList = ChapterList{};
-    continueRewardCnt = 0;
-    continueFlg = false;
-    battleFlg = false;
-    userSendFlg = true;
-    checkMailFlg = true;
+GameManager::GameManager(Platform platform) : platform_(std::move(platform)) {
+    if (!platform_.clock) platform_.clock = &systemClock_;
 }
 
 void GameManager::load() {
@@ -125,21 +105,21 @@ bool GameManager::isHardOpened() {
     return isClearChapter(CHAPTER_LAST);
 }
 
-int GameManager::clearedPrefix(bool (*isCleared)(const std::string&)) {
+int GameManager::clearedPrefix(bool (GameManager::*isCleared)(const std::string&)) {
     int count = 0;
     for (const ChapterInfo& chapter : chapterList.chapterInfoList) {
-        if (!isCleared(chapter.chapterId)) break;
+        if (!(this->*isCleared)(chapter.chapterId)) break;
         ++count;
     }
     return count;
 }
 
 int GameManager::clearChapterIndexNormal() {
-    return clearedPrefix(&isClearChapter);
+    return clearedPrefix(&GameManager::isClearChapter);
 }
 
 int GameManager::clearChapterIndexHard() {
-    return clearedPrefix(&isClearHardChapter);
+    return clearedPrefix(&GameManager::isClearHardChapter);
 }
 
 // Orbs, continues and counters.
@@ -211,8 +191,7 @@ void GameManager::goMainScene() {
 // Bonus and daily gift.
 
 engine::LocalTime GameManager::now() {
-    static engine::SystemClock systemClock;  // stateless fallback before start-up wiring
-    return (platform_.clock ? *platform_.clock : systemClock).now();
+    return platform_.clock->now();
 }
 
 engine::LocalTime GameManager::storedTime(const std::string& stamp) {

@@ -4,7 +4,10 @@
 
 GameState::GameState() : GameState(Platform{}) {}
 
-GameState::GameState(const Platform& /*platform*/) {}
+GameState::GameState(const Platform& platform)
+    : gameManager_(GameManager::Platform{platform.resources, platform.clock, platform.loadScene,
+                                         platform.share, platform.dataFolder}),
+      trophyUtils_(gameManager_) {}
 
 GameState& gameState(engine::Engine& engine) {
     return engine.service<GameState>();

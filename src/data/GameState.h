@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "data/GameManager.h"
 #include "data/TrophyUtils.h"
 
 namespace engine {
@@ -38,6 +39,7 @@ class GameState {
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
 
+    GameManager& gameManager() { return gameManager_; }
     TrophyUtils& trophyUtils() { return trophyUtils_; }
 
     // The epilogue's kept music object, while there is one.
@@ -45,6 +47,7 @@ class GameState {
     void setSoundSEInstance(SoundSE* instance) { soundSEInstance_ = instance; }
 
   private:
+    GameManager gameManager_;
     TrophyUtils trophyUtils_;
     SoundSE* soundSEInstance_ = nullptr;
 };

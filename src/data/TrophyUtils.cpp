@@ -109,7 +109,7 @@ std::string TrophyUtils::createSaveString() const {
 // Only the run's own record may replace the stored best: a clear without one (or with one of
 // another chapter or mode) would store an empty or foreign text over it.
 void TrophyUtils::saveClearResult(bool modeHard) {
-    const std::string& chapterId = GameManager::currentChapterInfo.chapterId;
+    const std::string& chapterId = gameManager_.currentChapterInfo.chapterId;
     const int mode = modeHard ? MODE_HARD : MODE_NORMAL;
     if (!gamePlayResult || gamePlayResult->chapterId != chapterId || gamePlayResult->mode != mode) {
         engine::Log::line("no run record for " + chapterId + ": its stored result is kept");

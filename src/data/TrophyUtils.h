@@ -6,6 +6,8 @@
 #include "data/GamePlayResult.h"
 #include "data/TrophyInfo.h"
 
+class GameManager;
+
 // Counts how the current run is played and keeps, per chapter and mode, the best count of each
 // kind ever reached, as a short stored text ("1_0_1_3_0_0_0").
 class TrophyUtils {
@@ -16,6 +18,8 @@ class TrophyUtils {
     static constexpr char SEP_TOKEN = '_';
     static constexpr int MODE_NORMAL = 1;
     static constexpr int MODE_HARD = 2;
+
+    explicit TrophyUtils(GameManager& gameManager) : gameManager_(gameManager) {}
 
     // The run in progress; none outside a run (counting then does nothing).
     std::optional<GamePlayResult> gamePlayResult;
@@ -42,4 +46,6 @@ class TrophyUtils {
 
   private:
     void count(int GamePlayResult::*counter);
+
+    GameManager& gameManager_;
 };

@@ -5,6 +5,7 @@
 
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "enemies/EnemyBattle.h"
 #include "enemies/EnemyBattleLink.h"
 #include "enemies/EnemyLifeBar.h"
@@ -339,14 +340,14 @@ Enemy* Enemy::spawn(EventEnemy::EnemyId id, Vec3 posi) {
     return made;
 }
 
-float Enemy::girlY() {
+float Enemy::girlY() const {
     return GameDefine::GIRL_POSITION.y;
 }
 
-Vec3 Enemy::girlPosition() {
+Vec3 Enemy::girlPosition() const {
     return GameDefine::GIRL_POSITION;
 }
 
-bool Enemy::hardMode() {
-    return GameManager::modeHard;
+bool Enemy::hardMode() const {
+    return gameState(engine()).gameManager().modeHard;
 }

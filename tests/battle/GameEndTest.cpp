@@ -5,6 +5,7 @@
 #include "BattleRunFixture.h"
 #include "battle/Girl.h"
 #include "battle/StatusPanel.h"
+#include "data/GameState.h"
 #include "data/PrefUtils.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -48,7 +49,7 @@ TEST_F(BattleRun, ClearRoutesByChapterAndStoresTheRankOfTheMode) {
         if (c.reviewClicked) PrefUtils::saveReviewClicked(1);
         if (c.normalClearedBefore) PrefUtils::saveChapterClearRank(c.id, 1);
         startAs(c.id, {trigger("marker", 0.2f)}, c.hard);
-        GameManager::userSendFlg = false;
+        rt->gameState().gameManager().userSendFlg = false;
         step(1);
         const auto* clear = first("clear");
         ASSERT_NE(clear, nullptr);
@@ -63,9 +64,9 @@ TEST_F(BattleRun, ClearRoutesByChapterAndStoresTheRankOfTheMode) {
         EXPECT_EQ(PrefUtils::loadHardChapterClearRank(c.id), c.hard ? 1 : 0);
         EXPECT_TRUE(rt->prefs().hasKey(PrefUtils::getChapterResultKey(c.id, c.hard ? 2 : 1)));
         EXPECT_FALSE(rt->prefs().hasKey(PrefUtils::getChapterResultKey(c.id, c.hard ? 1 : 2)));
-        EXPECT_EQ(GameManager::currentChapterFirstClear, c.firstClear);
-        EXPECT_TRUE(GameManager::currentChapterClear);
-        EXPECT_TRUE(GameManager::userSendFlg);  // the cloud record is due again
+        EXPECT_EQ(rt->gameState().gameManager().currentChapterFirstClear, c.firstClear);
+        EXPECT_TRUE(rt->gameState().gameManager().currentChapterClear);
+        EXPECT_TRUE(rt->gameState().gameManager().userSendFlg);  // the cloud record is due again
     }
 }
 
@@ -167,7 +168,7 @@ TEST_F(BattleRun, GameOverRoutesByCheckpointAndContinues) {
         for (int i = 0; i < 60 && !first("girl", "state", "Dead"); ++i) step(STEP);
         step(STEP);  // the director sees her dead
         EXPECT_EQ(rt->engine().time().timeScale(), 1.0f);
-        EXPECT_FALSE(GameManager::battleFlg);
+        EXPECT_FALSE(rt->gameState().gameManager().battleFlg);
         EXPECT_FALSE(director()->btnPause->gameObject()->activeSelf());
         step(7);
         const auto* dead = first("girl", "state", "Dead");

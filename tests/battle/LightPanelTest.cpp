@@ -4,6 +4,7 @@
 #include "battle/LightItem.h"
 #include "battle/StatusController.h"
 #include "battle/StatusPanel.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/LightInfo.h"
 #include "data/PrefUtils.h"
@@ -155,7 +156,7 @@ TEST_F(LightPanel, OpeningPaysAgainEvenForTheCarriedLight) {
     EXPECT_EQ(lit[lit.size() - 3]["id"], "LightCross");
     EXPECT_EQ(lit[lit.size() - 2]["id"], "LightCross");
     EXPECT_EQ(lit.back()["id"], "LightNormal");
-    EXPECT_EQ(GameManager::currentLightInfo->id, "LightNormal");
+    EXPECT_EQ(rt->gameState().gameManager().currentLightInfo->id, "LightNormal");
     // Spent orbs are told like earned ones; the free light changes nothing.
     auto money = events("money");
     ASSERT_EQ(money.size(), 2u);
@@ -175,7 +176,7 @@ TEST_F(LightPanel, CancelKeepsLightAndOrbsAndEndsFastForward) {
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
     step(3);
     EXPECT_EQ(events("sun_light").size(), litBefore);
-    EXPECT_EQ(GameManager::currentLightInfo->id, "LightNormal");
+    EXPECT_EQ(rt->gameState().gameManager().currentLightInfo->id, "LightNormal");
     EXPECT_EQ(PrefUtils::loadMoney(), 500);
 }
 

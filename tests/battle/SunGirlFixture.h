@@ -103,14 +103,14 @@ class SunGirlFixture : public ::testing::Test {
         engine.components().add<engine::Collider>("Collider");
         registerSunAndGirl(engine.components());
 
-        GameManager::lightInfoList.clear();
+        data.gameManager().lightInfoList.clear();
         for (const std::string& id :
              {GameDefine::LIGHT_NORMAL, GameDefine::LIGHT_CROSS, GameDefine::LIGHT_3WAY,
               GameDefine::LIGHT_SIGNAL, GameDefine::LIGHT_FLARE}) {
-            GameManager::lightInfoList.push_back(
+            data.gameManager().lightInfoList.push_back(
                 std::make_shared<LightInfo>(GameManager::createLightInfo(id)));
         }
-        GameManager::currentLightInfo = GameManager::lightInfoList.front();
+        data.gameManager().currentLightInfo = data.gameManager().lightInfoList.front();
         data.trophyUtils().startGamePlayResult("Chapter01", TrophyUtils::MODE_NORMAL);
 
         engine.createObject("Camera")->addComponent<engine::Camera>();
@@ -140,7 +140,7 @@ class SunGirlFixture : public ::testing::Test {
         return -1;
     }
 
-    void fightOn(bool on = true) { GameManager::battleFlg = on; }
+    void fightOn(bool on = true) { data.gameManager().battleFlg = on; }
 
     Sun* makeSun() {
         engine::GameObject* obj = engine.instantiate("Prefab/Battle/Sun", GameDefine::SUN_POSITION);
@@ -154,9 +154,9 @@ class SunGirlFixture : public ::testing::Test {
         runUntil([sun] { return sun->isRotate(); });
         return sun;
     }
-    static void selectLight(const std::string& id) {
-        for (auto& info : GameManager::lightInfoList) {
-            if (info->id == id) GameManager::currentLightInfo = info;
+    void selectLight(const std::string& id) {
+        for (auto& info : data.gameManager().lightInfoList) {
+            if (info->id == id) data.gameManager().currentLightInfo = info;
         }
     }
 

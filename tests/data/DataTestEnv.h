@@ -71,6 +71,7 @@ class DataTestEnv {
 
     // The fresh game state over these pieces, and its holders.
     GameState& state() { return *state_; }
+    GameManager& gameManager() { return state_->gameManager(); }
     TrophyUtils& trophyUtils() { return state_->trophyUtils(); }
 
     std::vector<std::pair<std::string, float>> scenes;

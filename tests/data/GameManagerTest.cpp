@@ -22,34 +22,34 @@ std::string chapterId(int n) {
 
 TEST(GameManager, StartsWithTheStateOfAFreshProcess) {
     DataTestEnv env;
-    EXPECT_TRUE(GameManager::userSendFlg);
-    EXPECT_TRUE(GameManager::checkMailFlg);
-    EXPECT_FALSE(GameManager::modeHard);
-    EXPECT_FALSE(GameManager::battleFlg);
-    EXPECT_EQ(GameManager::currentSaveId, "");
-    EXPECT_EQ(GameManager::currentLightInfo, nullptr);
-    EXPECT_EQ(GameManager::continueRewardCnt, 0);
+    EXPECT_TRUE(env.gameManager().userSendFlg);
+    EXPECT_TRUE(env.gameManager().checkMailFlg);
+    EXPECT_FALSE(env.gameManager().modeHard);
+    EXPECT_FALSE(env.gameManager().battleFlg);
+    EXPECT_EQ(env.gameManager().currentSaveId, "");
+    EXPECT_EQ(env.gameManager().currentLightInfo, nullptr);
+    EXPECT_EQ(env.gameManager().continueRewardCnt, 0);
 }
 
 TEST(GameManager, MoneyStaysWithinItsRange) {
     DataTestEnv env;
     struct Case {
         int stored;
-        void (*op)(int);
+        void (GameManager::*op)(int);
         int arg;
         int expected;
     };
     const Case cases[] = {
-        {999998, GameManager::addMoney, 5, 999999}, {100, GameManager::subMoney, 300, 0},
-        {100, GameManager::subMoney, 100, 0},       {0, GameManager::addMoney, 999999, 999999},
-        {999999, GameManager::addMoney, 1, 999999}, {10, GameManager::addMoney, -20, 0},
-        {0, GameManager::saveMoney, -1, 0},         {0, GameManager::saveMoney, 1000000, 999999},
-        {0, GameManager::saveMoney, 1234, 1234},
+        {999998, &GameManager::addMoney, 5, 999999}, {100, &GameManager::subMoney, 300, 0},
+        {100, &GameManager::subMoney, 100, 0},       {0, &GameManager::addMoney, 999999, 999999},
+        {999999, &GameManager::addMoney, 1, 999999}, {10, &GameManager::addMoney, -20, 0},
+        {0, &GameManager::saveMoney, -1, 0},         {0, &GameManager::saveMoney, 1000000, 999999},
+        {0, &GameManager::saveMoney, 1234, 1234},
     };
     for (const auto& c : cases) {
         PrefUtils::saveMoney(c.stored);
-        c.op(c.arg);
-        EXPECT_EQ(GameManager::getMoney(), c.expected) << c.stored << " " << c.arg;
+        (env.gameManager().*c.op)(c.arg);
+        EXPECT_EQ(env.gameManager().getMoney(), c.expected) << c.stored << " " << c.arg;
     }
 }
 
@@ -60,7 +60,7 @@ TEST(GameManager, ContinuesStayWithinTheirRange) {
     };
     for (auto [stored, add, expected] : cases) {
         PrefUtils::saveContinueCnt(stored);
-        GameManager::addContinueCnt(add);
+        env.gameManager().addContinueCnt(add);
         EXPECT_EQ(PrefUtils::loadContinueCnt(), expected) << stored << " + " << add;
     }
 }
@@ -81,36 +81,36 @@ TEST(GameManager, ClearedPrefixCounts) {
     for (const auto& c : cases) {
         DataTestEnv env;
         env.writeResource("Chapter/chapterList.json", SEVEN_CHAPTERS);
-        GameManager::loadChapterList();
-        for (int n : c.normal) GameManager::clearChapter(chapterId(n), 1);
-        for (int n : c.hard) GameManager::clearHardChapter(chapterId(n), 1);
-        EXPECT_EQ(GameManager::clearChapterIndexNormal(), c.normalCount);
-        EXPECT_EQ(GameManager::clearChapterIndexHard(), c.hardCount);
+        env.gameManager().loadChapterList();
+        for (int n : c.normal) env.gameManager().clearChapter(chapterId(n), 1);
+        for (int n : c.hard) env.gameManager().clearHardChapter(chapterId(n), 1);
+        EXPECT_EQ(env.gameManager().clearChapterIndexNormal(), c.normalCount);
+        EXPECT_EQ(env.gameManager().clearChapterIndexHard(), c.hardCount);
     }
 }
 
 TEST(GameManager, ClearRanksAndTheirTests) {
     DataTestEnv env;
-    EXPECT_TRUE(GameManager::isTutorial());
-    EXPECT_FALSE(GameManager::isHardOpened());
-    GameManager::clearChapter("Chapter01", 1);
-    EXPECT_FALSE(GameManager::isTutorial());
-    GameManager::clearHardChapter("Chapter07", 1);
-    EXPECT_FALSE(GameManager::isHardOpened());  // only the normal clear opens hard mode
-    GameManager::clearChapter("Chapter07", 3);  // any rank but 0 counts
-    EXPECT_TRUE(GameManager::isHardOpened());
+    EXPECT_TRUE(env.gameManager().isTutorial());
+    EXPECT_FALSE(env.gameManager().isHardOpened());
+    env.gameManager().clearChapter("Chapter01", 1);
+    EXPECT_FALSE(env.gameManager().isTutorial());
+    env.gameManager().clearHardChapter("Chapter07", 1);
+    EXPECT_FALSE(env.gameManager().isHardOpened());  // only the normal clear opens hard mode
+    env.gameManager().clearChapter("Chapter07", 3);  // any rank but 0 counts
+    EXPECT_TRUE(env.gameManager().isHardOpened());
 
-    GameManager::currentChapterInfo.chapterId = "Chapter04";
-    GameManager::modeHard = true;
-    GameManager::currentHardChapterClearSave(1);
-    EXPECT_TRUE(GameManager::currentChapterClear);
-    EXPECT_TRUE(GameManager::isClearHardChapter("Chapter04"));
-    EXPECT_FALSE(GameManager::isClearChapter("Chapter04"));
+    env.gameManager().currentChapterInfo.chapterId = "Chapter04";
+    env.gameManager().modeHard = true;
+    env.gameManager().currentHardChapterClearSave(1);
+    EXPECT_TRUE(env.gameManager().currentChapterClear);
+    EXPECT_TRUE(env.gameManager().isClearHardChapter("Chapter04"));
+    EXPECT_FALSE(env.gameManager().isClearChapter("Chapter04"));
     // The argument is not looked at: the current chapter in the current mode is.
-    EXPECT_TRUE(GameManager::isClearCurrentModeChapter("Chapter06"));
-    GameManager::modeHard = false;
-    EXPECT_FALSE(GameManager::isClearCurrentModeChapter("Chapter01"));
-    GameManager::currentChapterClearSave(1);
+    EXPECT_TRUE(env.gameManager().isClearCurrentModeChapter("Chapter06"));
+    env.gameManager().modeHard = false;
+    EXPECT_FALSE(env.gameManager().isClearCurrentModeChapter("Chapter01"));
+    env.gameManager().currentChapterClearSave(1);
     EXPECT_EQ(PrefUtils::loadChapterClearRank("Chapter04"), 1);
 }
 
@@ -132,7 +132,7 @@ TEST(GameManager, BonusNeedsMoreThanTenHours) {
         DataTestEnv env;
         if (c.stored) env.prefs().setString("KEY_LAST_BONAS_TIME", c.stored);
         env.clock().set(c.now);
-        EXPECT_EQ(GameManager::isRewardBonas(), c.due) << (c.stored ? c.stored : "none");
+        EXPECT_EQ(env.gameManager().isRewardBonas(), c.due) << (c.stored ? c.stored : "none");
     }
 }
 
@@ -159,7 +159,7 @@ TEST(GameManager, GiftRestartsOnEachCalendarDay) {
         if (c.stored) env.prefs().setString("KEY_LAST_GIFT_TIME", c.stored);
         PrefUtils::saveGiftGetCnt(c.giftsThatDay);
         env.clock().set(c.now);
-        EXPECT_EQ(GameManager::isRewardGift(), c.due) << (c.stored ? c.stored : "none");
+        EXPECT_EQ(env.gameManager().isRewardGift(), c.due) << (c.stored ? c.stored : "none");
         EXPECT_EQ(PrefUtils::loadGiftGetCnt(), c.countAfter);
     }
 }
@@ -173,13 +173,13 @@ TEST(GameManager, DayNumbers) {
 
 TEST(GameManager, CountersGrowByOne) {
     DataTestEnv env;
-    GameManager::addPlayCnt();
-    GameManager::addPlayCnt();
-    GameManager::addStartCnt();
-    GameManager::addEndlessCnt();
-    GameManager::addReviewCnt();
+    env.gameManager().addPlayCnt();
+    env.gameManager().addPlayCnt();
+    env.gameManager().addStartCnt();
+    env.gameManager().addEndlessCnt();
+    env.gameManager().addReviewCnt();
     PrefUtils::saveGiftGetSumCnt(10);
-    GameManager::addGiftGetCnt();
+    env.gameManager().addGiftGetCnt();
     EXPECT_EQ(PrefUtils::loadPlayCnt(), 2);
     EXPECT_EQ(PrefUtils::loadStartCnt(), 1);
     EXPECT_EQ(PrefUtils::loadEndlessCnt(), 1);
@@ -192,65 +192,65 @@ TEST(GameManager, FirstStartFollowsTheDeviceAndGivesTwoContinues) {
     DataTestEnv env("ja-JP");
     env.writeResource("Chapter/chapterList.json", SEVEN_CHAPTERS);
     env.writeResource("Lang/Common/english.txt", "STATUS_LIGHT_SINGLE_NAME\tSunbeam\n");
-    GameManager::load();
+    env.gameManager().load();
     EXPECT_EQ(LangUtils::getCurrentLang(), LangUtils::LANGUAGE::JAPANESE);
     EXPECT_EQ(PrefUtils::loadLang(), LangUtils::LANGUAGE::JAPANESE);
     EXPECT_EQ(PrefUtils::loadContinueCnt(), 2);
-    ASSERT_EQ(GameManager::lightInfoList.size(), 5u);
+    ASSERT_EQ(env.gameManager().lightInfoList.size(), 5u);
     const char* order[] = {"LightNormal", "LightCross", "Light3way", "LightSignal", "LightFlare"};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(GameManager::lightInfoList[i]->id, order[i]);
-    EXPECT_EQ(GameManager::currentLightInfo, GameManager::lightInfoList[0]);
-    EXPECT_EQ(GameManager::currentLightInfo->name, "Sunbeam");  // Japanese file missing
-    EXPECT_EQ(GameManager::chapterList.chapterInfoList.size(), 7u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(env.gameManager().lightInfoList[i]->id, order[i]);
+    EXPECT_EQ(env.gameManager().currentLightInfo, env.gameManager().lightInfoList[0]);
+    EXPECT_EQ(env.gameManager().currentLightInfo->name, "Sunbeam");  // Japanese file missing
+    EXPECT_EQ(env.gameManager().chapterList.chapterInfoList.size(), 7u);
 }
 
 TEST(GameManager, AfterTheTutorialTheStoredLanguageAndCountStay) {
     DataTestEnv env("ja");
     PrefUtils::saveLang(LangUtils::LANGUAGE::KOREA);
-    GameManager::clearChapter("Chapter01", 1);
+    env.gameManager().clearChapter("Chapter01", 1);
     PrefUtils::saveContinueCnt(0);
-    GameManager::load();
+    env.gameManager().load();
     EXPECT_EQ(LangUtils::getCurrentLang(), LangUtils::LANGUAGE::KOREA);
     EXPECT_EQ(PrefUtils::loadContinueCnt(), 0);
     PrefUtils::saveContinueCnt(-4);  // a damaged count is restored to the default
-    GameManager::load();
+    env.gameManager().load();
     EXPECT_EQ(PrefUtils::loadContinueCnt(), GameDefine::CONTINUE_DEFAULT_CNT);
 }
 
 TEST(GameManager, MissingOrBrokenChapterListLeavesItEmpty) {
     DataTestEnv env;
-    GameManager::loadChapterList();
-    EXPECT_TRUE(GameManager::chapterList.chapterInfoList.empty());
+    env.gameManager().loadChapterList();
+    EXPECT_TRUE(env.gameManager().chapterList.chapterInfoList.empty());
     env.writeResource("Chapter/chapterList.json", R"({"chapterInfoList":[{"chapterId":7}]})");
-    GameManager::loadChapterList();
-    EXPECT_TRUE(GameManager::chapterList.chapterInfoList.empty());
+    env.gameManager().loadChapterList();
+    EXPECT_TRUE(env.gameManager().chapterList.chapterInfoList.empty());
     EXPECT_EQ(env.log().count("chapterInfoList[0].chapterId"), 1);
 }
 
 TEST(GameManager, LightUseMarksAreClearedTogether) {
     DataTestEnv env;
-    GameManager::load();
-    for (auto& light : GameManager::lightInfoList) light->used = true;
-    GameManager::initLightInfoUsed();
-    for (auto& light : GameManager::lightInfoList) EXPECT_FALSE(light->used) << light->id;
+    env.gameManager().load();
+    for (auto& light : env.gameManager().lightInfoList) light->used = true;
+    env.gameManager().initLightInfoUsed();
+    for (auto& light : env.gameManager().lightInfoList) EXPECT_FALSE(light->used) << light->id;
 }
 
 TEST(GameManager, GoMainSceneResetsTheRunAndLoadsTheBattle) {
     DataTestEnv env;
     env.writeResource("Lang/Chapter/Chapter02/english.txt", "S1\tThe gate creaks.\n");
-    GameManager::currentChapterInfo.chapterId = "Chapter02";
-    GameManager::continueRewardCnt = 3;
-    GameManager::continueFlg = true;
-    GameManager::currentChapterClear = true;
-    GameManager::currentChapterFirstClear = true;
-    GameManager::currentSaveId = "mid";
+    env.gameManager().currentChapterInfo.chapterId = "Chapter02";
+    env.gameManager().continueRewardCnt = 3;
+    env.gameManager().continueFlg = true;
+    env.gameManager().currentChapterClear = true;
+    env.gameManager().currentChapterFirstClear = true;
+    env.gameManager().currentSaveId = "mid";
     PrefUtils::saveContinueCnt(-1);
-    GameManager::goMainScene();
-    EXPECT_EQ(GameManager::continueRewardCnt, 0);
-    EXPECT_FALSE(GameManager::continueFlg);
-    EXPECT_FALSE(GameManager::currentChapterClear);
-    EXPECT_FALSE(GameManager::currentChapterFirstClear);
-    EXPECT_EQ(GameManager::currentSaveId, "");
+    env.gameManager().goMainScene();
+    EXPECT_EQ(env.gameManager().continueRewardCnt, 0);
+    EXPECT_FALSE(env.gameManager().continueFlg);
+    EXPECT_FALSE(env.gameManager().currentChapterClear);
+    EXPECT_FALSE(env.gameManager().currentChapterFirstClear);
+    EXPECT_EQ(env.gameManager().currentSaveId, "");
     EXPECT_EQ(PrefUtils::loadContinueCnt(), 0);
     EXPECT_EQ(LangUtils::GetChapterText("S1"), "The gate creaks.");
     ASSERT_EQ(env.scenes.size(), 1u);
@@ -261,8 +261,8 @@ TEST(GameManager, GoMainSceneResetsTheRunAndLoadsTheBattle) {
 TEST(GameManager, BossShortcutStartsAtTheBossCheckpoint) {
     DataTestEnv env;
     DebugDefine::DEBUG_SHORTCUT_BOSS = true;
-    GameManager::goMainScene();
-    EXPECT_EQ(GameManager::currentSaveId, "boss");
+    env.gameManager().goMainScene();
+    EXPECT_EQ(env.gameManager().currentSaveId, "boss");
 }
 
 TEST(GameManager, GameOverShare) {
@@ -272,12 +272,12 @@ TEST(GameManager, GameOverShare) {
     GameDefine::URL_BRELLITH_LANDING = "https://land";
     GameDefine::URL_BRELLITH_BLOG = "https://blog";
 
-    GameManager::currentChapterInfo.chapterId = "Chapter03";
-    EXPECT_TRUE(GameManager::isShareGameoverWithChapture());
-    GameManager::shareGameover();
-    GameManager::currentChapterInfo.chapterId = "Chapter07";
-    EXPECT_FALSE(GameManager::isShareGameoverWithChapture());
-    GameManager::shareGameover();
+    env.gameManager().currentChapterInfo.chapterId = "Chapter03";
+    EXPECT_TRUE(env.gameManager().isShareGameoverWithChapture());
+    env.gameManager().shareGameover();
+    env.gameManager().currentChapterInfo.chapterId = "Chapter07";
+    EXPECT_FALSE(env.gameManager().isShareGameoverWithChapture());
+    env.gameManager().shareGameover();
 
     ASSERT_EQ(env.shares.size(), 2u);
     EXPECT_EQ(env.shares[0].text,

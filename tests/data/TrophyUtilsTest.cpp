@@ -24,7 +24,7 @@ void setCounts(GamePlayResult& r, std::array<int, 7> c) {
 
 void clearWith(DataTestEnv& env, const std::string& chapterId, bool hard,
                std::array<int, 7> counts) {
-    GameManager::currentChapterInfo.chapterId = chapterId;
+    env.gameManager().currentChapterInfo.chapterId = chapterId;
     env.trophyUtils().startGamePlayResult(chapterId, hard ? 2 : 1);
     setCounts(*env.trophyUtils().gamePlayResult, counts);
     env.trophyUtils().saveClearResult(hard);
@@ -81,7 +81,7 @@ TEST(TrophyUtils, ClearsKeepTheBestOfEachCounter) {
 TEST(TrophyUtils, AClearWithoutItsOwnRunRecordKeepsTheStoredResult) {
     DataTestEnv env;
     clearWith(env, "Chapter02", false, {1, 0, 0, 2, 0, 0, 0});
-    GameManager::currentChapterInfo.chapterId = "Chapter02";
+    env.gameManager().currentChapterInfo.chapterId = "Chapter02";
     env.trophyUtils().clearGamePlayResult();
     env.trophyUtils().saveClearResult(false);  // no record at all
     env.trophyUtils().startGamePlayResult("Chapter03", 1);
