@@ -114,7 +114,8 @@ class BattleScene {
     }
 
     void switchToFlare() {
-        auto flare = std::make_shared<LightInfo>(LightTable::create(GameDefine::LIGHT_FLARE));
+        auto flare = std::make_shared<LightInfo>(
+            LightTable::create(GameDefine::LIGHT_FLARE, rt_->gameState().langUtils()));
         flare->time = FLARE_SECONDS;
         rt_->gameState().gameManager().currentLightInfo = flare;
         director_->sun->changeLace();

@@ -145,7 +145,7 @@ void GameRuntime::applyLanguage() {
         return;
     }
     PrefUtils::saveLang(*lang);
-    LangUtils::Init(*lang);
+    gameState_->langUtils().Init(*lang);
 }
 
 void GameRuntime::startGame() {

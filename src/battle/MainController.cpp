@@ -122,10 +122,10 @@ void MainController::start() {
     // 1: the title only shows while a game-over screenshot is taken.
     showLogo(false);
     if (textLogo) {
-        LangUtils::applyLangForText(*textLogo, LangUtils::KEY::MAIN_APP_TITLE);
-        LangUtils::applyFontForText(*textLogo);
+        sharedState().langUtils().applyLangForText(*textLogo, LangUtils::KEY::MAIN_APP_TITLE);
+        sharedState().langUtils().applyFontForText(*textLogo);
     }
-    if (textStory) LangUtils::applyFontForText(*textStory);
+    if (textStory) sharedState().langUtils().applyFontForText(*textStory);
     // 2
     sharedState().gameManager().initLightInfoUsed();
     if (!sharedState().gameManager().lightInfoList.empty()) {
@@ -192,11 +192,12 @@ void MainController::loadChapter(const std::string& chapterId) {
     }
     engine().instantiate("Prefab/Stage/" + currentChapterInfo->stageGround, {0, 0, 0});
     if (statusPanel && statusPanel->textChapter) {
-        LangUtils::applyLangForText(*statusPanel->textChapter,
-                                    sharedState().gameManager().currentChapterInfo.no);
+        sharedState().langUtils().applyLangForText(
+            *statusPanel->textChapter, sharedState().gameManager().currentChapterInfo.no);
         if (sharedState().gameManager().modeHard) {
-            statusPanel->textChapter->setText(statusPanel->textChapter->text() + "  " +
-                                              LangUtils::Get(LangUtils::KEY::CHAPTER_MODE_HARD));
+            statusPanel->textChapter->setText(
+                statusPanel->textChapter->text() + "  " +
+                sharedState().langUtils().Get(LangUtils::KEY::CHAPTER_MODE_HARD));
         }
         statusPanel->textChapter->gameObject()->setActive(true);
     }
@@ -303,7 +304,7 @@ void MainController::handleStoryEvent(const EventInfo& e) {
         ctEvent.cnt = 9999;
         return;
     }
-    std::string line = LangUtils::GetChapterText(st.text);
+    std::string line = sharedState().langUtils().GetChapterText(st.text);
     if (textStory) textStory->setText(line);
     engine::Trace::to(engine(), "story", {{"key", st.text}, {"text", line}});
     if (seqText) seqText->kill();

@@ -42,11 +42,13 @@ void StatusController::readFields(const engine::FieldReader& r) {
 }
 
 void StatusController::start() {
-    if (textExplain) LangUtils::applyLangForText(*textExplain, LangUtils::KEY::STATUS_MSG_EXPLAIN);
+    if (textExplain)
+        gameState(engine()).langUtils().applyLangForText(*textExplain,
+                                                         LangUtils::KEY::STATUS_MSG_EXPLAIN);
     if (buttonOpen) {
-        LangUtils::applyLangForButton<engine::Text>(*buttonOpen->gameObject(),
-                                                    LangUtils::KEY::STATUS_BTN_SELECT);
-        LangUtils::applyFontForButton<engine::Text>(*buttonOpen->gameObject());
+        gameState(engine()).langUtils().applyLangForButton<engine::Text>(
+            *buttonOpen->gameObject(), LangUtils::KEY::STATUS_BTN_SELECT);
+        gameState(engine()).langUtils().applyFontForButton<engine::Text>(*buttonOpen->gameObject());
         buttonOpen->removeAllListeners();
         buttonOpen->addListener([this] { openLight(); });
     }
@@ -55,7 +57,7 @@ void StatusController::start() {
         btnCancel->addListener([this] { cancel(); });
     }
     for (engine::Text* t : {textExplain, textLightName, textLightDetail}) {
-        if (t) LangUtils::applyFontForText(*t);
+        if (t) gameState(engine()).langUtils().applyFontForText(*t);
     }
 }
 
@@ -115,15 +117,17 @@ void StatusController::selectSunLight(int index, LightItem* lightItem) {
     const LightInfo& info = *selectLightInfo;
     if (textLightName) textLightName->setText(getLightNameWithLang(info.id));
     std::string timePart =
-        LangUtils::Get(LangUtils::KEY::STATUS_MSG_LIGHT_TIME) + ":" +
-        (info.time <= 0 ? LangUtils::Get(LangUtils::KEY::STATUS_MSG_LIGHT_TIME_INFINITY)
-                        : std::to_string(info.time));
+        gameState(engine()).langUtils().Get(LangUtils::KEY::STATUS_MSG_LIGHT_TIME) + ":" +
+        (info.time <= 0
+             ? gameState(engine()).langUtils().Get(LangUtils::KEY::STATUS_MSG_LIGHT_TIME_INFINITY)
+             : std::to_string(info.time));
     if (textLightDetail) {
-        textLightDetail->setText(getLightDetailWithLang(info.id) + "\n(" +
-                                 LangUtils::Get(LangUtils::KEY::STATUS_MSG_LIGHT_SPEED) + ":" +
-                                 shortest(info.speed) + "   " +
-                                 LangUtils::Get(LangUtils::KEY::STATUS_MSG_LIGHT_ATTACK) + ":" +
-                                 std::to_string(info.attack) + "   " + timePart + ")");
+        textLightDetail->setText(
+            getLightDetailWithLang(info.id) + "\n(" +
+            gameState(engine()).langUtils().Get(LangUtils::KEY::STATUS_MSG_LIGHT_SPEED) + ":" +
+            shortest(info.speed) + "   " +
+            gameState(engine()).langUtils().Get(LangUtils::KEY::STATUS_MSG_LIGHT_ATTACK) + ":" +
+            std::to_string(info.attack) + "   " + timePart + ")");
     }
     int n = PrefUtils::loadLightCnt(info.id);
     bool affordable = gameState(engine()).gameManager().getMoney() >= info.money || n > 0;
@@ -164,23 +168,25 @@ void StatusController::cancel() {
     if (mainController) mainController->closeStatus(false);
 }
 
-std::string StatusController::getLightNameWithLang(const std::string& id) {
+std::string StatusController::getLightNameWithLang(const std::string& id) const {
     using K = LangUtils::KEY;
-    if (id == GameDefine::LIGHT_NORMAL) return LangUtils::Get(K::STATUS_LIGHT_SINGLE_NAME);
-    if (id == GameDefine::LIGHT_CROSS) return LangUtils::Get(K::STATUS_LIGHT_CROSS_NAME);
-    if (id == GameDefine::LIGHT_3WAY) return LangUtils::Get(K::STATUS_LIGHT_3WAY_NAME);
-    if (id == GameDefine::LIGHT_SIGNAL) return LangUtils::Get(K::STATUS_LIGHT_ACCORDION_NAME);
-    if (id == GameDefine::LIGHT_FLARE) return LangUtils::Get(K::STATUS_LIGHT_FLARE_NAME);
+    const LangUtils& lang = gameState(engine()).langUtils();
+    if (id == GameDefine::LIGHT_NORMAL) return lang.Get(K::STATUS_LIGHT_SINGLE_NAME);
+    if (id == GameDefine::LIGHT_CROSS) return lang.Get(K::STATUS_LIGHT_CROSS_NAME);
+    if (id == GameDefine::LIGHT_3WAY) return lang.Get(K::STATUS_LIGHT_3WAY_NAME);
+    if (id == GameDefine::LIGHT_SIGNAL) return lang.Get(K::STATUS_LIGHT_ACCORDION_NAME);
+    if (id == GameDefine::LIGHT_FLARE) return lang.Get(K::STATUS_LIGHT_FLARE_NAME);
     return "";
 }
 
-std::string StatusController::getLightDetailWithLang(const std::string& id) {
+std::string StatusController::getLightDetailWithLang(const std::string& id) const {
     using K = LangUtils::KEY;
-    if (id == GameDefine::LIGHT_NORMAL) return LangUtils::Get(K::STATUS_LIGHT_SINGLE_DETAIL);
-    if (id == GameDefine::LIGHT_CROSS) return LangUtils::Get(K::STATUS_LIGHT_CROSS_DETAIL);
-    if (id == GameDefine::LIGHT_3WAY) return LangUtils::Get(K::STATUS_LIGHT_3WAY_DETAIL);
-    if (id == GameDefine::LIGHT_SIGNAL) return LangUtils::Get(K::STATUS_LIGHT_ACCORDION_DETAIL);
-    if (id == GameDefine::LIGHT_FLARE) return LangUtils::Get(K::STATUS_LIGHT_FLARE_DETAIL);
+    const LangUtils& lang = gameState(engine()).langUtils();
+    if (id == GameDefine::LIGHT_NORMAL) return lang.Get(K::STATUS_LIGHT_SINGLE_DETAIL);
+    if (id == GameDefine::LIGHT_CROSS) return lang.Get(K::STATUS_LIGHT_CROSS_DETAIL);
+    if (id == GameDefine::LIGHT_3WAY) return lang.Get(K::STATUS_LIGHT_3WAY_DETAIL);
+    if (id == GameDefine::LIGHT_SIGNAL) return lang.Get(K::STATUS_LIGHT_ACCORDION_DETAIL);
+    if (id == GameDefine::LIGHT_FLARE) return lang.Get(K::STATUS_LIGHT_FLARE_DETAIL);
     return "";
 }
 

@@ -19,7 +19,7 @@ struct LightInfo;
 // The light panel: lists the five lights with their prices, shows the chosen one's
 // details, and pays for and equips it.
 class StatusController : public engine::Behaviour {
-public:
+  public:
     MainController* mainController = nullptr;
     engine::Text* textExplain = nullptr;
     engine::Text* textLightName = nullptr;
@@ -39,7 +39,7 @@ public:
     void openLight();
     void close();
     void cancel();
-    static std::string getLightNameWithLang(const std::string& id);
-    static std::string getLightDetailWithLang(const std::string& id);
+    std::string getLightNameWithLang(const std::string& id) const;
+    std::string getLightDetailWithLang(const std::string& id) const;
     void changeButtonAndTextColor(engine::Color c);
 };

@@ -2,7 +2,6 @@
 
 #include "data/DebugDefine.h"
 #include "data/GameDefine.h"
-#include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "engine/data/ResourceStore.h"
 #include "engine/device/Log.h"
@@ -10,8 +9,6 @@
 void GameData::start(const Platform& platform) {
     PrefUtils::setStore(platform.prefs);
     PrefUtils::setClock(platform.clock);
-    LangUtils::setResources(platform.resources);
-    LangUtils::setSystemLanguage(platform.systemLanguage);
     if (platform.resources) {
         GameDefine::loadSettings(*platform.resources);
     } else {
@@ -23,5 +20,4 @@ void GameData::resetAll() {
     GameDefine::reset();
     DebugDefine::reset();
     PrefUtils::reset();
-    LangUtils::reset();
 }

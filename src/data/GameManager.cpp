@@ -12,14 +12,15 @@
 #include "engine/data/ResourceStore.h"
 #include "engine/device/Log.h"
 
-GameManager::GameManager(Platform platform) : platform_(std::move(platform)) {
+GameManager::GameManager(LangUtils& langUtils, Platform platform)
+    : langUtils_(langUtils), platform_(std::move(platform)) {
     if (!platform_.clock) platform_.clock = &systemClock_;
 }
 
 void GameManager::load() {
     LangUtils::LANGUAGE lang = PrefUtils::loadLang();
-    if (isTutorial() && GameDefine::LANG_TERMINAL_INIT) lang = LangUtils::getTerminalLang();
-    LangUtils::Init(lang);
+    if (isTutorial() && GameDefine::LANG_TERMINAL_INIT) lang = langUtils_.getTerminalLang();
+    langUtils_.Init(lang);
     if (PrefUtils::loadContinueCnt() <= 0) defaultContinueCnt();
     // Until the first chapter is cleared, every start gives two continues.
     if (isTutorial()) firstContinueCnt();
@@ -45,8 +46,8 @@ void GameManager::firstContinueCnt() {
     PrefUtils::saveContinueCnt(GameDefine::CONTINUE_FIRST_CNT);
 }
 
-LightInfo GameManager::createLightInfo(const std::string& id) {
-    return LightTable::create(id);
+LightInfo GameManager::createLightInfo(const std::string& id) const {
+    return LightTable::create(id, langUtils_);
 }
 
 void GameManager::loadChapterList() {
@@ -173,7 +174,7 @@ void GameManager::addReviewCnt() {
 // Starting a battle.
 
 void GameManager::goMainScene() {
-    LangUtils::initSelectChapter(currentChapterInfo.chapterId);
+    langUtils_.initSelectChapter(currentChapterInfo.chapterId);
     continueRewardCnt = 0;
     continueFlg = false;
     currentChapterClear = false;
@@ -231,7 +232,7 @@ std::string GameManager::shareGameoverText() {
     const std::string& link = isShareGameoverWithChapture() ? GameDefine::URL_BRELLITH_LANDING
                                                             : GameDefine::URL_BRELLITH_BLOG;
     return "R.I.P. in " + currentChapterInfo.chapterId + ". \n\nAndroid/iOS: " + link + " \n\n" +
-           LangUtils::Get(LangUtils::KEY::SHARE_HASHTAG);
+           langUtils_.Get(LangUtils::KEY::SHARE_HASHTAG);
 }
 
 std::string GameManager::gameoverImagePath() {

@@ -8,6 +8,7 @@
 
 #include "data/ChapterInfo.h"
 #include "data/ChapterList.h"
+#include "data/LangUtils.h"
 #include "data/LightInfo.h"
 #include "engine/device/LocalTime.h"
 #include "engine/device/SystemClock.h"
@@ -58,7 +59,7 @@ class GameManager {
 
     // The state of a fresh process over these pieces; without them, loads of resources give
     // nothing, the clock is the device's and scene changes and shares are dropped.
-    explicit GameManager(Platform platform);
+    GameManager(LangUtils& langUtils, Platform platform);
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
@@ -66,7 +67,7 @@ class GameManager {
     bool isTutorial();
     void defaultContinueCnt();
     void firstContinueCnt();
-    static LightInfo createLightInfo(const std::string& id);
+    LightInfo createLightInfo(const std::string& id) const;
     void loadChapterList();
     void initLightInfoUsed();
 
@@ -111,6 +112,7 @@ class GameManager {
     engine::LocalTime storedTime(const std::string& stamp);
     int clearedPrefix(bool (GameManager::*isCleared)(const std::string&));
 
+    LangUtils& langUtils_;
     Platform platform_;
     engine::SystemClock systemClock_;  // when none is given
 };

@@ -5,7 +5,9 @@
 GameState::GameState() : GameState(Platform{}) {}
 
 GameState::GameState(const Platform& platform)
-    : gameManager_(GameManager::Platform{platform.resources, platform.clock, platform.loadScene,
+    : langUtils_(platform.resources, platform.systemLanguage),
+      gameManager_(langUtils_,
+                   GameManager::Platform{platform.resources, platform.clock, platform.loadScene,
                                          platform.share, platform.dataFolder}),
       trophyUtils_(gameManager_) {}
 

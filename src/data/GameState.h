@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GameManager.h"
+#include "data/LangUtils.h"
 #include "data/TrophyUtils.h"
 
 namespace engine {
@@ -39,6 +40,7 @@ class GameState {
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
 
+    LangUtils& langUtils() { return langUtils_; }
     GameManager& gameManager() { return gameManager_; }
     TrophyUtils& trophyUtils() { return trophyUtils_; }
 
@@ -47,6 +49,7 @@ class GameState {
     void setSoundSEInstance(SoundSE* instance) { soundSEInstance_ = instance; }
 
   private:
+    LangUtils langUtils_;
     GameManager gameManager_;
     TrophyUtils trophyUtils_;
     SoundSE* soundSEInstance_ = nullptr;

@@ -79,7 +79,7 @@ TEST_F(LightPanel, FreeUsesOfTheCrossLightAreSpentBeforeOrbs) {
     // The panel opens on the light the sun carries; with no orbs it cannot be bought again.
     EXPECT_EQ(panel->selectLightItem, rows[CROSS]);
     EXPECT_EQ(panel->textLightName->text(),
-              LangUtils::Get(LangUtils::KEY::STATUS_LIGHT_CROSS_NAME));
+              rt->gameState().langUtils().Get(LangUtils::KEY::STATUS_LIGHT_CROSS_NAME));
     EXPECT_FALSE(panel->buttonOpen->interactable());
 }
 

@@ -108,7 +108,7 @@ class SunGirlFixture : public ::testing::Test {
              {GameDefine::LIGHT_NORMAL, GameDefine::LIGHT_CROSS, GameDefine::LIGHT_3WAY,
               GameDefine::LIGHT_SIGNAL, GameDefine::LIGHT_FLARE}) {
             data.gameManager().lightInfoList.push_back(
-                std::make_shared<LightInfo>(GameManager::createLightInfo(id)));
+                std::make_shared<LightInfo>(data.gameManager().createLightInfo(id)));
         }
         data.gameManager().currentLightInfo = data.gameManager().lightInfoList.front();
         data.trophyUtils().startGamePlayResult("Chapter01", TrophyUtils::MODE_NORMAL);

@@ -193,7 +193,7 @@ TEST(GameManager, FirstStartFollowsTheDeviceAndGivesTwoContinues) {
     env.writeResource("Chapter/chapterList.json", SEVEN_CHAPTERS);
     env.writeResource("Lang/Common/english.txt", "STATUS_LIGHT_SINGLE_NAME\tSunbeam\n");
     env.gameManager().load();
-    EXPECT_EQ(LangUtils::getCurrentLang(), LangUtils::LANGUAGE::JAPANESE);
+    EXPECT_EQ(env.langUtils().getCurrentLang(), LangUtils::LANGUAGE::JAPANESE);
     EXPECT_EQ(PrefUtils::loadLang(), LangUtils::LANGUAGE::JAPANESE);
     EXPECT_EQ(PrefUtils::loadContinueCnt(), 2);
     ASSERT_EQ(env.gameManager().lightInfoList.size(), 5u);
@@ -210,7 +210,7 @@ TEST(GameManager, AfterTheTutorialTheStoredLanguageAndCountStay) {
     env.gameManager().clearChapter("Chapter01", 1);
     PrefUtils::saveContinueCnt(0);
     env.gameManager().load();
-    EXPECT_EQ(LangUtils::getCurrentLang(), LangUtils::LANGUAGE::KOREA);
+    EXPECT_EQ(env.langUtils().getCurrentLang(), LangUtils::LANGUAGE::KOREA);
     EXPECT_EQ(PrefUtils::loadContinueCnt(), 0);
     PrefUtils::saveContinueCnt(-4);  // a damaged count is restored to the default
     env.gameManager().load();
@@ -252,7 +252,7 @@ TEST(GameManager, GoMainSceneResetsTheRunAndLoadsTheBattle) {
     EXPECT_FALSE(env.gameManager().currentChapterFirstClear);
     EXPECT_EQ(env.gameManager().currentSaveId, "");
     EXPECT_EQ(PrefUtils::loadContinueCnt(), 0);
-    EXPECT_EQ(LangUtils::GetChapterText("S1"), "The gate creaks.");
+    EXPECT_EQ(env.langUtils().GetChapterText("S1"), "The gate creaks.");
     ASSERT_EQ(env.scenes.size(), 1u);
     EXPECT_EQ(env.scenes[0].first, "MainScene");
     EXPECT_FLOAT_EQ(env.scenes[0].second, 1.0f);
@@ -268,7 +268,7 @@ TEST(GameManager, BossShortcutStartsAtTheBossCheckpoint) {
 TEST(GameManager, GameOverShare) {
     DataTestEnv env;
     env.writeResource("Lang/Common/english.txt", "SHARE_HASHTAG\t#Brellith\n");
-    LangUtils::Init(LangUtils::LANGUAGE::ENGLISH);
+    env.langUtils().Init(LangUtils::LANGUAGE::ENGLISH);
     GameDefine::URL_BRELLITH_LANDING = "https://land";
     GameDefine::URL_BRELLITH_BLOG = "https://blog";
 
@@ -303,7 +303,7 @@ TEST(GameManager, CreateLightInfoFromTheTable) {
         {"LightFlare", 2, 5, 10, 300, "lace_flare"},
     };
     for (const auto& c : cases) {
-        LightInfo light = GameManager::createLightInfo(c.id);
+        LightInfo light = env.gameManager().createLightInfo(c.id);
         EXPECT_EQ(light.id, c.id);
         EXPECT_FLOAT_EQ(light.speed, c.speed) << c.id;
         EXPECT_EQ(light.attack, c.attack) << c.id;
@@ -312,7 +312,7 @@ TEST(GameManager, CreateLightInfoFromTheTable) {
         EXPECT_EQ(light.img, c.img) << c.id;
         EXPECT_FALSE(light.used);
     }
-    LightInfo unknown = GameManager::createLightInfo("LightMoon");
+    LightInfo unknown = env.gameManager().createLightInfo("LightMoon");
     EXPECT_EQ(unknown.id, "LightMoon");
     EXPECT_EQ(unknown.name, "");
     EXPECT_EQ(unknown.attack, 0);

@@ -63,7 +63,7 @@ TEST(LangUtils, TerminalLanguageFromTheSystemCode) {
     DataTestEnv env;
     for (auto [code, lang] : cases) {
         env.setSystemLanguage(code);
-        EXPECT_EQ(LangUtils::getTerminalLang(), lang) << code;
+        EXPECT_EQ(env.langUtils().getTerminalLang(), lang) << code;
     }
 }
 
@@ -72,32 +72,32 @@ TEST(LangUtils, InitLoadsCommonTextsAndShopAndStoresTheLanguage) {
     env.writeResource("Lang/Common/korea.txt",
                       "CHAPTER_BTN_SHOP\tKo shop\nABOUT_BTN_BACK\tKo back\n");
     env.writeResource("Lang/Shop/korea.txt", "hello\nvisit\thttps://brellith.example.com\n");
-    LangUtils::Init(LANGUAGE::KOREA);
-    EXPECT_EQ(LangUtils::getCurrentLang(), LANGUAGE::KOREA);
+    env.langUtils().Init(LANGUAGE::KOREA);
+    EXPECT_EQ(env.langUtils().getCurrentLang(), LANGUAGE::KOREA);
     EXPECT_EQ(env.prefs().getInt("KEY_LANG"), 23);
     EXPECT_TRUE(env.prefs().hasUnsavedChanges());  // stored, not flushed
-    EXPECT_EQ(LangUtils::Get(KEY::CHAPTER_BTN_SHOP), "Ko shop");
-    EXPECT_EQ(LangUtils::Get("ABOUT_BTN_BACK"), "Ko back");
-    ASSERT_EQ(LangUtils::getShopMsgList().size(), 2u);
-    EXPECT_EQ(LangUtils::getShopMsgList()[1].url, "https://brellith.example.com");
+    EXPECT_EQ(env.langUtils().Get(KEY::CHAPTER_BTN_SHOP), "Ko shop");
+    EXPECT_EQ(env.langUtils().Get("ABOUT_BTN_BACK"), "Ko back");
+    ASSERT_EQ(env.langUtils().getShopMsgList().size(), 2u);
+    EXPECT_EQ(env.langUtils().getShopMsgList()[1].url, "https://brellith.example.com");
 }
 
 TEST(LangUtils, MissingLanguageFileFallsBackToEnglish) {
     DataTestEnv env;
     env.writeResource("Lang/Common/english.txt", "CHAPTER_BTN_SHOP\tShop\n");
     env.writeResource("Lang/Shop/english.txt", "Welcome\n");
-    LangUtils::Init(LANGUAGE::ZH_TW);
-    EXPECT_EQ(LangUtils::getCurrentLang(), LANGUAGE::ZH_TW);
-    EXPECT_EQ(LangUtils::Get(KEY::CHAPTER_BTN_SHOP), "Shop");
-    ASSERT_EQ(LangUtils::getShopMsgList().size(), 1u);
+    env.langUtils().Init(LANGUAGE::ZH_TW);
+    EXPECT_EQ(env.langUtils().getCurrentLang(), LANGUAGE::ZH_TW);
+    EXPECT_EQ(env.langUtils().Get(KEY::CHAPTER_BTN_SHOP), "Shop");
+    ASSERT_EQ(env.langUtils().getShopMsgList().size(), 1u);
     EXPECT_GE(env.log().count("Lang/Common/zh_tw"), 1);
 }
 
 TEST(LangUtils, NoFilesAtAllShowKeysAndLog) {
     DataTestEnv env;
-    LangUtils::Init(LANGUAGE::JAPANESE);
-    EXPECT_EQ(LangUtils::Get(KEY::SHARE_HASHTAG), "SHARE_HASHTAG");
-    EXPECT_TRUE(LangUtils::getShopMsgList().empty());
+    env.langUtils().Init(LANGUAGE::JAPANESE);
+    EXPECT_EQ(env.langUtils().Get(KEY::SHARE_HASHTAG), "SHARE_HASHTAG");
+    EXPECT_TRUE(env.langUtils().getShopMsgList().empty());
     EXPECT_GE(env.log().count("no text for key SHARE_HASHTAG"), 1);
 }
 
@@ -105,31 +105,31 @@ TEST(LangUtils, ReloadReplacesTheWholeTable) {
     DataTestEnv env;
     env.writeResource("Lang/Common/english.txt", "A\tEnglish A\nB\tEnglish B\n");
     env.writeResource("Lang/Common/japanese.txt", "A\tJapanese A\n");
-    LangUtils::Init(LANGUAGE::ENGLISH);
-    LangUtils::Init(LANGUAGE::JAPANESE);
-    EXPECT_EQ(LangUtils::Get("A"), "Japanese A");
-    EXPECT_EQ(LangUtils::Get("B"), "B");  // not left over from English
+    env.langUtils().Init(LANGUAGE::ENGLISH);
+    env.langUtils().Init(LANGUAGE::JAPANESE);
+    EXPECT_EQ(env.langUtils().Get("A"), "Japanese A");
+    EXPECT_EQ(env.langUtils().Get("B"), "B");  // not left over from English
 }
 
 TEST(LangUtils, ChapterStoryInTheCurrentLanguage) {
     DataTestEnv env;
     env.writeResource("Lang/Chapter/Chapter02/japanese.txt", "S1\tline one\\nline two\n");
     env.writeResource("Lang/Chapter/Chapter02/english.txt", "S1\tEnglish\n");
-    LangUtils::Init(LANGUAGE::JAPANESE);
-    LangUtils::initSelectChapter("Chapter02");
+    env.langUtils().Init(LANGUAGE::JAPANESE);
+    env.langUtils().initSelectChapter("Chapter02");
     env.log().clear();
-    EXPECT_EQ(LangUtils::GetChapterText("S1"), "line one\nline two");
+    EXPECT_EQ(env.langUtils().GetChapterText("S1"), "line one\nline two");
     EXPECT_EQ(env.log().count("key=S1"), 1);
-    LangUtils::initSelectChapter("Chapter03");  // no story file: empty, logged
-    EXPECT_EQ(LangUtils::GetChapterText("S1"), "S1");
+    env.langUtils().initSelectChapter("Chapter03");  // no story file: empty, logged
+    EXPECT_EQ(env.langUtils().GetChapterText("S1"), "S1");
 }
 
 TEST(LangUtils, DuplicateKeyIsLoggedAndStopsTheFile) {
     DataTestEnv env;
     env.writeResource("Lang/Common/english.txt", "A\t1\nA\t2\nB\t3\n");
-    LangUtils::Init(LANGUAGE::ENGLISH);
-    EXPECT_EQ(LangUtils::Get("A"), "1");
-    EXPECT_EQ(LangUtils::Get("B"), "B");
+    env.langUtils().Init(LANGUAGE::ENGLISH);
+    EXPECT_EQ(env.langUtils().Get("A"), "1");
+    EXPECT_EQ(env.langUtils().Get("B"), "B");
     EXPECT_EQ(env.log().count("line 2: key A twice"), 1);
 }
 
@@ -145,31 +145,31 @@ TEST(LangUtils, ChineseFontFollowsTheStoredLanguage) {
     for (auto [lang, font] : cases) {
         PrefUtils::saveLang(lang);
         FakeText text;
-        LangUtils::applyFontForText(text);
+        env.langUtils().applyFontForText(text);
         EXPECT_EQ(text.font, font) << static_cast<int>(lang);
     }
     PrefUtils::saveLang(LANGUAGE::KOREA);
-    EXPECT_EQ(LangUtils::fontPath(), "font/NotoSansCJK-Regular_subset");
+    EXPECT_EQ(env.langUtils().fontPath(), "font/NotoSansCJK-Regular_subset");
     PrefUtils::saveLang(LANGUAGE::ZH_TW);
-    EXPECT_EQ(LangUtils::fontPath(), "font/NotoSansSC-Regular_subset");
+    EXPECT_EQ(env.langUtils().fontPath(), "font/NotoSansSC-Regular_subset");
 }
 
 TEST(LangUtils, ButtonsTakeTheirFirstTextInTheTree) {
     DataTestEnv env;
     env.writeResource("Lang/Common/english.txt", "CONTINUE_BTN_YES\tWalk on\n");
-    LangUtils::Init(LANGUAGE::ENGLISH);
+    env.langUtils().Init(LANGUAGE::ENGLISH);
     PrefUtils::saveLang(LANGUAGE::ZH_CN);
     engine::Engine world;
     engine::GameObject* button = world.createObject("btnYes");
     engine::GameObject* label = world.createObject("Text", &button->transform());
     auto* text = label->addComponent<FakeText>();
-    LangUtils::applyLangForButton<FakeText>(*button, KEY::CONTINUE_BTN_YES);
-    LangUtils::applyFontForButton<FakeText>(*button);
+    env.langUtils().applyLangForButton<FakeText>(*button, KEY::CONTINUE_BTN_YES);
+    env.langUtils().applyFontForButton<FakeText>(*button);
     EXPECT_EQ(text->text, "Walk on");
     EXPECT_EQ(text->font, LangUtils::FONT_CHINESE);
 
     engine::GameObject* bare = world.createObject("btnBare");
-    LangUtils::applyLangForButton<FakeText>(*bare, KEY::CONTINUE_BTN_YES);  // no text: nothing
+    env.langUtils().applyLangForButton<FakeText>(*bare, KEY::CONTINUE_BTN_YES);  // no text: nothing
 }
 
 TEST(LangUtils, KeyNamesAreTheEnumerationNames) {
