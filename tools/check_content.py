@@ -8,6 +8,9 @@ do not fail). Standard library only; see docs/content-lint.md for every check.
     tools/check_content.py                      lint the repository's resources/
     tools/check_content.py --resources DIR      lint another content folder
     tools/check_content.py --self-test          run the linter's own tests
+
+Trigger ids and component types come from the built game (build/brellith --list-triggers,
+--list-components); --binary or BRELLITH_BINARY name another binary.
 """
 
 import argparse
@@ -20,6 +23,7 @@ import subprocess
 import sys
 import tempfile
 import unittest
+from unittest import mock
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 
@@ -626,7 +630,8 @@ class ListChecker:
 # ------------------------------------------------------------------------- chapters
 
 
-def read_triggers(path):
+def read_names(path):
+    """Names one a line; blank lines and lines starting with # are skipped."""
     with open(path, encoding="utf-8") as f:
         return {line.strip() for line in f if line.strip() and not line.startswith("#")}
 
@@ -794,8 +799,8 @@ class ChapterChecker:
             self.problem(f"{at}: no eventTrigger record")
             return None
         tid = payload.get("triggerId", "")
-        if not isinstance(tid, str) or tid not in self.triggers:
-            self.problem(f"{at}: unknown trigger id {tid!r} (see tools/content_triggers.txt)")
+        if not isinstance(tid, str) or (self.triggers is not None and tid not in self.triggers):
+            self.problem(f"{at}: unknown trigger id {tid!r} (see brellith --list-triggers)")
             return None
         return tid
 
@@ -890,34 +895,43 @@ def shown(path):
     return path if rel.startswith("..") else rel
 
 
-def list_components(binary):
-    """Registered component type names, or None (with the reason) when unavailable."""
+def ask_binary(binary, flag):
+    """The names the game binary prints for flag, or None with the reason."""
     if not os.path.isfile(binary) or not os.access(binary, os.X_OK):
-        return None, f"{shown(binary)} not built: component types not checked"
+        return None, "not built"
     try:
-        out = subprocess.run(
-            [binary, "--list-components"], capture_output=True, text=True, timeout=10
-        )
+        out = subprocess.run([binary, flag], capture_output=True, text=True, timeout=10)
     except (OSError, subprocess.TimeoutExpired) as e:
-        return None, f"{shown(binary)} --list-components failed ({e}): component types not checked"
+        return None, f"{flag} failed ({e})"
     names = {line.strip() for line in out.stdout.splitlines() if line.strip()}
     if out.returncode != 0 or not names:
-        return None, f"{shown(binary)} --list-components gave no list: component types not checked"
+        return None, f"{flag} gave no list"
     return names, None
 
 
-def lint(res_dir, components, triggers_path, header_path):
+def list_components(binary):
+    """Registered component type names, or None (with the reason) when unavailable."""
+    names, why = ask_binary(binary, "--list-components")
+    if names is None:
+        return None, f"{shown(binary)} {why}: component types not checked"
+    return names, None
+
+
+def list_triggers(binary):
+    """The trigger ids the game knows, or None (with the reason) when unavailable."""
+    names, why = ask_binary(binary, "--list-triggers")
+    if names is None:
+        return None, f"{why}: trigger ids not known (build the game, or give --binary or --triggers)"
+    return names, None
+
+
+def lint(res_dir, components, triggers, header_path):
+    """triggers: the known trigger ids, or None to leave trigger ids unjudged."""
     report = Report(res_dir)
     if not os.path.isdir(res_dir):
         report.problem("", "no such folder")
         return report
     tree = Tree(res_dir)
-    triggers_label = shown(triggers_path)
-    try:
-        triggers = read_triggers(triggers_path)
-    except OSError:
-        report.problem_at(triggers_label, "missing: trigger ids not known")
-        triggers = set()
     check_json_files(tree, report)
     check_layouts(tree, report, components)
     chapter_list = check_chapters(tree, report, triggers)
@@ -928,13 +942,25 @@ def lint(res_dir, components, triggers_path, header_path):
     return report
 
 
+def read_triggers(args):
+    """The known trigger ids, or None and (where, why) when they cannot be had."""
+    if not args.triggers:
+        triggers, why = list_triggers(args.binary)
+        return triggers, None if why is None else (shown(args.binary), why)
+    try:
+        return read_names(args.triggers), None
+    except OSError:
+        return None, (shown(args.triggers), "missing: trigger ids not known")
+
+
 def main(argv=None):
     ap = argparse.ArgumentParser(description="Checks the game's content under resources/.")
     ap.add_argument("--resources", default=os.path.join(ROOT, "resources"))
-    ap.add_argument("--binary", default=os.path.join(ROOT, "build", "brellith"),
-                    help="game binary asked for --list-components")
+    ap.add_argument("--binary", default=os.environ.get("BRELLITH_BINARY") or os.path.join(ROOT, "build", "brellith"),
+                    help="game binary asked for --list-components and --list-triggers "
+                         "(default $BRELLITH_BINARY, else build/brellith)")
     ap.add_argument("--components", help="file of component type names, one a line (instead of --binary)")
-    ap.add_argument("--triggers", default=os.path.join(ROOT, "tools", "content_triggers.txt"))
+    ap.add_argument("--triggers", help="file of trigger ids, one a line (instead of --binary)")
     ap.add_argument("--lang-keys", default=os.path.join(ROOT, "src", "data", "LangKeyList.h"))
     ap.add_argument("--self-test", action="store_true", help="run the linter's own tests")
     args = ap.parse_args(argv)
@@ -942,13 +968,15 @@ def main(argv=None):
         return self_test()
     note = None
     if args.components:
-        with open(args.components, encoding="utf-8") as f:
-            components = {line.strip() for line in f if line.strip()}
+        components = read_names(args.components)
     else:
         components, note = list_components(args.binary)
-    report = lint(args.resources, components, args.triggers, args.lang_keys)
+    triggers, trouble = read_triggers(args)
+    report = lint(args.resources, components, triggers, args.lang_keys)
     if note:
         report.note(note)
+    if trouble:
+        report.problem_at(*trouble)
     for line in report.lines():
         print(line)
     return 1 if report.problems else 0
@@ -1028,7 +1056,7 @@ class SelfTest(unittest.TestCase):
     def run_lint(self):
         with open(os.path.join(self.root, "components.txt"), encoding="utf-8") as f:
             components = {line.strip() for line in f if line.strip()}
-        report = lint(self.res, components, os.path.join(self.root, "triggers.txt"),
+        report = lint(self.res, components, read_names(os.path.join(self.root, "triggers.txt")),
                       os.path.join(self.root, "header", "LangKeyList.h"))
         return report, report.lines()
 
@@ -1132,7 +1160,7 @@ class SelfTest(unittest.TestCase):
             ({"type": 600}, "event 6: type 600 is none of 100, 200, 300, 400, 500"),
             ({"type": 100, "eventEnemy": {"enemyId": 9}}, "event 6 (Enemy): enemyId 9 is not a known enemy"),
             ({"type": 100, "eventEnemy": {"enemyId": 4003}}, "event 6 (Enemy): enemy 4003 (Snake) needs Prefab/Enemy/EnemySnake.json"),
-            ({"eventTrigger": {"triggerId": "sun_dance"}}, "event 6 (Trigger): unknown trigger id 'sun_dance' (see tools/content_triggers.txt)"),
+            ({"eventTrigger": {"triggerId": "sun_dance"}}, "event 6 (Trigger): unknown trigger id 'sun_dance' (see brellith --list-triggers)"),
             ({"type": 300, "saveId": "start", "eventTrigger": {"triggerId": "battle_start"}}, 'event 6 (Trigger): saveId "start" again (first at event 1)'),
             ({"type": 200, "nextEventTime": 3, "eventStory": {"text": "c01_002"}}, "missing 1 story key: c01_002"),
             ({"type": 500, "eventBoss": {}}, "event 6 (Boss): damagePer must be above 0, or the gate never opens"),
@@ -1259,9 +1287,45 @@ class SelfTest(unittest.TestCase):
         names, note = list_components(os.path.join(self.root, "no-such-binary"))
         self.assertIsNone(names)
         self.assertIn("component types not checked", note)
-        report = lint(self.res, None, os.path.join(self.root, "triggers.txt"),
+        report = lint(self.res, None, read_names(os.path.join(self.root, "triggers.txt")),
                       os.path.join(self.root, "header", "LangKeyList.h"))
         self.assertEqual(report.problems, 0)
+
+    def stub_binary(self, triggers, name="brellith-stub"):
+        """A stand-in for the game that lists these trigger ids and the fixture's components."""
+        ids = os.path.join(self.root, name + "-triggers.txt")
+        write(self.root, name + "-triggers.txt", "".join(t + "\n" for t in triggers))
+        components = os.path.join(self.root, "components.txt")
+        path = os.path.join(self.root, name)
+        write(self.root, name, "#!/bin/sh\n"
+              f'case "$1" in\n  --list-triggers) cat "{ids}" ;;\n'
+              f'  --list-components) cat "{components}" ;;\n  *) exit 2 ;;\nesac\n')
+        os.chmod(path, 0o755)
+        return path
+
+    def run_main(self, *args, env=None):
+        out = io.StringIO()
+        with contextlib.redirect_stdout(out), mock.patch.dict(os.environ, env or {}):
+            code = main(["--resources", self.res,
+                         "--lang-keys", os.path.join(self.root, "header", "LangKeyList.h"), *args])
+        return code, out.getvalue().splitlines()
+
+    def test_trigger_ids_come_from_the_binary(self):
+        stub = self.stub_binary(["battle_start", "akuma_jump"])
+        code, lines = self.run_main("--binary", stub)
+        self.assertEqual(code, 0, "\n".join(lines))
+        code, lines = self.run_main(env={"BRELLITH_BINARY": self.stub_binary(["battle_start"], "other")})
+        self.assertEqual(code, 1)
+        self.assertIn("resources/Chapter/Chapter01.json: event 4 (Trigger): unknown trigger id 'akuma_jump' "
+                      "(see brellith --list-triggers)", lines)
+
+    def test_missing_binary_fails_in_one_line(self):
+        missing = os.path.join(self.root, "no-such-binary")
+        code, lines = self.run_main("--binary", missing)
+        self.assertEqual(code, 1)
+        problems = [line for line in lines if not line.startswith(("note:", "content:"))]
+        self.assertEqual(problems, [f"{missing}: not built: trigger ids not known "
+                                    "(build the game, or give --binary or --triggers)"])
 
     def test_output_is_sorted_and_repeatable(self):
         write(self.res, "Prefab/Z.json", "{")

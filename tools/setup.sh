@@ -15,10 +15,42 @@ ASSET_PACKAGES=(
   librsvg2-bin imagemagick fonts-noto-cjk fonttools fluidsynth fluid-soundfont-gm sox libsox-fmt-all
 )
 
+# Cloud backend: only needed to run server/ (the integration tests start it). Parse Server wants
+# Node 20 or newer; a machine that already has node (with its own npm) keeps it.
+SERVER_PACKAGES=(postgresql curl)
+if ! command -v node >/dev/null || ! command -v npm >/dev/null; then SERVER_PACKAGES+=(nodejs npm); fi
+
 want=("${PACKAGES[@]}")
-if [[ "${1:-}" == "--assets" || "${BRELLITH_ASSET_TOOLS:-0}" == "1" ]]; then
+with_server=0
+for arg in "$@"; do
+  case "$arg" in
+    --assets) BRELLITH_ASSET_TOOLS=1 ;;
+    --server) with_server=1 ;;
+  esac
+done
+if [[ "${BRELLITH_ASSET_TOOLS:-0}" == "1" ]]; then
   want+=("${ASSET_PACKAGES[@]}")
 fi
+if ((with_server)); then
+  want+=("${SERVER_PACKAGES[@]}")
+fi
+
+# The server's npm packages, pinned by server/package-lock.json; reinstalled when the lock changes.
+setup_server_npm() {
+  local server_dir stamp
+  server_dir="$(cd "$(dirname "$0")/../server" && pwd)"
+  stamp="$server_dir/node_modules/.package-lock.json"
+  if [[ -f "$stamp" && ! "$server_dir/package-lock.json" -nt "$stamp" ]]; then
+    echo "setup: server npm packages present"
+    return 0
+  fi
+  if ! node -e 'process.exit(+process.versions.node.split(".")[0] >= 20 ? 0 : 1)'; then
+    echo "setup: Parse Server needs Node 20 or newer (found $(node --version))" >&2
+    return 1
+  fi
+  echo "setup: npm ci in server/"
+  (cd "$server_dir" && npm ci --no-audit --no-fund --loglevel=error)
+}
 
 missing=()
 for p in "${want[@]}"; do
@@ -26,12 +58,15 @@ for p in "${want[@]}"; do
 done
 if ((${#missing[@]} == 0)); then
   echo "setup: all packages present"
-  exit 0
+else
+  SUDO=""
+  if [[ "$(id -u)" != "0" ]]; then SUDO="sudo"; fi
+  echo "setup: installing ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $SUDO apt-get update -qq
+  $SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-SUDO=""
-if [[ "$(id -u)" != "0" ]]; then SUDO="sudo"; fi
-echo "setup: installing ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if ((with_server)); then
+  setup_server_npm
+fi

@@ -59,10 +59,12 @@ CommandLine CommandLine::parse(int argc, char** argv) {
     CommandLine cl;
     CLI::App app{"Brellith: a girl, her umbrella and the Sun against the creatures of the night.",
                  "brellith"};
-    bool version = false, listComponents = false;
+    bool version = false, listComponents = false, listTriggers = false;
     app.add_flag("--version", version, "print the version and exit");
     app.add_flag("--list-components", listComponents,
                  "print every component type templates may name, and exit");
+    app.add_flag("--list-triggers", listTriggers,
+                 "print every trigger id chapters may name, and exit");
     addGameOptions(app, cl.game);
     CLI::App* sim = app.add_subcommand("sim", "run the game headless and write a trace");
     addSimOptions(*sim, cl.sim);
@@ -85,6 +87,10 @@ CommandLine CommandLine::parse(int argc, char** argv) {
     }
     if (listComponents) {
         cl.mode = Mode::ListComponents;
+        return cl;
+    }
+    if (listTriggers) {
+        cl.mode = Mode::ListTriggers;
         return cl;
     }
     cl.mode = sim->parsed() ? Mode::Sim : Mode::Game;

@@ -1,9 +1,12 @@
+#include <fmt/format.h>
+
 #include <cstdio>
 
 #include "app/CommandLine.h"
 #include "app/GameMain.h"
 #include "app/GameRegistry.h"
 #include "app/SimRunner.h"
+#include "battle/triggers/TriggerTable.h"
 #include "engine/ComponentRegistry.h"
 
 int main(int argc, char** argv) {
@@ -20,6 +23,9 @@ int main(int argc, char** argv) {
             for (const auto& name : registry.names()) std::puts(name.c_str());
             return 0;
         }
+        case CommandLine::Mode::ListTriggers:
+            for (const auto& row : triggerTable()) fmt::print("{}\n", row.id);
+            return 0;
         case CommandLine::Mode::Game:
             break;
     }

@@ -1,8 +1,11 @@
 #include "battle/MainController.h"
 
-#include <fmt/format.h>
-
+#include "battle/BattleEffects.h"
+#include "battle/BattleEndings.h"
+#include "battle/BattleHud.h"
+#include "battle/BattleTimeline.h"
 #include "battle/Girl.h"
+#include "battle/ShowHide.h"
 #include "battle/SoundController.h"
 #include "battle/StatusController.h"
 #include "battle/StatusPanel.h"
@@ -29,10 +32,16 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
+using battle::scaleNow;
+using battle::show;
 using engine::Vec3;
 namespace tw = engine::tween;
 
-MainController::MainController() = default;
+MainController::MainController()
+    : timeline_(std::make_unique<BattleTimeline>(*this)),
+      hud_(std::make_unique<BattleHud>(*this)),
+      endings_(std::make_unique<BattleEndings>(*this)),
+      effects_(std::make_unique<BattleEffects>(*this)) {}
 MainController::~MainController() = default;
 
 void MainController::readFields(const engine::FieldReader& r) {
@@ -63,26 +72,7 @@ void MainController::readFields(const engine::FieldReader& r) {
 }
 
 void MainController::bind() {
-    wireControls();
-}
-
-void MainController::wireControls() {
-    auto on = [](engine::Button* b, std::function<void()> f) {
-        if (!b) return;
-        b->removeAllListeners();
-        b->addListener(std::move(f));
-    };
-    on(btnQuick, [this] { quickEvent(); });
-    on(btnNext, [this] { nextStep(); });
-    on(btnPause, [this] { showStatusScene(); });
-    on(btnPauseBack, [this] { pauseOut(); });
-    on(btnMenu, [this] {
-        if (panelPause) panelPause->setActive(true);
-        pauseIn();
-    });
-    on(btnStop, [this] { OnClickStopGameButton(); });
-    on(btnStopOk, [this] { OnClickStopGameOkButton(); });
-    on(btnStopCancel, [this] { OnClickStopGameCancelButton(); });
+    hud_->wireControls();
 }
 
 ::GameState& MainController::sharedState() const {
@@ -103,20 +93,6 @@ bool MainController::isHeld() const {
     auto* input = engine().services().find<engine::Input>();
     return input && input->isHeld();
 }
-
-namespace {
-void show(engine::GameObject* o, bool on) {
-    if (o) o->setActive(on);
-}
-template <class C>
-void show(C* c, bool on) {
-    if (c) c->gameObject()->setActive(on);
-}
-template <class C>
-void scaleNow(C* c, float s) {
-    if (c) c->transform().setLocalScale({s, s, s});
-}
-}  // namespace
 
 void MainController::start() {
     // 1: the title only shows while a game-over screenshot is taken.
@@ -140,8 +116,7 @@ void MainController::start() {
     sharedState().gameManager().currentChapterClear = false;
     sharedState().gameManager().battleFlg = false;
     gameState = GameState::GamePlay;
-    ctEvent = engine::CountTimer(0.1f);
-    seqText = newSequence();
+    timeline_->begin();
     // 5
     if (sun) sun->transform().setPosition({0, 10, 0});
     show(panelPause, false);
@@ -209,25 +184,7 @@ void MainController::update() {
         gameover();
         return;
     }
-    trackBoss();
-    float dt = engine().time().deltaTime();
-    ctEvent.update(dt);
-    if (ctEvent.isTimeout() && triggerFinished && currentChapterInfo) {
-        const auto& events = currentChapterInfo->eventInfoList;
-        if (eventIndex < static_cast<int>(events.size())) {
-            currentEventInfo = &events[static_cast<size_t>(eventIndex)];
-            if (!currentEventInfo->saveId.empty() &&
-                currentEventInfo->saveId != sharedState().gameManager().currentSaveId) {
-                sharedState().gameManager().currentSaveId = currentEventInfo->saveId;
-                engine::Trace::to(engine(), "checkpoint",
-                                  {{"saveId", sharedState().gameManager().currentSaveId}});
-            }
-        } else {
-            gameClear();
-        }
-        if (textStory) textStory->setText("");
-        if (currentEventInfo) handleEvent(*currentEventInfo);
-    }
+    timeline_->step(engine().time().deltaTime());
     turnSun();
 }
 
@@ -239,137 +196,6 @@ void MainController::turnSun() {
         sun->transform().rotate(isHeld() ? step : -step);
     }
     if (btnPause) btnPause->setInteractable(rotate);
-}
-
-void MainController::handleEvent(const EventInfo& e) {
-    // Told once when the timeline takes the event up, not on every frame it stays pending.
-    if (tracedEventIndex_ != eventIndex) {
-        tracedEventIndex_ = eventIndex;
-        int index = currentChapterInfo
-                        ? static_cast<int>(&e - currentChapterInfo->eventInfoList.data())
-                        : -1;
-        engine::Trace::to(
-            engine(), "event",
-            {{"index", index}, {"type", static_cast<int>(e.type)}, {"saveId", e.saveId}});
-    }
-    switch (e.type) {
-        case EventInfo::Type::Enemy:
-            handleEnemyEvent(e);
-            break;
-        case EventInfo::Type::Story:
-            handleStoryEvent(e);
-            break;
-        case EventInfo::Type::Trigger:
-            handleTriggerEvent(e);
-            break;
-        case EventInfo::Type::Boss:
-            handleBossEvent(e);
-            break;
-        case EventInfo::Type::Sound:
-            nextEvent();
-            break;  // no payload: consumed
-        default:
-            nextEvent();
-            break;
-    }
-}
-
-void MainController::handleEnemyEvent(const EventInfo& e) {
-    const EventEnemy& ee = e.eventEnemy;
-    if (!ee.hard || sharedState().gameManager().modeHard) {
-        Enemy* enemy =
-            createEnemy(ee.enemyId, {static_cast<float>(ee.x), static_cast<float>(ee.y), 0});
-        if (enemy) {
-            if (ee.hp >= 1) enemy->setHp(ee.hp);
-            if (ee.move) enemy->move();
-            if (ee.boss) {
-                enemyCurrentBoss = enemy->gameObject()->getRef<Enemy>();
-                bossSeen_ = true;
-                lastBossHp_ = enemy->hp;
-                lastBossMaxHp_ = enemy->maxHp;
-            }
-            enemy->traceCreated(ee.boss);
-        }
-    }
-    nextEvent();
-}
-
-void MainController::handleStoryEvent(const EventInfo& e) {
-    const EventStory& st = e.eventStory;
-    bool shown = st.mode == EventStory::Mode::Common ||
-                 (st.mode == EventStory::Mode::Hard && sharedState().gameManager().modeHard) ||
-                 (st.mode == EventStory::Mode::Normal && !sharedState().gameManager().modeHard);
-    if (!shown) {
-        nextEvent();
-        ctEvent.cnt = 9999;
-        return;
-    }
-    std::string line = sharedState().langUtils().GetChapterText(st.text);
-    if (textStory) textStory->setText(line);
-    engine::Trace::to(engine(), "story", {{"key", st.text}, {"text", line}});
-    if (seqText) seqText->kill();
-    seqText = newSequence();
-    auto life = textStory ? textStory->gameObject()->shared_from_this() : nullptr;
-    if (textStory) seqText->append(tw::fadeTo(textStory, life, 1, 1));
-    seqText->appendCallback([this] {
-        if (!sharedState().gameManager().battleFlg && engine().time().timeScale() < 2 && btnNext) {
-            btnNext->gameObject()->setActive(true);
-            btnNext->setInteractable(true);
-            scaleNow(btnNext, 1);
-        }
-    });
-    seqText->appendInterval(e.nextEventTime - 2);
-    if (textStory) seqText->append(tw::fadeTo(textStory, life, 0, 1));
-    seqText->appendCallback([this] {
-        if (btnNext) btnNext->setInteractable(false);
-    });
-    nextEvent();
-}
-
-void MainController::handleTriggerEvent(const EventInfo& e) {
-    if (e.eventTrigger.deleteEnemyId == EventEnemy::EnemyId::None ||
-        (enemyLayer && enemyLayer->transform().childCount() == 0)) {
-        fireTrigger(e.eventTrigger.triggerId);
-        nextEvent();
-    }
-}
-
-void MainController::trackBoss() {
-    if (Enemy* boss = enemyCurrentBoss.get()) {
-        lastBossHp_ = boss->hp;
-        lastBossMaxHp_ = boss->maxHp;
-    }
-}
-
-// A gate that no boss was created for passes, so the player is never stuck on broken content.
-void MainController::handleBossEvent(const EventInfo& e) {
-    Enemy* boss = enemyCurrentBoss.get();
-    if (!boss && !bossSeen_) {
-        const std::string& chapter = currentChapterInfo ? currentChapterInfo->chapterId : "";
-        engine::Log::line(
-            fmt::format("boss gate without a boss: {} event {}", chapter, eventIndex));
-        nextEvent();
-        return;
-    }
-    bool below = false;
-    if (boss) {
-        below = boss->isDamagePer(e.eventBoss.damagePer);
-    } else if (enemyCurrentBoss.expired() && lastBossMaxHp_ > 0) {
-        // The boss is gone: judge by the last life it had (0 once it was killed).
-        float per = static_cast<float>(lastBossHp_) / static_cast<float>(lastBossMaxHp_) * 100.0f;
-        below = per < static_cast<float>(e.eventBoss.damagePer);
-    }
-    if (below) nextEvent();
-}
-
-Enemy* MainController::currentBoss() const {
-    return enemyCurrentBoss.get();
-}
-
-void MainController::nextEvent() {
-    ctEvent.reset();
-    if (currentEventInfo) ctEvent.max = currentEventInfo->nextEventTime;
-    ++eventIndex;
 }
 
 std::string MainController::enemyTemplateName(EventEnemy::EnemyId id) {
@@ -446,48 +272,6 @@ Enemy* MainController::createEnemy(EventEnemy::EnemyId id, Vec3 posi) {
     return enemy;
 }
 
-void MainController::skipEvent() {
-    gameState = GameState::GamePrepare;
-    const auto& events = currentChapterInfo->eventInfoList;
-    while (eventIndex < static_cast<int>(events.size())) {
-        currentEventInfo = &events[static_cast<size_t>(eventIndex)];
-        if (currentEventInfo->saveId == sharedState().gameManager().currentSaveId) break;
-        nextEvent();
-    }
-    if (eventIndex >= static_cast<int>(events.size())) {
-        engine::Log::line("checkpoint not in chapter: " +
-                          sharedState().gameManager().currentSaveId);
-    }
-    auto seq = newSequence();
-    if (sun) sun->sunOpeningAppear(*seq);
-    seq->appendCallback([this] {
-        gameState = GameState::GamePlay;
-        battleStart();
-        if (sharedState().gameManager().currentSaveId != "boss" && btnPause) {
-            auto s = newSequence();
-            s->appendCallback([this] { btnPause->gameObject()->setActive(true); });
-            s->append(tw::scaleTo(btnPause->gameObject(), Vec3{1, 1, 1}, 0.1f));
-        }
-    });
-}
-
-void MainController::quickEvent() {
-    show(btnQuick, false);
-    setTimeScale(GameDefine::EVENT_SPEED_QUICK);
-    show(btnNext, false);
-}
-
-void MainController::nextStep() {
-    if (!btnNext || !btnNext->interactable()) return;
-    btnNext->setInteractable(false);
-    if (seqText) seqText->kill();
-    ctEvent.cnt = 9999;
-    if (textStory) {
-        auto s = newSequence();
-        s->append(tw::fadeTo(textStory, textStory->gameObject()->shared_from_this(), 0, 0.3f));
-    }
-}
-
 void MainController::battleStart() {
     sharedState().gameManager().battleFlg = true;
     engine::Trace::to(engine(), "battle", {{"on", true}});
@@ -512,52 +296,109 @@ void MainController::battleStop() {
     }
 }
 
+// Forwarded to the class that owns the concern.
+void MainController::nextEvent() {
+    timeline_->nextEvent();
+}
+void MainController::skipEvent() {
+    timeline_->skipEvent();
+}
+void MainController::nextStep() {
+    timeline_->nextStep();
+}
+void MainController::fireTrigger(const std::string& triggerId) {
+    timeline_->fireTrigger(triggerId);
+}
+Enemy* MainController::currentBoss() const {
+    return timeline_->currentBoss();
+}
+
+void MainController::quickEvent() {
+    hud_->quickEvent();
+}
 void MainController::pauseIn() {
-    setTimeScale(0);
+    hud_->pauseIn();
 }
-
 void MainController::pauseOut() {
-    show(panelPause, false);
-    setTimeScale(1);
+    hud_->pauseOut();
 }
-
 void MainController::showStatusScene() {
-    setTimeScale(0);
-    show(lightPanel, true);
-    if (lightPanel) lightPanel->reload();
+    hud_->showStatusScene();
 }
-
 void MainController::closeStatus(bool change) {
-    show(lightPanel, false);
-    pauseOut();
-    if (change && sun) sun->changeLace();
+    hud_->closeStatus(change);
 }
-
 void MainController::OnClickStopGameButton() {
-    showStopGamePanel();
+    hud_->OnClickStopGameButton();
 }
-
 void MainController::OnClickStopGameOkButton() {
-    if (stopGameFlg) return;
-    stopGameFlg = true;
-    goChapter();
+    hud_->OnClickStopGameOkButton();
 }
-
 void MainController::OnClickStopGameCancelButton() {
-    if (!stopGameFlg) hideStopGamePanel();
+    hud_->OnClickStopGameCancelButton();
 }
-
 void MainController::showStopGamePanel() {
-    show(stopGamePanel, true);
+    hud_->showStopGamePanel();
 }
 void MainController::hideStopGamePanel() {
-    show(stopGamePanel, false);
+    hud_->hideStopGamePanel();
 }
-
 void MainController::updateMoney() {
-    if (statusPanel) statusPanel->updateTextMoney();
+    hud_->updateMoney();
+}
+void MainController::showLogo(bool on) {
+    hud_->showLogo(on);
 }
 
-void MainController::showLogo(bool on) {
-    show(textLogo, on);
+void MainController::gameClear() {
+    endings_->gameClear();
+}
+void MainController::gameover() {
+    endings_->gameover();
+}
+void MainController::gameFinish() {
+    endings_->gameFinish();
+}
+void MainController::goShop() {
+    endings_->goShop();
+}
+void MainController::goEnding() {
+    endings_->goEnding();
+}
+void MainController::goReview() {
+    endings_->goReview();
+}
+void MainController::goInterAd() {
+    endings_->goInterAd();
+}
+void MainController::goChapter() {
+    endings_->goChapter();
+}
+void MainController::goContinue() {
+    endings_->goContinue();
+}
+void MainController::goGameover() {
+    endings_->goGameover();
+}
+
+void MainController::dropMoney(int drop, Vec3 posi) {
+    effects_->dropMoney(drop, posi);
+}
+void MainController::dropMoon(int drop, Vec3 posi) {
+    effects_->dropMoon(drop, posi);
+}
+void MainController::moveCameraForDelete() {
+    effects_->moveCameraForDelete();
+}
+void MainController::moveCameraForShake() {
+    effects_->moveCameraForShake();
+}
+void MainController::moveCameraForShakeSmall() {
+    effects_->moveCameraForShakeSmall();
+}
+void MainController::effectThunder() {
+    effects_->effectThunder();
+}
+void MainController::addDamageToSun(float damageTime) {
+    if (sun) sun->addDamage(damageTime);
 }

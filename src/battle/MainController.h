@@ -5,11 +5,8 @@
 
 #include "data/ChapterInfo.h"
 #include "data/EventEnemy.h"
-#include "data/EventInfo.h"
 #include "engine/Component.h"
-#include "engine/CountTimer.h"
 #include "engine/Math.h"
-#include "engine/Ref.h"
 
 namespace engine {
 class GameObject;
@@ -21,6 +18,10 @@ class Image;
 class Text;
 }  // namespace engine
 
+class BattleEffects;
+class BattleEndings;
+class BattleHud;
+class BattleTimeline;
 class Enemy;
 class GameState;
 class Girl;
@@ -29,9 +30,9 @@ class StatusController;
 class StatusPanel;
 class Sun;
 
-// The director of the battle scene: plays the chapter's timeline, turns the sun by the
-// held touch, owns the battle screen's buttons and panels, and offers the operations the
-// other battle objects call (enemy creation, drops, camera shakes, sun damage).
+// The director of the battle scene: wires the scene's objects, turns the sun by the held
+// touch and offers the operations the other battle objects call. The timeline, the screen's
+// controls, the endings and the enemies' effects each have a class of their own.
 class MainController : public engine::Behaviour {
   public:
     enum class GameState : int { GamePrepare = 0, GamePlay = 1, GameOver = 2 };
@@ -65,14 +66,7 @@ class MainController : public engine::Behaviour {
 
     // State.
     std::unique_ptr<ChapterInfo> currentChapterInfo;
-    const EventInfo* currentEventInfo = nullptr;
-    int eventIndex = 0;
-    bool triggerFinished = true;
-    engine::Ref<Enemy> enemyCurrentBoss;
-    engine::CountTimer ctEvent{0.1f};
     GameState gameState = GameState::GamePrepare;
-    std::shared_ptr<engine::tween::Sequence> seqText;
-    bool stopGameFlg = false;
 
     MainController();
     ~MainController() override;
@@ -83,13 +77,18 @@ class MainController : public engine::Behaviour {
     void update() override;
 
     void loadChapter(const std::string& chapterId);
-    void nextEvent();
     Enemy* createEnemy(EventEnemy::EnemyId id, engine::Vec3 posi);
-    void skipEvent();
-    void quickEvent();
-    void nextStep();
     void battleStart();
     void battleStop();
+
+    // The timeline.
+    void nextEvent();
+    void skipEvent();
+    void nextStep();
+    void fireTrigger(const std::string& triggerId);
+
+    // The screen's controls.
+    void quickEvent();
     void pauseIn();
     void pauseOut();
     void showStatusScene();
@@ -102,8 +101,7 @@ class MainController : public engine::Behaviour {
     void updateMoney();
     void showLogo(bool show);
 
-    // Set-pieces and endings.
-    void fireTrigger(const std::string& triggerId);
+    // The endings.
     void gameClear();
     void gameover();
     void gameFinish();
@@ -114,6 +112,8 @@ class MainController : public engine::Behaviour {
     void goChapter();
     void goContinue();
     void goGameover();
+
+    // Asked for by enemies.
     void dropMoney(int drop, engine::Vec3 posi);
     void dropMoon(int drop, engine::Vec3 posi);
     void moveCameraForDelete();
@@ -128,26 +128,17 @@ class MainController : public engine::Behaviour {
     static std::string enemyTemplateName(EventEnemy::EnemyId id);
     // Whether the primary touch is held this frame (the sun turns by it).
     bool isHeld() const;
+    // The global time scale, told to the trace when it changes.
+    void setTimeScale(float s);
+    std::shared_ptr<engine::tween::Sequence> newSequence();
     // The run's game state; in here GameState names the director's own state.
     ::GameState& sharedState() const;
 
   private:
-    void handleEvent(const EventInfo& e);
-    void handleEnemyEvent(const EventInfo& e);
-    void handleStoryEvent(const EventInfo& e);
-    void handleTriggerEvent(const EventInfo& e);
-    void handleBossEvent(const EventInfo& e);
     void turnSun();
-    void wireControls();
-    void trackBoss();
-    void routeTo(const std::string& scene, float fade);
-    void setTimeScale(float s);
-    void appendTriggerSteps(const std::string& id, engine::tween::Sequence& seq);
-    std::shared_ptr<engine::tween::Sequence> newSequence();
 
-    // The last life a destroyed boss had, so a boss gate still reads it.
-    bool bossSeen_ = false;
-    int lastBossHp_ = 0;
-    int lastBossMaxHp_ = 1;
-    int tracedEventIndex_ = -1;
+    std::unique_ptr<BattleTimeline> timeline_;
+    std::unique_ptr<BattleHud> hud_;
+    std::unique_ptr<BattleEndings> endings_;
+    std::unique_ptr<BattleEffects> effects_;
 };

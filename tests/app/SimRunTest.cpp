@@ -84,3 +84,73 @@ TEST(SimRun, WithNoInputTheGirlIsLost) {
     EXPECT_NE(lastLineWith(r.out, "gameover").find("\"route\":\"ContinueScene\""),
               std::string::npos);
 }
+
+// Whole chapters as a player meets them: the autopilot clears each one in both modes and is
+// knocked down on the way, and a player who never touches the screen loses it.
+namespace {
+
+const std::string AFTER_TUTORIAL = " --pref KEY_CHAPTER_CLEAR_Chapter01=1";
+
+struct ChapterRun {
+    const char* name;
+    std::string args;
+    const char* route;  // where the clear leads
+};
+
+int countLines(const std::string& out, const std::string& ev, const std::string& field) {
+    int n = 0;
+    size_t at = 0;
+    std::string needle = "\"ev\":\"" + ev + "\"";
+    while ((at = out.find(needle, at)) != std::string::npos) {
+        size_t end = out.find('\n', at);
+        if (out.substr(at, end - at).find(field) != std::string::npos) ++n;
+        at = end;
+    }
+    return n;
+}
+
+class SimChapterRun : public testing::TestWithParam<ChapterRun> {};
+
+const ChapterRun AUTOPILOT_RUNS[] = {
+    {"Chapter01Hard", "--chapter Chapter01 --hard", "ShopScene"},
+    {"Chapter02", "--chapter Chapter02" + AFTER_TUTORIAL, "InterAdScene"},
+    // Hard mode comes after the last chapter, with orbs to spend: the three-way light is bought
+    // as the butler comes in.
+    {"Chapter02Hard",
+     "--chapter Chapter02 --hard --pref KEY_MONEY=1000 --act 133:light:Light3way" + AFTER_TUTORIAL,
+     "InterAdScene"},
+};
+
+const ChapterRun NO_INPUT_RUNS[] = {
+    {"Chapter02", "--chapter Chapter02" + AFTER_TUTORIAL, ""},
+    {"Chapter02Hard", "--chapter Chapter02 --hard" + AFTER_TUTORIAL, ""},
+};
+
+std::string runName(const testing::TestParamInfo<ChapterRun>& info) {
+    return info.param.name;
+}
+
+}  // namespace
+
+class SimAutopilotClears : public SimChapterRun {};
+class SimNoInputLoses : public SimChapterRun {};
+
+TEST_P(SimAutopilotClears, TheChapterAndIsKnockedDownOnTheWay) {
+    SimResult r = sim(GetParam().args + " --autopilot --seed 2 --trace -");
+    ASSERT_EQ(r.status, 0);
+    std::string clear = lastLineWith(r.out, "clear");
+    EXPECT_NE(clear.find(std::string("\"route\":\"") + GetParam().route + "\""), std::string::npos)
+        << clear << "\n"
+        << lastLineWith(r.out, "gameover");
+    EXPECT_GE(countLines(r.out, "girl", "\"state\":\"Normal\""), 1);
+}
+
+TEST_P(SimNoInputLoses, TheGirl) {
+    SimResult r = sim(GetParam().args + " --trace -");
+    ASSERT_EQ(r.status, 0);
+    EXPECT_NE(lastLineWith(r.out, "girl").find("\"state\":\"Dead\""), std::string::npos);
+    EXPECT_EQ(lastLineWith(r.out, "clear"), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Chapters, SimAutopilotClears, testing::ValuesIn(AUTOPILOT_RUNS), runName);
+INSTANTIATE_TEST_SUITE_P(Chapters, SimNoInputLoses, testing::ValuesIn(NO_INPUT_RUNS), runName);

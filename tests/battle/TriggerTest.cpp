@@ -1,8 +1,10 @@
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 #include "BattleRunFixture.h"
 #include "battle/Sun.h"
+#include "battle/triggers/TriggerTable.h"
 #include "data/GameDefine.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -28,10 +30,10 @@ uint64_t frameOf(const nlohmann::json& line) {
 }  // namespace
 
 // How long each set-piece holds the timeline, and that the next event follows on the frame
-// after it ends (its own delay is 0 here).
+// after it ends (its own delay is 0 here). Every id of the trigger table needs a case here.
 TEST_F(BattleRun, TriggerHoldsTheTimelineForItsSteps) {
     struct Case {
-        const char* id;
+        std::string_view id;
         float waits;
         int boss;                      // the enemy id of the boss created first, 0 for none
         const char* before = nullptr;  // a set-piece played out first
@@ -77,18 +79,28 @@ TEST_F(BattleRun, TriggerHoldsTheTimelineForItsSteps) {
         {"moon_stop", 3, MOON},
         {"moon_destroy", 4, MOON},
     };
+    for (const auto& row : triggerTable()) {
+        bool covered = std::ranges::any_of(cases, [&](const Case& c) { return c.id == row.id; });
+        EXPECT_TRUE(covered) << "trigger \"" << row.id << "\" has no case: add how long it holds";
+    }
     for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.id) + (c.before ? std::string(" after ") + c.before : ""));
+        if (c.id != "no_such_trigger") {
+            EXPECT_NE(findTrigger(c.id), nullptr) << "case of a trigger nobody knows: " << c.id;
+        }
+    }
+    for (const auto& c : cases) {
+        const std::string id(c.id);
+        SCOPED_TRACE(id + (c.before ? std::string(" after ") + c.before : ""));
         restart();
         std::vector<nlohmann::json> ev;
         if (c.boss) ev.push_back(enemy(c.boss, 8, 0, 0.1f, 0, false, false, true));
         if (c.before) ev.push_back(trigger(c.before, 5));
-        ev.push_back(trigger(c.id));
+        ev.push_back(trigger(id));
         ev.push_back(trigger("marker", 1000));
         start(ev);
         step(c.waits + (c.before ? 6 : 1));
-        const auto* fired = first("trigger", "id", c.id);
-        const auto* ended = first("trigger_end", "id", c.id);
+        const auto* fired = first("trigger", "id", id);
+        const auto* ended = first("trigger_end", "id", id);
         const auto* next = first("trigger", "id", "marker");
         ASSERT_NE(fired, nullptr);
         ASSERT_NE(ended, nullptr);
@@ -165,7 +177,7 @@ TEST_F(BattleRun, EntranceLeavesTheBossInPlace) {
         bool relative;
         bool flatScale;  // scaled up to (1, 1, 0) on the way
     } cases[] = {
-        {"akuma_appear", AKUMA, {5, NAN, 0}, false, false},  // y: the girl's x
+        {"akuma_appear", AKUMA, {5, NAN, 0}, false, false},  // y: the road the girl walks
         {"butler_appear", BUTLER, {-8, 0, 0}, false, false},
         {"father_appear", FATHER, {7, 0, 0}, false, true},
         {"walfboss_appear", WALFBOSS, {-7, -2.5f, 0}, false, false},
@@ -186,7 +198,7 @@ TEST_F(BattleRun, EntranceLeavesTheBossInPlace) {
         ASSERT_NE(boss, nullptr);
         engine::Vec3 to = boss->transform().position();
         engine::Vec3 want = c.relative ? engine::Vec3{8 + c.end.x, c.end.y, 0} : c.end;
-        if (std::isnan(want.y)) want.y = GameDefine::GIRL_POSITION.x;
+        if (std::isnan(want.y)) want.y = GameDefine::GIRL_POSITION.y;
         EXPECT_NEAR(to.x, want.x, 1e-3);
         EXPECT_NEAR(to.y, want.y, 1e-3);
         if (c.flatScale) {

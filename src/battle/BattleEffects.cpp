@@ -1,0 +1,106 @@
+#include "battle/BattleEffects.h"
+
+#include "battle/MainController.h"
+#include "battle/SoundController.h"
+#include "battle/StatusPanel.h"
+#include "battle/Sun.h"
+#include "data/GameDefine.h"
+#include "data/GameManager.h"
+#include "data/GameState.h"
+#include "data/PrefUtils.h"
+#include "engine/Engine.h"
+#include "engine/Trace.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/tween/Sequence.h"
+#include "engine/tween/Tweens.h"
+
+using engine::Vec3;
+namespace tw = engine::tween;
+
+BattleEffects::BattleEffects(MainController& director) : director_(director) {}
+
+Vec3 BattleEffects::sunPosition() const {
+    return director_.sun ? director_.sun->transform().position() : GameDefine::SUN_POSITION;
+}
+
+void BattleEffects::dropMoney(int drop, Vec3 posi) {
+    MainController* d = &director_;
+    engine::GameObject* coin = d->engine().instantiate(d->preMoney, posi);
+    if (!coin) {
+        d->sharedState().gameManager().addMoney(drop);
+        d->updateMoney();
+        return;
+    }
+    Vec3 target = sunPosition();
+    auto seq = d->newSequence();
+    seq->append(tw::jumpBy(coin, Vec3{0, 0, 0}, 5, 1, 0.5f));
+    seq->append(tw::moveTo(coin, target, 0.5f)->setEase(tw::Ease::Linear));
+    seq->join(tw::scaleTo(coin, Vec3{0, 0, 0}, 0.5f)->setEase(tw::Ease::Linear));
+    auto life = coin->ref();
+    seq->appendCallback([d, drop, life] {
+        d->sharedState().gameManager().addMoney(drop);
+        engine::Trace::to(d->engine(), "money",
+                          {{"value", d->sharedState().gameManager().getMoney()}});
+        d->updateMoney();
+        if (auto* c = life.get()) d->engine().destroy(c);
+    });
+}
+
+void BattleEffects::dropMoon(int drop, Vec3 posi) {
+    MainController* d = &director_;
+    engine::GameObject* moon = d->engine().instantiate(d->preMoon, posi);
+    Vec3 target = sunPosition();
+    auto seq = d->newSequence();
+    if (moon) {
+        seq->append(tw::jumpBy(moon, Vec3{0, 0, 0}, 5, 1, 0.5f));
+        seq->append(tw::moveTo(moon, target, 0.5f)->setEase(tw::Ease::Linear));
+        seq->appendInterval(1);
+        seq->join(tw::scaleTo(moon, Vec3{0, 0, 0}, 0.5f)->setEase(tw::Ease::Linear));
+    }
+    auto life = moon ? moon->ref() : engine::Ref<engine::GameObject>();
+    seq->appendCallback([d, drop, life] {
+        d->sharedState().gameManager().addContinueCnt(drop);
+        engine::Trace::to(d->engine(), "continues", {{"value", PrefUtils::loadContinueCnt()}});
+        if (d->statusPanel) d->statusPanel->updateTextLifeAnime(true);
+        if (d->soundController && d->soundController->seItem) d->soundController->seItem->play();
+        if (auto* m = life.get()) d->engine().destroy(m);
+    });
+}
+
+void BattleEffects::moveCameraForDelete() {
+    engine::GameObject* camera = director_.mainCamera;
+    if (!camera) return;
+    auto seq = director_.newSequence();
+    seq->append(tw::moveTo(camera, Vec3{0, 0.2f, -10}, 0.1f)->setEase(tw::Ease::Linear));
+    seq->append(tw::moveTo(camera, Vec3{0, -0.2f, -10}, 0.1f)->setEase(tw::Ease::Linear));
+    seq->append(tw::moveTo(camera, Vec3{0, 0, -10}, 0.1f)->setEase(tw::Ease::Linear));
+}
+
+void BattleEffects::moveCameraForShake() {
+    engine::GameObject* camera = director_.mainCamera;
+    if (!camera) return;
+    auto seq = director_.newSequence();
+    seq->append(tw::jumpTo(camera, Vec3{0, 0, -10}, -1, 5, 0.5f)->setEase(tw::Ease::Linear));
+    seq->append(tw::moveTo(camera, Vec3{0, 0, -10}, 0.1f)->setEase(tw::Ease::Linear));
+}
+
+void BattleEffects::moveCameraForShakeSmall() {
+    engine::GameObject* camera = director_.mainCamera;
+    if (!camera) return;
+    auto seq = director_.newSequence();
+    seq->append(tw::jumpTo(camera, Vec3{0, 0, -10}, -0.5f, 3, 0.5f)->setEase(tw::Ease::Linear));
+    seq->append(tw::moveTo(camera, Vec3{0, 0, -10}, 0.1f)->setEase(tw::Ease::Linear));
+}
+
+void BattleEffects::effectThunder() {
+    engine::GameObject* fx = director_.goEffectThunder;
+    if (!fx) return;
+    auto seq = director_.newSequence();
+    for (int i = 0; i < 5; ++i) {
+        seq->appendCallback([fx] { fx->setActive(true); });
+        seq->appendInterval(0.1f);
+        seq->appendCallback([fx] { fx->setActive(false); });
+    }
+    seq->appendInterval(0.5f);
+    seq->appendCallback([fx] { fx->setActive(false); });
+}
