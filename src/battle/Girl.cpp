@@ -238,7 +238,9 @@ void Girl::deadAction() {
     if (seqWalk) seqWalk->pause();
     if (seqDanger) seqDanger->kill();
     auto seq = newSequence();
-    if (wasBound) seq->append(tw::moveTo(gameObject(), GameDefine::GIRL_POSITION, 0.5f));
+    if (wasBound)
+        seq->append(
+            tw::moveTo(gameObject(), gameState(engine()).gameSettings().GIRL_POSITION, 0.5f));
     seq->append(tw::jumpBy(gameObject(), Vec3{0, 0, 0}, 0.5f, 10, 1.0f));
     seq->appendCallback([this] {
         showPose(girlDead);
@@ -312,7 +314,8 @@ void Girl::actionEscape() {
     setState(State::Escape);
     seqDanger = newSequence();
     seqDanger->appendInterval(0.1f);
-    seqDanger->append(tw::moveTo(gameObject(), GameDefine::GIRL_POSITION, 0.5f));
+    seqDanger->append(
+        tw::moveTo(gameObject(), gameState(engine()).gameSettings().GIRL_POSITION, 0.5f));
     seqDanger->appendCallback([this] { switchNormal(); });
 }
 

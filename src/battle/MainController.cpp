@@ -129,7 +129,7 @@ void MainController::start() {
     scaleNow(btnPause, 0);
     scaleNow(btnQuick, 0);
     // 7
-    if (girl) GameDefine::GIRL_POSITION = girl->transform().position();
+    if (girl) sharedState().gameSettings().GIRL_POSITION = girl->transform().position();
     // 8
     if (soundController && soundController->bgmStage01) soundController->bgmStage01->play();
     // 9

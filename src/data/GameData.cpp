@@ -9,15 +9,9 @@
 void GameData::start(const Platform& platform) {
     PrefUtils::setStore(platform.prefs);
     PrefUtils::setClock(platform.clock);
-    if (platform.resources) {
-        GameDefine::loadSettings(*platform.resources);
-    } else {
-        engine::Log::line("no resource store: settings stay empty");
-    }
 }
 
 void GameData::resetAll() {
-    GameDefine::reset();
     DebugDefine::reset();
     PrefUtils::reset();
 }

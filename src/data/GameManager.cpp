@@ -12,8 +12,8 @@
 #include "engine/data/ResourceStore.h"
 #include "engine/device/Log.h"
 
-GameManager::GameManager(LangUtils& langUtils, Platform platform)
-    : langUtils_(langUtils), platform_(std::move(platform)) {
+GameManager::GameManager(LangUtils& langUtils, GameSettings& gameSettings, Platform platform)
+    : langUtils_(langUtils), gameSettings_(gameSettings), platform_(std::move(platform)) {
     if (!platform_.clock) platform_.clock = &systemClock_;
 }
 
@@ -229,8 +229,8 @@ bool GameManager::isShareGameoverWithChapture() {
 }
 
 std::string GameManager::shareGameoverText() {
-    const std::string& link = isShareGameoverWithChapture() ? GameDefine::URL_BRELLITH_LANDING
-                                                            : GameDefine::URL_BRELLITH_BLOG;
+    const std::string& link = isShareGameoverWithChapture() ? gameSettings_.URL_BRELLITH_LANDING
+                                                            : gameSettings_.URL_BRELLITH_BLOG;
     return "R.I.P. in " + currentChapterInfo.chapterId + ". \n\nAndroid/iOS: " + link + " \n\n" +
            langUtils_.Get(LangUtils::KEY::SHARE_HASHTAG);
 }

@@ -8,6 +8,7 @@
 
 #include "data/ChapterInfo.h"
 #include "data/ChapterList.h"
+#include "data/GameSettings.h"
 #include "data/LangUtils.h"
 #include "data/LightInfo.h"
 #include "engine/device/LocalTime.h"
@@ -59,7 +60,7 @@ class GameManager {
 
     // The state of a fresh process over these pieces; without them, loads of resources give
     // nothing, the clock is the device's and scene changes and shares are dropped.
-    GameManager(LangUtils& langUtils, Platform platform);
+    GameManager(LangUtils& langUtils, GameSettings& gameSettings, Platform platform);
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
@@ -113,6 +114,7 @@ class GameManager {
     int clearedPrefix(bool (GameManager::*isCleared)(const std::string&));
 
     LangUtils& langUtils_;
+    GameSettings& gameSettings_;
     Platform platform_;
     engine::SystemClock systemClock_;  // when none is given
 };

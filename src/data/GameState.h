@@ -5,6 +5,7 @@
 #include <string>
 
 #include "data/GameManager.h"
+#include "data/GameSettings.h"
 #include "data/LangUtils.h"
 #include "data/TrophyUtils.h"
 
@@ -40,6 +41,7 @@ class GameState {
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
 
+    GameSettings& gameSettings() { return gameSettings_; }
     LangUtils& langUtils() { return langUtils_; }
     GameManager& gameManager() { return gameManager_; }
     TrophyUtils& trophyUtils() { return trophyUtils_; }
@@ -49,6 +51,7 @@ class GameState {
     void setSoundSEInstance(SoundSE* instance) { soundSEInstance_ = instance; }
 
   private:
+    GameSettings gameSettings_;
     LangUtils langUtils_;
     GameManager gameManager_;
     TrophyUtils trophyUtils_;

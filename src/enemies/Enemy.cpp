@@ -341,11 +341,11 @@ Enemy* Enemy::spawn(EventEnemy::EnemyId id, Vec3 posi) {
 }
 
 float Enemy::girlY() const {
-    return GameDefine::GIRL_POSITION.y;
+    return gameState(engine()).gameSettings().GIRL_POSITION.y;
 }
 
 Vec3 Enemy::girlPosition() const {
-    return GameDefine::GIRL_POSITION;
+    return gameState(engine()).gameSettings().GIRL_POSITION;
 }
 
 bool Enemy::hardMode() const {

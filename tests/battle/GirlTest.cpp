@@ -319,7 +319,7 @@ TEST_F(GirlTest, EveryEnemyEndPointReachesHer) {
                            {-1, -2.5f, 0},
                            {0.1f, -3, 0},
                            {-0.1f, -3, 0},
-                           GameDefine::GIRL_POSITION};
+                           data.gameSettings().GIRL_POSITION};
     for (Vec3 p : points) {
         Enemy* enemy = makeEnemy(p, 999, 0.3f);
         frames(2);

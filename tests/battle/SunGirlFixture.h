@@ -123,7 +123,6 @@ class SunGirlFixture : public ::testing::Test {
         // The objects go after these, and some say goodbye on their way out.
         engine.services().set<engine::Trace>(nullptr);
         engine.services().set<EnemyBattle>(nullptr);
-        GameDefine::reset();
     }
 
     void frames(int n) {
@@ -167,7 +166,7 @@ class SunGirlFixture : public ::testing::Test {
             engine.instantiate("Prefab/Battle/Girl", {0, -2.5f, 0}, &director->transform());
         Girl* girl = obj ? obj->getComponent<Girl>() : nullptr;
         battle.girl = girl;
-        if (girl) GameDefine::GIRL_POSITION = obj->transform().position();
+        if (girl) data.gameSettings().GIRL_POSITION = obj->transform().position();
         return girl;
     }
 

@@ -71,6 +71,7 @@ class DataTestEnv {
 
     // The fresh game state over these pieces, and its holders.
     GameState& state() { return *state_; }
+    GameSettings& gameSettings() { return state_->gameSettings(); }
     LangUtils& langUtils() { return state_->langUtils(); }
     GameManager& gameManager() { return state_->gameManager(); }
     TrophyUtils& trophyUtils() { return state_->trophyUtils(); }

@@ -269,8 +269,8 @@ TEST(GameManager, GameOverShare) {
     DataTestEnv env;
     env.writeResource("Lang/Common/english.txt", "SHARE_HASHTAG\t#Brellith\n");
     env.langUtils().Init(LangUtils::LANGUAGE::ENGLISH);
-    GameDefine::URL_BRELLITH_LANDING = "https://land";
-    GameDefine::URL_BRELLITH_BLOG = "https://blog";
+    env.gameSettings().URL_BRELLITH_LANDING = "https://land";
+    env.gameSettings().URL_BRELLITH_BLOG = "https://blog";
 
     env.gameManager().currentChapterInfo.chapterId = "Chapter03";
     EXPECT_TRUE(env.gameManager().isShareGameoverWithChapture());

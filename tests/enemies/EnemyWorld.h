@@ -169,7 +169,7 @@ class EnemyWorld : public ::testing::Test {
         ASSERT_NE(g, nullptr);
         girl = battle.girl = g->getComponent<Girl>();
         touches = g->addComponent<TouchRecorder>();
-        GameDefine::GIRL_POSITION = g->transform().position();
+        data.gameSettings().GIRL_POSITION = g->transform().position();
     }
     void TearDown() override {
         // The world outlives the trace writer: its last objects go after this fixture's parts.
