@@ -265,7 +265,7 @@ Enemy* MainController::createEnemy(EventEnemy::EnemyId id, Vec3 posi) {
         enemy->fullCare();
         enemy->breakDamage = static_cast<int>(static_cast<float>(enemy->breakDamage) * 1.1f);
     }
-    if (DebugDefine::DEBUG_ENEMY_WEAK) {
+    if (sharedState().debugDefine().DEBUG_ENEMY_WEAK) {
         enemy->maxHp = enemy->maxHp / 10;
         enemy->fullCare();
     }

@@ -1,6 +1,5 @@
 #include "data/GameData.h"
 
-#include "data/DebugDefine.h"
 #include "data/GameDefine.h"
 #include "data/PrefUtils.h"
 #include "engine/data/ResourceStore.h"
@@ -12,6 +11,5 @@ void GameData::start(const Platform& platform) {
 }
 
 void GameData::resetAll() {
-    DebugDefine::reset();
     PrefUtils::reset();
 }

@@ -12,8 +12,12 @@
 #include "engine/data/ResourceStore.h"
 #include "engine/device/Log.h"
 
-GameManager::GameManager(LangUtils& langUtils, GameSettings& gameSettings, Platform platform)
-    : langUtils_(langUtils), gameSettings_(gameSettings), platform_(std::move(platform)) {
+GameManager::GameManager(LangUtils& langUtils, GameSettings& gameSettings, DebugDefine& debugDefine,
+                         Platform platform)
+    : langUtils_(langUtils),
+      gameSettings_(gameSettings),
+      debugDefine_(debugDefine),
+      platform_(std::move(platform)) {
     if (!platform_.clock) platform_.clock = &systemClock_;
 }
 
@@ -180,7 +184,7 @@ void GameManager::goMainScene() {
     currentChapterClear = false;
     currentChapterFirstClear = false;
     currentSaveId.clear();
-    if (DebugDefine::DEBUG_SHORTCUT_BOSS) currentSaveId = BOSS_SAVE_ID;
+    if (debugDefine_.DEBUG_SHORTCUT_BOSS) currentSaveId = BOSS_SAVE_ID;
     if (PrefUtils::loadContinueCnt() <= 0) defaultContinueCnt();
     if (platform_.loadScene) {
         platform_.loadScene(MAIN_SCENE, MAIN_SCENE_FADE);

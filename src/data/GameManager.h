@@ -8,6 +8,7 @@
 
 #include "data/ChapterInfo.h"
 #include "data/ChapterList.h"
+#include "data/DebugDefine.h"
 #include "data/GameSettings.h"
 #include "data/LangUtils.h"
 #include "data/LightInfo.h"
@@ -60,7 +61,8 @@ class GameManager {
 
     // The state of a fresh process over these pieces; without them, loads of resources give
     // nothing, the clock is the device's and scene changes and shares are dropped.
-    GameManager(LangUtils& langUtils, GameSettings& gameSettings, Platform platform);
+    GameManager(LangUtils& langUtils, GameSettings& gameSettings, DebugDefine& debugDefine,
+                Platform platform);
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
@@ -115,6 +117,7 @@ class GameManager {
 
     LangUtils& langUtils_;
     GameSettings& gameSettings_;
+    DebugDefine& debugDefine_;
     Platform platform_;
     engine::SystemClock systemClock_;  // when none is given
 };

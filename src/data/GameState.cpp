@@ -8,7 +8,7 @@ GameState::GameState() : GameState(Platform{}) {}
 
 GameState::GameState(const Platform& platform)
     : langUtils_(platform.resources, platform.systemLanguage),
-      gameManager_(langUtils_, gameSettings_,
+      gameManager_(langUtils_, gameSettings_, debugDefine_,
                    GameManager::Platform{platform.resources, platform.clock, platform.loadScene,
                                          platform.share, platform.dataFolder}),
       trophyUtils_(gameManager_) {

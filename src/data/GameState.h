@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 
+#include "data/DebugDefine.h"
 #include "data/GameManager.h"
 #include "data/GameSettings.h"
 #include "data/LangUtils.h"
@@ -41,6 +42,7 @@ class GameState {
     GameState(const GameState&) = delete;
     GameState& operator=(const GameState&) = delete;
 
+    DebugDefine& debugDefine() { return debugDefine_; }
     GameSettings& gameSettings() { return gameSettings_; }
     LangUtils& langUtils() { return langUtils_; }
     GameManager& gameManager() { return gameManager_; }
@@ -51,6 +53,7 @@ class GameState {
     void setSoundSEInstance(SoundSE* instance) { soundSEInstance_ = instance; }
 
   private:
+    DebugDefine debugDefine_;
     GameSettings gameSettings_;
     LangUtils langUtils_;
     GameManager gameManager_;

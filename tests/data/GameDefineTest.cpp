@@ -19,8 +19,9 @@ TEST(GameDefine, FixedValues) {
         LangUtils::LANGUAGE::JAPANESE, LangUtils::LANGUAGE::ENGLISH, LangUtils::LANGUAGE::KOREA,
         LangUtils::LANGUAGE::ZH_CN, LangUtils::LANGUAGE::ZH_TW};
     EXPECT_EQ(GameDefine::LANG_LIST, order);
-    EXPECT_FALSE(DebugDefine::DEBUG_SERVER_LINK_OFF || DebugDefine::DEBUG_SHORTCUT_ENDING ||
-                 DebugDefine::DEBUG_SHORTCUT_BOSS || DebugDefine::DEBUG_ENEMY_WEAK);
+    const DebugDefine debug;
+    EXPECT_FALSE(debug.DEBUG_SERVER_LINK_OFF || debug.DEBUG_SHORTCUT_ENDING ||
+                 debug.DEBUG_SHORTCUT_BOSS || debug.DEBUG_ENEMY_WEAK);
 }
 
 }  // namespace

@@ -260,7 +260,7 @@ TEST(GameManager, GoMainSceneResetsTheRunAndLoadsTheBattle) {
 
 TEST(GameManager, BossShortcutStartsAtTheBossCheckpoint) {
     DataTestEnv env;
-    DebugDefine::DEBUG_SHORTCUT_BOSS = true;
+    env.state().debugDefine().DEBUG_SHORTCUT_BOSS = true;
     env.gameManager().goMainScene();
     EXPECT_EQ(env.gameManager().currentSaveId, "boss");
 }
