@@ -1,7 +1,6 @@
 #include "app/GameRuntime.h"
 
 #include "app/GameRegistry.h"
-#include "data/GameData.h"
 #include "data/GameManager.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
@@ -68,7 +67,7 @@ GameRuntime::GameRuntime(Config config)
     engine_.templates().setSource([store](const std::string& path) { return store->json(path); });
     registerComponents();
     registerScenes();
-    setUpHolders();
+    setUpGameState();
     // A route to a screen this build does not have yet: say so and go to chapter select, or
     // while that does not exist either, to the first screen.
     engine_.setUnknownSceneHandler([](engine::Engine& e, const std::string& name) {
@@ -118,8 +117,8 @@ void GameRuntime::registerScenes() {
     registerGameScenes(engine_);
 }
 
-void GameRuntime::setUpHolders() {
-    GameData::Platform p;
+void GameRuntime::setUpGameState() {
+    GameState::Platform p;
     p.prefs = prefs_.get();
     p.resources = &resources_;
     p.clock = clock_.get();
@@ -130,8 +129,6 @@ void GameRuntime::setUpHolders() {
     p.share = [](const std::string& text, const std::string&, const std::string&) {
         engine::Log::line("share: " + text);
     };
-    GameData::resetAll();
-    GameData::start(p);
     gameState_ = std::make_unique<GameState>(p);
     engine_.services().set<GameState>(gameState_.get());
 }
@@ -144,7 +141,7 @@ void GameRuntime::applyLanguage() {
         engine::Log::line("no language named " + language_);
         return;
     }
-    PrefUtils::saveLang(*lang);
+    gameState_->prefUtils().saveLang(*lang);
     gameState_->langUtils().Init(*lang);
 }
 

@@ -87,7 +87,7 @@ class GameRuntime {
     void registerComponents();
     void registerScenes();
     void setUpFrontEnd(bool sound);
-    void setUpHolders();
+    void setUpGameState();
     void applyLanguage();
 
     std::filesystem::path dataDir_;

@@ -60,7 +60,8 @@ void BattleEffects::dropMoon(int drop, Vec3 posi) {
     auto life = moon ? moon->ref() : engine::Ref<engine::GameObject>();
     seq->appendCallback([d, drop, life] {
         d->sharedState().gameManager().addContinueCnt(drop);
-        engine::Trace::to(d->engine(), "continues", {{"value", PrefUtils::loadContinueCnt()}});
+        engine::Trace::to(d->engine(), "continues",
+                          {{"value", d->sharedState().prefUtils().loadContinueCnt()}});
         if (d->statusPanel) d->statusPanel->updateTextLifeAnime(true);
         if (d->soundController && d->soundController->seItem) d->soundController->seItem->play();
         if (auto* m = life.get()) d->engine().destroy(m);

@@ -65,7 +65,7 @@ void BattleEndings::saveClear() {
         director_.sharedState().gameManager().modeHard);
     gameFinish();
     director_.sharedState().gameManager().userSendFlg = true;
-    if (PrefUtils::loadChapterClearRank(chapterId) == 0)
+    if (director_.sharedState().prefUtils().loadChapterClearRank(chapterId) == 0)
         director_.sharedState().gameManager().currentChapterFirstClear = true;
     if (director_.sharedState().gameManager().modeHard) {
         director_.sharedState().gameManager().currentHardChapterClearSave(1);
@@ -82,8 +82,9 @@ std::string BattleEndings::clearRoute() const {
     director_.sharedState()
         .gameManager()
         .isRewardGift();  // restarts the daily gift count on a new day
-    return chapterId == "Chapter03" && !PrefUtils::loadReviewClicked() ? "ReviewScene"
-                                                                       : "InterAdScene";
+    return chapterId == "Chapter03" && !director_.sharedState().prefUtils().loadReviewClicked()
+               ? "ReviewScene"
+               : "InterAdScene";
 }
 
 void BattleEndings::takeRoute(const std::string& scene) {
@@ -105,7 +106,7 @@ void BattleEndings::takeRoute(const std::string& scene) {
 
 std::string BattleEndings::gameoverRoute() const {
     if (director_.sharedState().gameManager().currentSaveId.empty()) return "ChapterScene";
-    if (PrefUtils::loadContinueCnt() < 1) return "GameoverScene";
+    if (director_.sharedState().prefUtils().loadContinueCnt() < 1) return "GameoverScene";
     return "ContinueScene";
 }
 

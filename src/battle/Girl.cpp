@@ -101,11 +101,11 @@ void Girl::start() {
 // shop umbrella she keeps the plain one and the template's life.
 void Girl::applyUmbrella() {
     const UmbrellaLook* look = &LOOK_PLAIN;
-    if (PrefUtils::loadUmb_A_Equip()) {
+    if (gameState(engine()).prefUtils().loadUmb_A_Equip()) {
         maxHp *= 2;
         curePoint = 2;
         look = &LOOK_A;
-    } else if (PrefUtils::loadUmb_B_Equip()) {
+    } else if (gameState(engine()).prefUtils().loadUmb_B_Equip()) {
         maxHp *= 3;
         curePoint = 3;
         look = &LOOK_B;

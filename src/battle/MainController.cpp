@@ -149,7 +149,7 @@ void MainController::start() {
         girl->fullCare();
     }
     // 12
-    PrefUtils::saveStartCnt(PrefUtils::loadStartCnt() + 1);
+    sharedState().prefUtils().saveStartCnt(sharedState().prefUtils().loadStartCnt() + 1);
 }
 
 void MainController::loadChapter(const std::string& chapterId) {

@@ -75,7 +75,7 @@ void StatusController::reload() {
         LightItem* row = rowObj ? rowObj->getComponent<LightItem>() : nullptr;
         if (!row) continue;
         rowObj->transform().setLocalScale({1, 1, 1});
-        int n = PrefUtils::loadLightCnt(info.id);
+        int n = gameState(engine()).prefUtils().loadLightCnt(info.id);
         if (row->textMoney) {
             row->textMoney->setText(n <= 0 ? "x" + std::to_string(info.money)
                                            : "x0(残り" + std::to_string(n) + "回)");
@@ -129,7 +129,7 @@ void StatusController::selectSunLight(int index, LightItem* lightItem) {
             gameState(engine()).langUtils().Get(LangUtils::KEY::STATUS_MSG_LIGHT_ATTACK) + ":" +
             std::to_string(info.attack) + "   " + timePart + ")");
     }
-    int n = PrefUtils::loadLightCnt(info.id);
+    int n = gameState(engine()).prefUtils().loadLightCnt(info.id);
     bool affordable = gameState(engine()).gameManager().getMoney() >= info.money || n > 0;
     if (buttonOpen) buttonOpen->setInteractable(affordable);
     changeButtonAndTextColor(affordable ? engine::Color::white() : GRAY);
@@ -138,10 +138,10 @@ void StatusController::selectSunLight(int index, LightItem* lightItem) {
 void StatusController::openLight() {
     if (!selectLightInfo) return;
     const LightInfo& info = *selectLightInfo;
-    int n = PrefUtils::loadLightCnt(info.id);
+    int n = gameState(engine()).prefUtils().loadLightCnt(info.id);
     if (n > 0) {
-        PrefUtils::saveLightCnt(info.id, n - 1);
-        PrefUtils::save();
+        gameState(engine()).prefUtils().saveLightCnt(info.id, n - 1);
+        gameState(engine()).prefUtils().save();
     } else {
         int before = gameState(engine()).gameManager().getMoney();
         gameState(engine()).gameManager().subMoney(info.money);

@@ -44,6 +44,6 @@ void StatusPanel::updateTextMoneyAnime(bool anime) {
 
 void StatusPanel::updateTextLifeAnime(bool anime) {
     if (!textLife) return;
-    textLife->setText(fmt::format("x{:03d}", PrefUtils::loadContinueCnt()));
+    textLife->setText(fmt::format("x{:03d}", gameState(engine()).prefUtils().loadContinueCnt()));
     if (anime) pulse(engine(), textLife);
 }

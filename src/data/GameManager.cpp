@@ -12,9 +12,10 @@
 #include "engine/data/ResourceStore.h"
 #include "engine/device/Log.h"
 
-GameManager::GameManager(LangUtils& langUtils, GameSettings& gameSettings, DebugDefine& debugDefine,
-                         Platform platform)
-    : langUtils_(langUtils),
+GameManager::GameManager(PrefUtils& prefUtils, LangUtils& langUtils, GameSettings& gameSettings,
+                         DebugDefine& debugDefine, Platform platform)
+    : prefUtils_(prefUtils),
+      langUtils_(langUtils),
       gameSettings_(gameSettings),
       debugDefine_(debugDefine),
       platform_(std::move(platform)) {
@@ -22,10 +23,10 @@ GameManager::GameManager(LangUtils& langUtils, GameSettings& gameSettings, Debug
 }
 
 void GameManager::load() {
-    LangUtils::LANGUAGE lang = PrefUtils::loadLang();
+    LangUtils::LANGUAGE lang = prefUtils_.loadLang();
     if (isTutorial() && GameDefine::LANG_TERMINAL_INIT) lang = langUtils_.getTerminalLang();
     langUtils_.Init(lang);
-    if (PrefUtils::loadContinueCnt() <= 0) defaultContinueCnt();
+    if (prefUtils_.loadContinueCnt() <= 0) defaultContinueCnt();
     // Until the first chapter is cleared, every start gives two continues.
     if (isTutorial()) firstContinueCnt();
     lightInfoList.clear();
@@ -43,11 +44,11 @@ bool GameManager::isTutorial() {
 }
 
 void GameManager::defaultContinueCnt() {
-    PrefUtils::saveContinueCnt(GameDefine::CONTINUE_DEFAULT_CNT);
+    prefUtils_.saveContinueCnt(GameDefine::CONTINUE_DEFAULT_CNT);
 }
 
 void GameManager::firstContinueCnt() {
-    PrefUtils::saveContinueCnt(GameDefine::CONTINUE_FIRST_CNT);
+    prefUtils_.saveContinueCnt(GameDefine::CONTINUE_FIRST_CNT);
 }
 
 LightInfo GameManager::createLightInfo(const std::string& id) const {
@@ -76,11 +77,11 @@ void GameManager::initLightInfoUsed() {
 // Clears and ranks.
 
 bool GameManager::isClearChapter(const std::string& chapterId) {
-    return PrefUtils::loadChapterClearRank(chapterId) != 0;
+    return prefUtils_.loadChapterClearRank(chapterId) != 0;
 }
 
 bool GameManager::isClearHardChapter(const std::string& chapterId) {
-    return PrefUtils::loadHardChapterClearRank(chapterId) != 0;
+    return prefUtils_.loadHardChapterClearRank(chapterId) != 0;
 }
 
 bool GameManager::isClearCurrentModeChapter(const std::string& /*chapterId*/) {
@@ -89,11 +90,11 @@ bool GameManager::isClearCurrentModeChapter(const std::string& /*chapterId*/) {
 }
 
 void GameManager::clearChapter(const std::string& chapterId, int rank) {
-    PrefUtils::saveChapterClearRank(chapterId, rank);
+    prefUtils_.saveChapterClearRank(chapterId, rank);
 }
 
 void GameManager::clearHardChapter(const std::string& chapterId, int rank) {
-    PrefUtils::saveHardChapterClearRank(chapterId, rank);
+    prefUtils_.saveHardChapterClearRank(chapterId, rank);
 }
 
 void GameManager::currentChapterClearSave(int rank) {
@@ -138,16 +139,16 @@ void GameManager::subMoney(int sub) {
 }
 
 void GameManager::saveMoney(int money) {
-    PrefUtils::saveMoney(std::clamp(money, 0, GameDefine::MONEY_MAX));
+    prefUtils_.saveMoney(std::clamp(money, 0, GameDefine::MONEY_MAX));
 }
 
 int GameManager::getMoney() {
-    return PrefUtils::loadMoney();
+    return prefUtils_.loadMoney();
 }
 
 void GameManager::addContinueCnt(int add) {
-    PrefUtils::saveContinueCnt(
-        std::clamp(PrefUtils::loadContinueCnt() + add, 0, GameDefine::CONTINUE_MAX));
+    prefUtils_.saveContinueCnt(
+        std::clamp(prefUtils_.loadContinueCnt() + add, 0, GameDefine::CONTINUE_MAX));
 }
 
 bool GameManager::isBattleCalc() {
@@ -155,24 +156,24 @@ bool GameManager::isBattleCalc() {
 }
 
 void GameManager::addPlayCnt() {
-    PrefUtils::savePlayCnt(PrefUtils::loadPlayCnt() + 1);
+    prefUtils_.savePlayCnt(prefUtils_.loadPlayCnt() + 1);
 }
 
 void GameManager::addStartCnt() {
-    PrefUtils::saveStartCnt(PrefUtils::loadStartCnt() + 1);
+    prefUtils_.saveStartCnt(prefUtils_.loadStartCnt() + 1);
 }
 
 void GameManager::addEndlessCnt() {
-    PrefUtils::saveEndlessCnt(PrefUtils::loadEndlessCnt() + 1);
+    prefUtils_.saveEndlessCnt(prefUtils_.loadEndlessCnt() + 1);
 }
 
 void GameManager::addGiftGetCnt() {
-    PrefUtils::saveGiftGetCnt(PrefUtils::loadGiftGetCnt() + 1);
-    PrefUtils::saveGiftGetSumCnt(PrefUtils::loadGiftGetSumCnt() + 1);
+    prefUtils_.saveGiftGetCnt(prefUtils_.loadGiftGetCnt() + 1);
+    prefUtils_.saveGiftGetSumCnt(prefUtils_.loadGiftGetSumCnt() + 1);
 }
 
 void GameManager::addReviewCnt() {
-    PrefUtils::saveReviewClicked(PrefUtils::loadReviewClicked() + 1);
+    prefUtils_.saveReviewClicked(prefUtils_.loadReviewClicked() + 1);
 }
 
 // Starting a battle.
@@ -185,7 +186,7 @@ void GameManager::goMainScene() {
     currentChapterFirstClear = false;
     currentSaveId.clear();
     if (debugDefine_.DEBUG_SHORTCUT_BOSS) currentSaveId = BOSS_SAVE_ID;
-    if (PrefUtils::loadContinueCnt() <= 0) defaultContinueCnt();
+    if (prefUtils_.loadContinueCnt() <= 0) defaultContinueCnt();
     if (platform_.loadScene) {
         platform_.loadScene(MAIN_SCENE, MAIN_SCENE_FADE);
     } else {
@@ -206,20 +207,20 @@ engine::LocalTime GameManager::storedTime(const std::string& stamp) {
 }
 
 bool GameManager::isRewardBonas() {
-    engine::LocalTime last = storedTime(PrefUtils::loadLastBonasTime());
+    engine::LocalTime last = storedTime(prefUtils_.loadLastBonasTime());
     double hours = static_cast<double>(now().toSeconds() - last.toSeconds()) / 3600.0;
     return hours > GameDefine::REWARD_BONAS_HOURS;
 }
 
 bool GameManager::isRewardGift() {
-    int lastDay = convertDateTimeToDayInt(storedTime(PrefUtils::loadLastGiftTime()));
+    int lastDay = convertDateTimeToDayInt(storedTime(prefUtils_.loadLastGiftTime()));
     int today = convertDateTimeToDayInt(now());
     // Day numbers are not day counts; only "a later calendar day" matters.
     if (today - lastDay >= GameDefine::REWARD_GIFT_DAYS) {
-        PrefUtils::saveGiftGetCnt(0);
+        prefUtils_.saveGiftGetCnt(0);
         return true;
     }
-    return PrefUtils::loadGiftGetCnt() < GameDefine::REWARD_GIFT_DAY_MAX;
+    return prefUtils_.loadGiftGetCnt() < GameDefine::REWARD_GIFT_DAY_MAX;
 }
 
 int GameManager::convertDateTimeToDayInt(const engine::LocalTime& time) {

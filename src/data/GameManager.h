@@ -12,6 +12,7 @@
 #include "data/GameSettings.h"
 #include "data/LangUtils.h"
 #include "data/LightInfo.h"
+#include "data/PrefUtils.h"
 #include "engine/device/LocalTime.h"
 #include "engine/device/SystemClock.h"
 
@@ -61,8 +62,8 @@ class GameManager {
 
     // The state of a fresh process over these pieces; without them, loads of resources give
     // nothing, the clock is the device's and scene changes and shares are dropped.
-    GameManager(LangUtils& langUtils, GameSettings& gameSettings, DebugDefine& debugDefine,
-                Platform platform);
+    GameManager(PrefUtils& prefUtils, LangUtils& langUtils, GameSettings& gameSettings,
+                DebugDefine& debugDefine, Platform platform);
     GameManager(const GameManager&) = delete;
     GameManager& operator=(const GameManager&) = delete;
 
@@ -115,6 +116,7 @@ class GameManager {
     engine::LocalTime storedTime(const std::string& stamp);
     int clearedPrefix(bool (GameManager::*isCleared)(const std::string&));
 
+    PrefUtils& prefUtils_;
     LangUtils& langUtils_;
     GameSettings& gameSettings_;
     DebugDefine& debugDefine_;

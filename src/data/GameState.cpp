@@ -7,11 +7,12 @@
 GameState::GameState() : GameState(Platform{}) {}
 
 GameState::GameState(const Platform& platform)
-    : langUtils_(platform.resources, platform.systemLanguage),
-      gameManager_(langUtils_, gameSettings_, debugDefine_,
+    : prefUtils_(platform.prefs, platform.clock),
+      langUtils_(prefUtils_, platform.resources, platform.systemLanguage),
+      gameManager_(prefUtils_, langUtils_, gameSettings_, debugDefine_,
                    GameManager::Platform{platform.resources, platform.clock, platform.loadScene,
                                          platform.share, platform.dataFolder}),
-      trophyUtils_(gameManager_) {
+      trophyUtils_(prefUtils_, gameManager_) {
     if (platform.resources) {
         gameSettings_.loadSettings(*platform.resources);
     } else {

@@ -8,6 +8,7 @@
 #include "data/GameManager.h"
 #include "data/GameSettings.h"
 #include "data/LangUtils.h"
+#include "data/PrefUtils.h"
 #include "data/TrophyUtils.h"
 
 namespace engine {
@@ -44,6 +45,7 @@ class GameState {
 
     DebugDefine& debugDefine() { return debugDefine_; }
     GameSettings& gameSettings() { return gameSettings_; }
+    PrefUtils& prefUtils() { return prefUtils_; }
     LangUtils& langUtils() { return langUtils_; }
     GameManager& gameManager() { return gameManager_; }
     TrophyUtils& trophyUtils() { return trophyUtils_; }
@@ -55,6 +57,7 @@ class GameState {
   private:
     DebugDefine debugDefine_;
     GameSettings gameSettings_;
+    PrefUtils prefUtils_;
     LangUtils langUtils_;
     GameManager gameManager_;
     TrophyUtils trophyUtils_;

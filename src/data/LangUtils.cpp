@@ -60,12 +60,13 @@ std::string_view LangUtils::keyName(KEY key) {
     return index < std::size(KEY_NAMES) ? KEY_NAMES[index] : std::string_view();
 }
 
-LangUtils::LangUtils(engine::ResourceStore* resources, std::function<std::string()> systemLanguage)
-    : resources_(resources), systemLanguage_(std::move(systemLanguage)) {}
+LangUtils::LangUtils(PrefUtils& prefUtils, engine::ResourceStore* resources,
+                     std::function<std::string()> systemLanguage)
+    : resources_(resources), systemLanguage_(std::move(systemLanguage)), prefUtils_(prefUtils) {}
 
 void LangUtils::Init(LANGUAGE lang) {
     langCurrent = lang;
-    PrefUtils::saveLang(lang);
+    prefUtils_.saveLang(lang);
     loadTable(sDictionary, "Lang/Common/", lang);
     initShopKuma(lang);
 }
@@ -147,12 +148,12 @@ LangUtils::LANGUAGE LangUtils::getCurrentLang() const {
     return langCurrent;
 }
 
-bool LangUtils::isLangChinese() {
-    LANGUAGE stored = PrefUtils::loadLang();
+bool LangUtils::isLangChinese() const {
+    LANGUAGE stored = prefUtils_.loadLang();
     return stored == LANGUAGE::ZH_CN || stored == LANGUAGE::ZH_TW;
 }
 
-const std::string& LangUtils::fontPath() {
+const std::string& LangUtils::fontPath() const {
     return isLangChinese() ? FONT_CHINESE : FONT_DEFAULT;
 }
 

@@ -14,6 +14,7 @@
 namespace engine {
 class ResourceStore;
 }
+class PrefUtils;
 
 // Every visible text in the player's language: the common texts, the story lines of the
 // chapter being played and the shop keeper's messages, plus the Chinese font swap.
@@ -48,7 +49,8 @@ class LangUtils {
 
     // The system language is a code such as "ja", "en-US", "zh-Hans". Without a resource
     // store every table stays empty.
-    LangUtils(engine::ResourceStore* resources, std::function<std::string()> systemLanguage);
+    LangUtils(PrefUtils& prefUtils, engine::ResourceStore* resources,
+              std::function<std::string()> systemLanguage);
 
     void Init(LANGUAGE lang);
     void initShopKuma(LANGUAGE lang);
@@ -83,9 +85,9 @@ class LangUtils {
     const std::vector<ShopMsgInfo>& getShopMsgList() const;
     LANGUAGE getCurrentLang() const;
     // Reads the stored language, not the loaded one.
-    bool isLangChinese();
+    bool isLangChinese() const;
     // The font a text element shows for the stored language.
-    const std::string& fontPath();
+    const std::string& fontPath() const;
 
     static std::string getLangFileName(LANGUAGE lang);
     // The language whose file name this is; none for any other text.
@@ -111,4 +113,5 @@ class LangUtils {
 
     engine::ResourceStore* resources_ = nullptr;
     std::function<std::string()> systemLanguage_;
+    PrefUtils& prefUtils_;
 };

@@ -37,7 +37,7 @@ void TrophyUtils::startGamePlayResult(const std::string& chapterId, int mode) {
     GamePlayResult result;
     result.chapterId = chapterId;
     result.mode = mode;
-    result.umb = PrefUtils::loadUmb_A_Equip() ? 1 : PrefUtils::loadUmb_B_Equip() ? 2 : 0;
+    result.umb = prefUtils_.loadUmb_A_Equip() ? 1 : prefUtils_.loadUmb_B_Equip() ? 2 : 0;
     gamePlayResult = result;
 }
 
@@ -81,7 +81,7 @@ void TrophyUtils::updateHiscore() {
     if (!gamePlayResult) return;
     GamePlayResult best;
     if (auto stored = loadGamePlay(
-            PrefUtils::loadChapterResult(gamePlayResult->chapterId, gamePlayResult->mode))) {
+            prefUtils_.loadChapterResult(gamePlayResult->chapterId, gamePlayResult->mode))) {
         best = *stored;
     } else {
         best.forEachCounter([](int& c) { c = CNT_MAX; });
@@ -116,7 +116,7 @@ void TrophyUtils::saveClearResult(bool modeHard) {
         return;
     }
     updateHiscore();
-    PrefUtils::saveChapterResult(chapterId, mode, createSaveString());
+    prefUtils_.saveChapterResult(chapterId, mode, createSaveString());
 }
 
 std::optional<GamePlayResult> TrophyUtils::loadGamePlay(const std::string& result) {
@@ -140,7 +140,7 @@ bool TrophyUtils::checkCondition(int result, int conditionNum) {
 }
 
 bool TrophyUtils::checkTrophy(const TrophyInfo& trophyInfo, const std::string& chapterId) {
-    auto stored = loadGamePlay(PrefUtils::loadChapterResult(chapterId, trophyInfo.mode));
+    auto stored = loadGamePlay(prefUtils_.loadChapterResult(chapterId, trophyInfo.mode));
     if (!stored) return false;
     // The tutorial's first knock-down does not count against a trophy.
     if (chapterId == GameManager::CHAPTER_TUTORIAL) stored->girlDown -= 1;

@@ -7,6 +7,7 @@
 #include "data/TrophyInfo.h"
 
 class GameManager;
+class PrefUtils;
 
 // Counts how the current run is played and keeps, per chapter and mode, the best count of each
 // kind ever reached, as a short stored text ("1_0_1_3_0_0_0").
@@ -19,7 +20,8 @@ class TrophyUtils {
     static constexpr int MODE_NORMAL = 1;
     static constexpr int MODE_HARD = 2;
 
-    explicit TrophyUtils(GameManager& gameManager) : gameManager_(gameManager) {}
+    TrophyUtils(PrefUtils& prefUtils, GameManager& gameManager)
+        : prefUtils_(prefUtils), gameManager_(gameManager) {}
 
     // The run in progress; none outside a run (counting then does nothing).
     std::optional<GamePlayResult> gamePlayResult;
@@ -47,5 +49,6 @@ class TrophyUtils {
   private:
     void count(int GamePlayResult::*counter);
 
+    PrefUtils& prefUtils_;
     GameManager& gameManager_;
 };

@@ -39,7 +39,7 @@ TEST(LanguageOption, IsStoredAndLoadedBeforeTheBattle) {
         cfg.language = "korea";
         GameRuntime rt(std::move(cfg));
         rt.startBattle("Chapter01", false);
-        EXPECT_EQ(PrefUtils::loadLang(), LANGUAGE::KOREA);
+        EXPECT_EQ(rt.gameState().prefUtils().loadLang(), LANGUAGE::KOREA);
         EXPECT_EQ(rt.gameState().langUtils().getCurrentLang(), LANGUAGE::KOREA);
     }
     std::filesystem::remove_all(dir);

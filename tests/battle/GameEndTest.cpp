@@ -46,8 +46,8 @@ TEST_F(BattleRun, ClearRoutesByChapterAndStoresTheRankOfTheMode) {
         SCOPED_TRACE(std::string(c.id) + (c.hard ? " hard" : " normal") +
                      (c.reviewClicked ? " reviewed" : ""));
         restart();
-        if (c.reviewClicked) PrefUtils::saveReviewClicked(1);
-        if (c.normalClearedBefore) PrefUtils::saveChapterClearRank(c.id, 1);
+        if (c.reviewClicked) rt->gameState().prefUtils().saveReviewClicked(1);
+        if (c.normalClearedBefore) rt->gameState().prefUtils().saveChapterClearRank(c.id, 1);
         startAs(c.id, {trigger("marker", 0.2f)}, c.hard);
         rt->gameState().gameManager().userSendFlg = false;
         step(1);
@@ -60,8 +60,9 @@ TEST_F(BattleRun, ClearRoutesByChapterAndStoresTheRankOfTheMode) {
         ASSERT_NE(load, nullptr);
         EXPECT_EQ((*load)["name"], c.route);
         EXPECT_EQ((*load)["fade"].get<float>(), c.fade);
-        EXPECT_EQ(PrefUtils::loadChapterClearRank(c.id), c.hard && !c.normalClearedBefore ? 0 : 1);
-        EXPECT_EQ(PrefUtils::loadHardChapterClearRank(c.id), c.hard ? 1 : 0);
+        EXPECT_EQ(rt->gameState().prefUtils().loadChapterClearRank(c.id),
+                  c.hard && !c.normalClearedBefore ? 0 : 1);
+        EXPECT_EQ(rt->gameState().prefUtils().loadHardChapterClearRank(c.id), c.hard ? 1 : 0);
         EXPECT_TRUE(rt->prefs().hasKey(PrefUtils::getChapterResultKey(c.id, c.hard ? 2 : 1)));
         EXPECT_FALSE(rt->prefs().hasKey(PrefUtils::getChapterResultKey(c.id, c.hard ? 1 : 2)));
         EXPECT_EQ(rt->gameState().gameManager().currentChapterFirstClear, c.firstClear);
@@ -86,12 +87,12 @@ TEST_F(BattleRun, ClearsKeepTheBestStoredResultAndCountContinues) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("stored '") + c.stored + "' save id '" + c.saveId + "'");
         restart();
-        if (*c.stored) PrefUtils::saveChapterResult("Chapter02", 1, c.stored);
+        if (*c.stored) rt->gameState().prefUtils().saveChapterResult("Chapter02", 1, c.stored);
         startAs("Chapter02", {trigger("marker", 0.1f, 0, "c1"), trigger("marker", 0.2f)}, false,
                 c.saveId);
         step(8);  // a continue first drops the sun in again
         ASSERT_NE(first("clear"), nullptr);
-        EXPECT_EQ(PrefUtils::loadChapterResult("Chapter02", 1), c.expected);
+        EXPECT_EQ(rt->gameState().prefUtils().loadChapterResult("Chapter02", 1), c.expected);
     }
 }
 
@@ -131,11 +132,11 @@ TEST_F(BattleRun, ClearRestartsTheDailyGiftCountOnANewDay) {
         SCOPED_TRACE(c.id);
         restart();
         rt->prefs().setString(PrefUtils::KEY_LAST_GIFT_TIME, "20260531120000");
-        PrefUtils::saveGiftGetCnt(3);
+        rt->gameState().prefUtils().saveGiftGetCnt(3);
         startAs(c.id, {trigger("marker", 0.2f)});
         step(1);
         ASSERT_NE(first("clear"), nullptr);
-        EXPECT_EQ(PrefUtils::loadGiftGetCnt(), c.countAfter);
+        EXPECT_EQ(rt->gameState().prefUtils().loadGiftGetCnt(), c.countAfter);
     }
 }
 
@@ -159,7 +160,7 @@ TEST_F(BattleRun, GameOverRoutesByCheckpointAndContinues) {
         restart();
         startAs("Chapter02", {trigger("battle_start", 0.2f, 0, c.checkpoint ? "cp" : ""),
                               trigger("marker", 1000)});
-        PrefUtils::saveContinueCnt(c.continues);
+        rt->gameState().prefUtils().saveContinueCnt(c.continues);
         step(1);
         Girl* girl = director()->girl;
         ASSERT_NE(girl, nullptr);
@@ -200,9 +201,9 @@ TEST_F(BattleRun, DropsAreCreditedAfterTheirFlight) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        PrefUtils::saveMoney(40);
+        rt->gameState().prefUtils().saveMoney(40);
         start({enemy(BAT, -5, 2, 0.1f, 0, false, false), trigger("marker", 1000)});
-        PrefUtils::saveContinueCnt(c.continuesBefore);
+        rt->gameState().prefUtils().saveContinueCnt(c.continuesBefore);
         step(0.5f);
         auto all = enemies();
         ASSERT_EQ(all.size(), 1u);
@@ -228,7 +229,7 @@ TEST_F(BattleRun, DropsAreCreditedAfterTheirFlight) {
             EXPECT_EQ((*credited)["value"], c.continuesAfter);
             EXPECT_EQ(first("money"), nullptr);
             EXPECT_GT(biggestLife, 1.19f);
-            EXPECT_EQ(PrefUtils::loadMoney(), 40);
+            EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 40);
         } else {
             const auto* credited = first("money");
             ASSERT_NE(credited, nullptr);
@@ -236,12 +237,12 @@ TEST_F(BattleRun, DropsAreCreditedAfterTheirFlight) {
             EXPECT_EQ((*credited)["value"], 40 + coins);
             EXPECT_EQ(first("continues"), nullptr);
             EXPECT_FLOAT_EQ(biggestLife, 1);
-            EXPECT_EQ(PrefUtils::loadMoney(), 40 + coins);
+            EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 40 + coins);
         }
-        EXPECT_EQ(PrefUtils::loadContinueCnt(), c.continuesAfter);
+        EXPECT_EQ(rt->gameState().prefUtils().loadContinueCnt(), c.continuesAfter);
         EXPECT_EQ(life->text(), fmt::format("x{:03d}", c.continuesAfter));
         EXPECT_EQ(director()->statusPanel->textMoney->text(),
-                  fmt::format("x{:06d}", PrefUtils::loadMoney()));
+                  fmt::format("x{:06d}", rt->gameState().prefUtils().loadMoney()));
     }
 }
 

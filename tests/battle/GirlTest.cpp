@@ -47,8 +47,8 @@ TEST_F(GirlTest, TheEquippedUmbrellaSetsLifeHealingAndLook) {
         {1, 1, 200, 2, "girl_blue_normal_00", "girl_blue_damage_00", "girl_blue_dead_00"},
     };
     for (const Case& c : cases) {
-        PrefUtils::saveUmb_A_Equip(c.a);
-        PrefUtils::saveUmb_B_Equip(c.b);
+        data.prefUtils().saveUmb_A_Equip(c.a);
+        data.prefUtils().saveUmb_B_Equip(c.b);
         Girl* girl = makeGirl();
         frames(1);
         EXPECT_EQ(girl->maxHp, c.maxHp);
@@ -74,7 +74,7 @@ TEST_F(GirlTest, TheEquippedUmbrellaSetsLifeHealingAndLook) {
 // Each damage tick clamps her back to full; the healing tick of the same frame tips her over
 // again, by one tick's worth and never more, and the bar never shows it.
 TEST_F(GirlTest, HealingNeverTakesHerAboveFullLife) {
-    PrefUtils::saveUmb_B_Equip(1);
+    data.prefUtils().saveUmb_B_Equip(1);
     Girl* girl = readyGirl();
     for (int i = 0; i < 120; ++i) {
         engine.frame(DT);

@@ -7,7 +7,6 @@
 #include <utility>
 #include <vector>
 
-#include "data/GameData.h"
 #include "data/GameState.h"
 #include "engine/data/PrefsStore.h"
 #include "engine/data/ResourceStore.h"
@@ -18,7 +17,7 @@
 namespace testing_support {
 
 // The game data holders wired to a fresh save store, an empty resources folder and a fixed
-// clock, all in a temporary folder; every static is reset when it ends.
+// clock, all in a temporary folder.
 class DataTestEnv {
   public:
     struct ShareCall {
@@ -27,7 +26,6 @@ class DataTestEnv {
 
     explicit DataTestEnv(std::string systemLanguage = "en")
         : systemLanguage_(std::move(systemLanguage)) {
-        GameData::resetAll();
         std::filesystem::create_directories(resourcesDir());
         prefs_ = std::make_unique<engine::PrefsStore>(folder_ / "prefs.db", clock_);
         resources_ = std::make_unique<engine::ResourceStore>(resourcesDir());
@@ -44,10 +42,8 @@ class DataTestEnv {
             shares.push_back({text, link, image});
         };
         platform.dataFolder = folder_ / "data";
-        GameData::start(platform);
         state_ = std::make_unique<GameState>(platform);
     }
-    ~DataTestEnv() { GameData::resetAll(); }
     DataTestEnv(const DataTestEnv&) = delete;
     DataTestEnv& operator=(const DataTestEnv&) = delete;
 
@@ -72,6 +68,7 @@ class DataTestEnv {
     // The fresh game state over these pieces, and its holders.
     GameState& state() { return *state_; }
     GameSettings& gameSettings() { return state_->gameSettings(); }
+    PrefUtils& prefUtils() { return state_->prefUtils(); }
     LangUtils& langUtils() { return state_->langUtils(); }
     GameManager& gameManager() { return state_->gameManager(); }
     TrophyUtils& trophyUtils() { return state_->trophyUtils(); }

@@ -47,7 +47,7 @@ TEST(GameManager, MoneyStaysWithinItsRange) {
         {0, &GameManager::saveMoney, 1234, 1234},
     };
     for (const auto& c : cases) {
-        PrefUtils::saveMoney(c.stored);
+        env.prefUtils().saveMoney(c.stored);
         (env.gameManager().*c.op)(c.arg);
         EXPECT_EQ(env.gameManager().getMoney(), c.expected) << c.stored << " " << c.arg;
     }
@@ -59,9 +59,9 @@ TEST(GameManager, ContinuesStayWithinTheirRange) {
         {0, -1, 0}, {3, -2, 1}, {999, 1, 999}, {996, 5, 999}, {0, 1000, 999}, {2, 0, 2},
     };
     for (auto [stored, add, expected] : cases) {
-        PrefUtils::saveContinueCnt(stored);
+        env.prefUtils().saveContinueCnt(stored);
         env.gameManager().addContinueCnt(add);
-        EXPECT_EQ(PrefUtils::loadContinueCnt(), expected) << stored << " + " << add;
+        EXPECT_EQ(env.prefUtils().loadContinueCnt(), expected) << stored << " + " << add;
     }
 }
 
@@ -111,7 +111,7 @@ TEST(GameManager, ClearRanksAndTheirTests) {
     env.gameManager().modeHard = false;
     EXPECT_FALSE(env.gameManager().isClearCurrentModeChapter("Chapter01"));
     env.gameManager().currentChapterClearSave(1);
-    EXPECT_EQ(PrefUtils::loadChapterClearRank("Chapter04"), 1);
+    EXPECT_EQ(env.prefUtils().loadChapterClearRank("Chapter04"), 1);
 }
 
 TEST(GameManager, BonusNeedsMoreThanTenHours) {
@@ -157,10 +157,10 @@ TEST(GameManager, GiftRestartsOnEachCalendarDay) {
     for (const auto& c : cases) {
         DataTestEnv env;
         if (c.stored) env.prefs().setString("KEY_LAST_GIFT_TIME", c.stored);
-        PrefUtils::saveGiftGetCnt(c.giftsThatDay);
+        env.prefUtils().saveGiftGetCnt(c.giftsThatDay);
         env.clock().set(c.now);
         EXPECT_EQ(env.gameManager().isRewardGift(), c.due) << (c.stored ? c.stored : "none");
-        EXPECT_EQ(PrefUtils::loadGiftGetCnt(), c.countAfter);
+        EXPECT_EQ(env.prefUtils().loadGiftGetCnt(), c.countAfter);
     }
 }
 
@@ -178,14 +178,14 @@ TEST(GameManager, CountersGrowByOne) {
     env.gameManager().addStartCnt();
     env.gameManager().addEndlessCnt();
     env.gameManager().addReviewCnt();
-    PrefUtils::saveGiftGetSumCnt(10);
+    env.prefUtils().saveGiftGetSumCnt(10);
     env.gameManager().addGiftGetCnt();
-    EXPECT_EQ(PrefUtils::loadPlayCnt(), 2);
-    EXPECT_EQ(PrefUtils::loadStartCnt(), 1);
-    EXPECT_EQ(PrefUtils::loadEndlessCnt(), 1);
-    EXPECT_EQ(PrefUtils::loadReviewClicked(), 1);
-    EXPECT_EQ(PrefUtils::loadGiftGetCnt(), 1);
-    EXPECT_EQ(PrefUtils::loadGiftGetSumCnt(), 11);
+    EXPECT_EQ(env.prefUtils().loadPlayCnt(), 2);
+    EXPECT_EQ(env.prefUtils().loadStartCnt(), 1);
+    EXPECT_EQ(env.prefUtils().loadEndlessCnt(), 1);
+    EXPECT_EQ(env.prefUtils().loadReviewClicked(), 1);
+    EXPECT_EQ(env.prefUtils().loadGiftGetCnt(), 1);
+    EXPECT_EQ(env.prefUtils().loadGiftGetSumCnt(), 11);
 }
 
 TEST(GameManager, FirstStartFollowsTheDeviceAndGivesTwoContinues) {
@@ -194,8 +194,8 @@ TEST(GameManager, FirstStartFollowsTheDeviceAndGivesTwoContinues) {
     env.writeResource("Lang/Common/english.txt", "STATUS_LIGHT_SINGLE_NAME\tSunbeam\n");
     env.gameManager().load();
     EXPECT_EQ(env.langUtils().getCurrentLang(), LangUtils::LANGUAGE::JAPANESE);
-    EXPECT_EQ(PrefUtils::loadLang(), LangUtils::LANGUAGE::JAPANESE);
-    EXPECT_EQ(PrefUtils::loadContinueCnt(), 2);
+    EXPECT_EQ(env.prefUtils().loadLang(), LangUtils::LANGUAGE::JAPANESE);
+    EXPECT_EQ(env.prefUtils().loadContinueCnt(), 2);
     ASSERT_EQ(env.gameManager().lightInfoList.size(), 5u);
     const char* order[] = {"LightNormal", "LightCross", "Light3way", "LightSignal", "LightFlare"};
     for (int i = 0; i < 5; ++i) EXPECT_EQ(env.gameManager().lightInfoList[i]->id, order[i]);
@@ -206,15 +206,15 @@ TEST(GameManager, FirstStartFollowsTheDeviceAndGivesTwoContinues) {
 
 TEST(GameManager, AfterTheTutorialTheStoredLanguageAndCountStay) {
     DataTestEnv env("ja");
-    PrefUtils::saveLang(LangUtils::LANGUAGE::KOREA);
+    env.prefUtils().saveLang(LangUtils::LANGUAGE::KOREA);
     env.gameManager().clearChapter("Chapter01", 1);
-    PrefUtils::saveContinueCnt(0);
+    env.prefUtils().saveContinueCnt(0);
     env.gameManager().load();
     EXPECT_EQ(env.langUtils().getCurrentLang(), LangUtils::LANGUAGE::KOREA);
-    EXPECT_EQ(PrefUtils::loadContinueCnt(), 0);
-    PrefUtils::saveContinueCnt(-4);  // a damaged count is restored to the default
+    EXPECT_EQ(env.prefUtils().loadContinueCnt(), 0);
+    env.prefUtils().saveContinueCnt(-4);  // a damaged count is restored to the default
     env.gameManager().load();
-    EXPECT_EQ(PrefUtils::loadContinueCnt(), GameDefine::CONTINUE_DEFAULT_CNT);
+    EXPECT_EQ(env.prefUtils().loadContinueCnt(), GameDefine::CONTINUE_DEFAULT_CNT);
 }
 
 TEST(GameManager, MissingOrBrokenChapterListLeavesItEmpty) {
@@ -244,14 +244,14 @@ TEST(GameManager, GoMainSceneResetsTheRunAndLoadsTheBattle) {
     env.gameManager().currentChapterClear = true;
     env.gameManager().currentChapterFirstClear = true;
     env.gameManager().currentSaveId = "mid";
-    PrefUtils::saveContinueCnt(-1);
+    env.prefUtils().saveContinueCnt(-1);
     env.gameManager().goMainScene();
     EXPECT_EQ(env.gameManager().continueRewardCnt, 0);
     EXPECT_FALSE(env.gameManager().continueFlg);
     EXPECT_FALSE(env.gameManager().currentChapterClear);
     EXPECT_FALSE(env.gameManager().currentChapterFirstClear);
     EXPECT_EQ(env.gameManager().currentSaveId, "");
-    EXPECT_EQ(PrefUtils::loadContinueCnt(), 0);
+    EXPECT_EQ(env.prefUtils().loadContinueCnt(), 0);
     EXPECT_EQ(env.langUtils().GetChapterText("S1"), "The gate creaks.");
     ASSERT_EQ(env.scenes.size(), 1u);
     EXPECT_EQ(env.scenes[0].first, "MainScene");

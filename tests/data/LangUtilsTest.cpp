@@ -143,14 +143,14 @@ TEST(LangUtils, ChineseFontFollowsTheStoredLanguage) {
         {LANGUAGE::ZH_TW, "font/NotoSansSC-Regular_subset"},
     };
     for (auto [lang, font] : cases) {
-        PrefUtils::saveLang(lang);
+        env.prefUtils().saveLang(lang);
         FakeText text;
         env.langUtils().applyFontForText(text);
         EXPECT_EQ(text.font, font) << static_cast<int>(lang);
     }
-    PrefUtils::saveLang(LANGUAGE::KOREA);
+    env.prefUtils().saveLang(LANGUAGE::KOREA);
     EXPECT_EQ(env.langUtils().fontPath(), "font/NotoSansCJK-Regular_subset");
-    PrefUtils::saveLang(LANGUAGE::ZH_TW);
+    env.prefUtils().saveLang(LANGUAGE::ZH_TW);
     EXPECT_EQ(env.langUtils().fontPath(), "font/NotoSansSC-Regular_subset");
 }
 
@@ -158,7 +158,7 @@ TEST(LangUtils, ButtonsTakeTheirFirstTextInTheTree) {
     DataTestEnv env;
     env.writeResource("Lang/Common/english.txt", "CONTINUE_BTN_YES\tWalk on\n");
     env.langUtils().Init(LANGUAGE::ENGLISH);
-    PrefUtils::saveLang(LANGUAGE::ZH_CN);
+    env.prefUtils().saveLang(LANGUAGE::ZH_CN);
     engine::Engine world;
     engine::GameObject* button = world.createObject("btnYes");
     engine::GameObject* label = world.createObject("Text", &button->transform());

@@ -34,8 +34,8 @@ TEST(TrophyUtils, StartTakesTheEquippedUmbrella) {
     DataTestEnv env;
     const std::tuple<int, int, int> cases[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 2}, {1, 1, 1}};
     for (auto [a, b, umb] : cases) {
-        PrefUtils::saveUmb_A_Equip(a);
-        PrefUtils::saveUmb_B_Equip(b);
+        env.prefUtils().saveUmb_A_Equip(a);
+        env.prefUtils().saveUmb_B_Equip(b);
         env.trophyUtils().startGamePlayResult("Chapter02", 2);
         ASSERT_TRUE(env.trophyUtils().gamePlayResult);
         EXPECT_EQ(env.trophyUtils().gamePlayResult->umb, umb);
@@ -70,12 +70,12 @@ TEST(TrophyUtils, ClampBounds) {
 TEST(TrophyUtils, ClearsKeepTheBestOfEachCounter) {
     DataTestEnv env;
     clearWith(env, "Chapter03", false, {2, 0, 0, 5, 0, 0, 1});
-    EXPECT_EQ(PrefUtils::loadChapterResult("Chapter03", 1), "2_0_0_5_0_0_1");
+    EXPECT_EQ(env.prefUtils().loadChapterResult("Chapter03", 1), "2_0_0_5_0_0_1");
     clearWith(env, "Chapter03", false, {0, 3, 1, 9, 0, 0, 0});
-    EXPECT_EQ(PrefUtils::loadChapterResult("Chapter03", 1), "0_0_0_5_0_0_0");
-    EXPECT_EQ(PrefUtils::loadChapterResult("Chapter03", 2), "");  // hard mode untouched
+    EXPECT_EQ(env.prefUtils().loadChapterResult("Chapter03", 1), "0_0_0_5_0_0_0");
+    EXPECT_EQ(env.prefUtils().loadChapterResult("Chapter03", 2), "");  // hard mode untouched
     clearWith(env, "Chapter03", true, {4, 4, 2, 4, 4, 4, 4});
-    EXPECT_EQ(PrefUtils::loadChapterResult("Chapter03", 2), "4_4_2_4_4_4_4");
+    EXPECT_EQ(env.prefUtils().loadChapterResult("Chapter03", 2), "4_4_2_4_4_4_4");
 }
 
 TEST(TrophyUtils, AClearWithoutItsOwnRunRecordKeepsTheStoredResult) {
@@ -88,7 +88,7 @@ TEST(TrophyUtils, AClearWithoutItsOwnRunRecordKeepsTheStoredResult) {
     env.trophyUtils().saveClearResult(false);  // another chapter's record
     env.trophyUtils().startGamePlayResult("Chapter02", 2);
     env.trophyUtils().saveClearResult(false);  // the other mode's record
-    EXPECT_EQ(PrefUtils::loadChapterResult("Chapter02", 1), "1_0_0_2_0_0_0");
+    EXPECT_EQ(env.prefUtils().loadChapterResult("Chapter02", 1), "1_0_0_2_0_0_0");
 }
 
 TEST(TrophyUtils, LoadGamePlay) {
@@ -125,19 +125,19 @@ TEST(TrophyUtils, TrophyChecks) {
     EXPECT_EQ(untouched.continueNumMax, 0);  // absent limit demands zero
 
     EXPECT_FALSE(env.trophyUtils().checkTrophy(untouched, "Chapter02"));  // no result yet
-    PrefUtils::saveChapterResult("Chapter02", 1, "0_0_0_0_0_0_0");
+    env.prefUtils().saveChapterResult("Chapter02", 1, "0_0_0_0_0_0_0");
     EXPECT_TRUE(env.trophyUtils().checkTrophy(untouched, "Chapter02"));
-    PrefUtils::saveChapterResult("Chapter02", 1, "0_0_0_0_0_0_1");
+    env.prefUtils().saveChapterResult("Chapter02", 1, "0_0_0_0_0_0_1");
     EXPECT_FALSE(env.trophyUtils().checkTrophy(untouched, "Chapter02"));
 
     // One knock-down in the first chapter is forgiven.
-    PrefUtils::saveChapterResult("Chapter01", 1, "1_0_0_0_0_0_0");
+    env.prefUtils().saveChapterResult("Chapter01", 1, "1_0_0_0_0_0_0");
     EXPECT_TRUE(env.trophyUtils().checkTrophy(untouched, "Chapter01"));
-    PrefUtils::saveChapterResult("Chapter01", 1, "2_0_0_0_0_0_0");
+    env.prefUtils().saveChapterResult("Chapter01", 1, "2_0_0_0_0_0_0");
     EXPECT_FALSE(env.trophyUtils().checkTrophy(untouched, "Chapter01"));
 
     EXPECT_FALSE(env.trophyUtils().checkTrophy(anyHard, "Chapter05"));
-    PrefUtils::saveChapterResult("Chapter05", 2, "99_99_2_99_99_99_99");
+    env.prefUtils().saveChapterResult("Chapter05", 2, "99_99_2_99_99_99_99");
     EXPECT_TRUE(env.trophyUtils().checkTrophy(anyHard, "Chapter05"));
 }
 
