@@ -146,32 +146,35 @@ void GameRuntime::applyLanguage() {
 }
 
 void GameRuntime::startGame() {
-    gameState_->gameManager().load();
+    GameManager& manager = gameState_->gameManager();
+    manager.load();
     applyLanguage();
-    gameState_->gameManager().addPlayCnt();
+    manager.addPlayCnt();
     engine_.loadSceneNow(engine_.scenes().has("ChapterScene") ? "ChapterScene" : "MainScene");
 }
 
 void GameRuntime::startBattle(const std::string& chapterId, bool hard, const std::string& saveId) {
-    gameState_->gameManager().load();
+    GameManager& manager = gameState_->gameManager();
+    TrophyUtils& trophies = gameState_->trophyUtils();
+    manager.load();
     applyLanguage();
-    for (const auto& c : gameState_->gameManager().chapterList.chapterInfoList) {
-        if (c.chapterId == chapterId) gameState_->gameManager().currentChapterInfo = c;
+    for (const auto& c : manager.chapterList.chapterInfoList) {
+        if (c.chapterId == chapterId) manager.currentChapterInfo = c;
     }
-    if (gameState_->gameManager().currentChapterInfo.chapterId != chapterId) {
+    if (manager.currentChapterInfo.chapterId != chapterId) {
         // Not in the list: play it by id all the same (a chapter file given from elsewhere).
-        gameState_->gameManager().currentChapterInfo = ChapterInfo();
-        gameState_->gameManager().currentChapterInfo.chapterId = chapterId;
+        manager.currentChapterInfo = ChapterInfo();
+        manager.currentChapterInfo.chapterId = chapterId;
     }
-    gameState_->gameManager().modeHard = hard;
+    manager.modeHard = hard;
     const int mode = hard ? TrophyUtils::MODE_HARD : TrophyUtils::MODE_NORMAL;
-    const auto& record = gameState_->trophyUtils().gamePlayResult;
+    const auto& record = trophies.gamePlayResult;
     if (saveId.empty() || !record || record->chapterId != chapterId || record->mode != mode) {
-        gameState_->trophyUtils().startGamePlayResult(chapterId, mode);
+        trophies.startGamePlayResult(chapterId, mode);
     }
-    if (!saveId.empty()) gameState_->trophyUtils().cntContinue();
-    gameState_->gameManager().goMainScene();
-    if (!saveId.empty()) gameState_->gameManager().currentSaveId = saveId;
+    if (!saveId.empty()) trophies.cntContinue();
+    manager.goMainScene();
+    if (!saveId.empty()) manager.currentSaveId = saveId;
 }
 
 void GameRuntime::suspend() {

@@ -48,29 +48,28 @@ void BattleEndings::goGameover() {
 }
 
 void BattleEndings::gameClear() {
+    GameManager& manager = director_.sharedState().gameManager();
     saveClear();
     std::string route = clearRoute();
-    engine::Trace::to(
-        director_.engine(), "clear",
-        {{"chapterId", director_.sharedState().gameManager().currentChapterInfo.chapterId},
-         {"hard", director_.sharedState().gameManager().modeHard},
-         {"route", route}});
+    engine::Trace::to(director_.engine(), "clear",
+                      {{"chapterId", manager.currentChapterInfo.chapterId},
+                       {"hard", manager.modeHard},
+                       {"route", route}});
     takeRoute(route);
 }
 
 void BattleEndings::saveClear() {
-    const std::string& chapterId =
-        director_.sharedState().gameManager().currentChapterInfo.chapterId;
-    director_.sharedState().trophyUtils().saveClearResult(
-        director_.sharedState().gameManager().modeHard);
+    GameManager& manager = director_.sharedState().gameManager();
+    const std::string& chapterId = manager.currentChapterInfo.chapterId;
+    director_.sharedState().trophyUtils().saveClearResult(manager.modeHard);
     gameFinish();
-    director_.sharedState().gameManager().userSendFlg = true;
+    manager.userSendFlg = true;
     if (director_.sharedState().prefUtils().loadChapterClearRank(chapterId) == 0)
-        director_.sharedState().gameManager().currentChapterFirstClear = true;
-    if (director_.sharedState().gameManager().modeHard) {
-        director_.sharedState().gameManager().currentHardChapterClearSave(1);
+        manager.currentChapterFirstClear = true;
+    if (manager.modeHard) {
+        manager.currentHardChapterClearSave(1);
     } else {
-        director_.sharedState().gameManager().currentChapterClearSave(1);
+        manager.currentChapterClearSave(1);
     }
 }
 

@@ -37,14 +37,15 @@ void BattleTimeline::step(float dt) {
 }
 
 void BattleTimeline::takeEvent() {
+    GameManager& manager = director_.sharedState().gameManager();
     const auto& events = director_.currentChapterInfo->eventInfoList;
     if (eventIndex < static_cast<int>(events.size())) {
         currentEventInfo = &events[static_cast<size_t>(eventIndex)];
         if (!currentEventInfo->saveId.empty() &&
-            currentEventInfo->saveId != director_.sharedState().gameManager().currentSaveId) {
-            director_.sharedState().gameManager().currentSaveId = currentEventInfo->saveId;
+            currentEventInfo->saveId != manager.currentSaveId) {
+            manager.currentSaveId = currentEventInfo->saveId;
             engine::Trace::to(director_.engine(), "checkpoint",
-                              {{"saveId", director_.sharedState().gameManager().currentSaveId}});
+                              {{"saveId", manager.currentSaveId}});
         }
     } else {
         director_.gameClear();

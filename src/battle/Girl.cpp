@@ -100,12 +100,13 @@ void Girl::start() {
 // Umbrella A (blue) doubles her life and healing, umbrella B (red) triples them; without a
 // shop umbrella she keeps the plain one and the template's life.
 void Girl::applyUmbrella() {
+    PrefUtils& prefs = gameState(engine()).prefUtils();
     const UmbrellaLook* look = &LOOK_PLAIN;
-    if (gameState(engine()).prefUtils().loadUmb_A_Equip()) {
+    if (prefs.loadUmb_A_Equip()) {
         maxHp *= 2;
         curePoint = 2;
         look = &LOOK_A;
-    } else if (gameState(engine()).prefUtils().loadUmb_B_Equip()) {
+    } else if (prefs.loadUmb_B_Equip()) {
         maxHp *= 3;
         curePoint = 3;
         look = &LOOK_B;

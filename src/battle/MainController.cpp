@@ -95,26 +95,28 @@ bool MainController::isHeld() const {
 }
 
 void MainController::start() {
+    GameManager& manager = sharedState().gameManager();
+    PrefUtils& prefs = sharedState().prefUtils();
+    LangUtils& lang = sharedState().langUtils();
     // 1: the title only shows while a game-over screenshot is taken.
     showLogo(false);
     if (textLogo) {
-        sharedState().langUtils().applyLangForText(*textLogo, LangUtils::KEY::MAIN_APP_TITLE);
-        sharedState().langUtils().applyFontForText(*textLogo);
+        lang.applyLangForText(*textLogo, LangUtils::KEY::MAIN_APP_TITLE);
+        lang.applyFontForText(*textLogo);
     }
-    if (textStory) sharedState().langUtils().applyFontForText(*textStory);
+    if (textStory) lang.applyFontForText(*textStory);
     // 2
-    sharedState().gameManager().initLightInfoUsed();
-    if (!sharedState().gameManager().lightInfoList.empty()) {
-        sharedState().gameManager().currentLightInfo =
-            sharedState().gameManager().lightInfoList.front();
+    manager.initLightInfoUsed();
+    if (!manager.lightInfoList.empty()) {
+        manager.currentLightInfo = manager.lightInfoList.front();
     }
     // 3
-    loadChapter(sharedState().gameManager().currentChapterInfo.chapterId);
+    loadChapter(manager.currentChapterInfo.chapterId);
     if (!currentChapterInfo) return;  // routed back to chapter select
     if (soundController) soundController->loadChapterSound(*currentChapterInfo);
     // 4
-    sharedState().gameManager().currentChapterClear = false;
-    sharedState().gameManager().battleFlg = false;
+    manager.currentChapterClear = false;
+    manager.battleFlg = false;
     gameState = GameState::GamePlay;
     timeline_->begin();
     // 5
@@ -133,7 +135,7 @@ void MainController::start() {
     // 8
     if (soundController && soundController->bgmStage01) soundController->bgmStage01->play();
     // 9
-    if (!sharedState().gameManager().currentSaveId.empty()) skipEvent();
+    if (!manager.currentSaveId.empty()) skipEvent();
     // 10
     show(btnPause, false);
     show(btnQuick, false);
@@ -144,15 +146,17 @@ void MainController::start() {
     show(helpGirlImg, false);
     show(goEffectThunder, false);
     // 11
-    if (sharedState().gameManager().isTutorial() && girl) {
+    if (manager.isTutorial() && girl) {
         girl->maxHp *= 2;
         girl->fullCare();
     }
     // 12
-    sharedState().prefUtils().saveStartCnt(sharedState().prefUtils().loadStartCnt() + 1);
+    prefs.saveStartCnt(prefs.loadStartCnt() + 1);
 }
 
 void MainController::loadChapter(const std::string& chapterId) {
+    GameManager& manager = sharedState().gameManager();
+    LangUtils& lang = sharedState().langUtils();
     auto* store = engine().services().find<engine::ResourceStore>();
     auto text = store ? store->text(ChapterInfo::resourcePath(chapterId)) : nullptr;
     try {
@@ -167,12 +171,10 @@ void MainController::loadChapter(const std::string& chapterId) {
     }
     engine().instantiate("Prefab/Stage/" + currentChapterInfo->stageGround, {0, 0, 0});
     if (statusPanel && statusPanel->textChapter) {
-        sharedState().langUtils().applyLangForText(
-            *statusPanel->textChapter, sharedState().gameManager().currentChapterInfo.no);
-        if (sharedState().gameManager().modeHard) {
-            statusPanel->textChapter->setText(
-                statusPanel->textChapter->text() + "  " +
-                sharedState().langUtils().Get(LangUtils::KEY::CHAPTER_MODE_HARD));
+        lang.applyLangForText(*statusPanel->textChapter, manager.currentChapterInfo.no);
+        if (manager.modeHard) {
+            statusPanel->textChapter->setText(statusPanel->textChapter->text() + "  " +
+                                              lang.Get(LangUtils::KEY::CHAPTER_MODE_HARD));
         }
         statusPanel->textChapter->gameObject()->setActive(true);
     }

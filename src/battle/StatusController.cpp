@@ -97,7 +97,9 @@ void StatusController::reload() {
 }
 
 void StatusController::selectSunLight(int index, LightItem* lightItem) {
-    const auto& list = gameState(engine()).gameManager().lightInfoList;
+    GameManager& manager = gameState(engine()).gameManager();
+    LangUtils& lang = gameState(engine()).langUtils();
+    const auto& list = manager.lightInfoList;
     if (index < 0 || index >= static_cast<int>(list.size()) || !lightItem) return;
     if (selectLightItem && selectLightItem != lightItem) {
         if (selectLightItem->btnRace) {
@@ -117,37 +119,36 @@ void StatusController::selectSunLight(int index, LightItem* lightItem) {
     const LightInfo& info = *selectLightInfo;
     if (textLightName) textLightName->setText(getLightNameWithLang(info.id));
     std::string timePart =
-        gameState(engine()).langUtils().Get(LangUtils::KEY::STATUS_MSG_LIGHT_TIME) + ":" +
-        (info.time <= 0
-             ? gameState(engine()).langUtils().Get(LangUtils::KEY::STATUS_MSG_LIGHT_TIME_INFINITY)
-             : std::to_string(info.time));
+        lang.Get(LangUtils::KEY::STATUS_MSG_LIGHT_TIME) + ":" +
+        (info.time <= 0 ? lang.Get(LangUtils::KEY::STATUS_MSG_LIGHT_TIME_INFINITY)
+                        : std::to_string(info.time));
     if (textLightDetail) {
-        textLightDetail->setText(
-            getLightDetailWithLang(info.id) + "\n(" +
-            gameState(engine()).langUtils().Get(LangUtils::KEY::STATUS_MSG_LIGHT_SPEED) + ":" +
-            shortest(info.speed) + "   " +
-            gameState(engine()).langUtils().Get(LangUtils::KEY::STATUS_MSG_LIGHT_ATTACK) + ":" +
-            std::to_string(info.attack) + "   " + timePart + ")");
+        textLightDetail->setText(getLightDetailWithLang(info.id) + "\n(" +
+                                 lang.Get(LangUtils::KEY::STATUS_MSG_LIGHT_SPEED) + ":" +
+                                 shortest(info.speed) + "   " +
+                                 lang.Get(LangUtils::KEY::STATUS_MSG_LIGHT_ATTACK) + ":" +
+                                 std::to_string(info.attack) + "   " + timePart + ")");
     }
     int n = gameState(engine()).prefUtils().loadLightCnt(info.id);
-    bool affordable = gameState(engine()).gameManager().getMoney() >= info.money || n > 0;
+    bool affordable = manager.getMoney() >= info.money || n > 0;
     if (buttonOpen) buttonOpen->setInteractable(affordable);
     changeButtonAndTextColor(affordable ? engine::Color::white() : GRAY);
 }
 
 void StatusController::openLight() {
+    GameManager& manager = gameState(engine()).gameManager();
+    PrefUtils& prefs = gameState(engine()).prefUtils();
     if (!selectLightInfo) return;
     const LightInfo& info = *selectLightInfo;
-    int n = gameState(engine()).prefUtils().loadLightCnt(info.id);
+    int n = prefs.loadLightCnt(info.id);
     if (n > 0) {
-        gameState(engine()).prefUtils().saveLightCnt(info.id, n - 1);
-        gameState(engine()).prefUtils().save();
+        prefs.saveLightCnt(info.id, n - 1);
+        prefs.save();
     } else {
-        int before = gameState(engine()).gameManager().getMoney();
-        gameState(engine()).gameManager().subMoney(info.money);
-        if (gameState(engine()).gameManager().getMoney() != before)
-            engine::Trace::to(engine(), "money",
-                              {{"value", gameState(engine()).gameManager().getMoney()}});
+        int before = manager.getMoney();
+        manager.subMoney(info.money);
+        if (manager.getMoney() != before)
+            engine::Trace::to(engine(), "money", {{"value", manager.getMoney()}});
     }
     if (mainController && mainController->statusPanel)
         mainController->statusPanel->updateTextMoneyAnime(false);
@@ -155,7 +156,7 @@ void StatusController::openLight() {
         if (auto* img = selectLightItem->btnRace->gameObject()->getComponent<engine::Image>())
             img->setColor(YELLOW);
     }
-    gameState(engine()).gameManager().currentLightInfo = selectLightInfo;
+    manager.currentLightInfo = selectLightInfo;
     if (buttonOpen) buttonOpen->gameObject()->setActive(false);
     close();
 }

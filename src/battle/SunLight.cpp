@@ -58,12 +58,12 @@ void SunLight::update() {
 // Back to the normal light; the player has to buy this one again. The expired light stops
 // for good so it cannot run out a second time while the switch replaces it.
 void SunLight::expire() {
+    GameManager& manager = gameState(engine()).gameManager();
     stopFlg = true;
-    if (gameState(engine()).gameManager().lightInfoList.empty()) {
+    if (manager.lightInfoList.empty()) {
         engine::Log::line("light ran out but no light list is loaded");
     } else {
-        gameState(engine()).gameManager().currentLightInfo =
-            gameState(engine()).gameManager().lightInfoList.front();
+        manager.currentLightInfo = manager.lightInfoList.front();
     }
     sun->changeLaceAndRotate(true);
 }

@@ -22,13 +22,14 @@ std::string chapterId(int n) {
 
 TEST(GameManager, StartsWithTheStateOfAFreshProcess) {
     DataTestEnv env;
-    EXPECT_TRUE(env.gameManager().userSendFlg);
-    EXPECT_TRUE(env.gameManager().checkMailFlg);
-    EXPECT_FALSE(env.gameManager().modeHard);
-    EXPECT_FALSE(env.gameManager().battleFlg);
-    EXPECT_EQ(env.gameManager().currentSaveId, "");
-    EXPECT_EQ(env.gameManager().currentLightInfo, nullptr);
-    EXPECT_EQ(env.gameManager().continueRewardCnt, 0);
+    GameManager& manager = env.gameManager();
+    EXPECT_TRUE(manager.userSendFlg);
+    EXPECT_TRUE(manager.checkMailFlg);
+    EXPECT_FALSE(manager.modeHard);
+    EXPECT_FALSE(manager.battleFlg);
+    EXPECT_EQ(manager.currentSaveId, "");
+    EXPECT_EQ(manager.currentLightInfo, nullptr);
+    EXPECT_EQ(manager.continueRewardCnt, 0);
 }
 
 TEST(GameManager, MoneyStaysWithinItsRange) {
@@ -80,37 +81,39 @@ TEST(GameManager, ClearedPrefixCounts) {
     };
     for (const auto& c : cases) {
         DataTestEnv env;
+        GameManager& manager = env.gameManager();
         env.writeResource("Chapter/chapterList.json", SEVEN_CHAPTERS);
-        env.gameManager().loadChapterList();
-        for (int n : c.normal) env.gameManager().clearChapter(chapterId(n), 1);
-        for (int n : c.hard) env.gameManager().clearHardChapter(chapterId(n), 1);
-        EXPECT_EQ(env.gameManager().clearChapterIndexNormal(), c.normalCount);
-        EXPECT_EQ(env.gameManager().clearChapterIndexHard(), c.hardCount);
+        manager.loadChapterList();
+        for (int n : c.normal) manager.clearChapter(chapterId(n), 1);
+        for (int n : c.hard) manager.clearHardChapter(chapterId(n), 1);
+        EXPECT_EQ(manager.clearChapterIndexNormal(), c.normalCount);
+        EXPECT_EQ(manager.clearChapterIndexHard(), c.hardCount);
     }
 }
 
 TEST(GameManager, ClearRanksAndTheirTests) {
     DataTestEnv env;
-    EXPECT_TRUE(env.gameManager().isTutorial());
-    EXPECT_FALSE(env.gameManager().isHardOpened());
-    env.gameManager().clearChapter("Chapter01", 1);
-    EXPECT_FALSE(env.gameManager().isTutorial());
-    env.gameManager().clearHardChapter("Chapter07", 1);
-    EXPECT_FALSE(env.gameManager().isHardOpened());  // only the normal clear opens hard mode
-    env.gameManager().clearChapter("Chapter07", 3);  // any rank but 0 counts
-    EXPECT_TRUE(env.gameManager().isHardOpened());
+    GameManager& manager = env.gameManager();
+    EXPECT_TRUE(manager.isTutorial());
+    EXPECT_FALSE(manager.isHardOpened());
+    manager.clearChapter("Chapter01", 1);
+    EXPECT_FALSE(manager.isTutorial());
+    manager.clearHardChapter("Chapter07", 1);
+    EXPECT_FALSE(manager.isHardOpened());  // only the normal clear opens hard mode
+    manager.clearChapter("Chapter07", 3);  // any rank but 0 counts
+    EXPECT_TRUE(manager.isHardOpened());
 
-    env.gameManager().currentChapterInfo.chapterId = "Chapter04";
-    env.gameManager().modeHard = true;
-    env.gameManager().currentHardChapterClearSave(1);
-    EXPECT_TRUE(env.gameManager().currentChapterClear);
-    EXPECT_TRUE(env.gameManager().isClearHardChapter("Chapter04"));
-    EXPECT_FALSE(env.gameManager().isClearChapter("Chapter04"));
+    manager.currentChapterInfo.chapterId = "Chapter04";
+    manager.modeHard = true;
+    manager.currentHardChapterClearSave(1);
+    EXPECT_TRUE(manager.currentChapterClear);
+    EXPECT_TRUE(manager.isClearHardChapter("Chapter04"));
+    EXPECT_FALSE(manager.isClearChapter("Chapter04"));
     // The argument is not looked at: the current chapter in the current mode is.
-    EXPECT_TRUE(env.gameManager().isClearCurrentModeChapter("Chapter06"));
-    env.gameManager().modeHard = false;
-    EXPECT_FALSE(env.gameManager().isClearCurrentModeChapter("Chapter01"));
-    env.gameManager().currentChapterClearSave(1);
+    EXPECT_TRUE(manager.isClearCurrentModeChapter("Chapter06"));
+    manager.modeHard = false;
+    EXPECT_FALSE(manager.isClearCurrentModeChapter("Chapter01"));
+    manager.currentChapterClearSave(1);
     EXPECT_EQ(env.prefUtils().loadChapterClearRank("Chapter04"), 1);
 }
 
@@ -173,84 +176,92 @@ TEST(GameManager, DayNumbers) {
 
 TEST(GameManager, CountersGrowByOne) {
     DataTestEnv env;
-    env.gameManager().addPlayCnt();
-    env.gameManager().addPlayCnt();
-    env.gameManager().addStartCnt();
-    env.gameManager().addEndlessCnt();
-    env.gameManager().addReviewCnt();
-    env.prefUtils().saveGiftGetSumCnt(10);
-    env.gameManager().addGiftGetCnt();
-    EXPECT_EQ(env.prefUtils().loadPlayCnt(), 2);
-    EXPECT_EQ(env.prefUtils().loadStartCnt(), 1);
-    EXPECT_EQ(env.prefUtils().loadEndlessCnt(), 1);
-    EXPECT_EQ(env.prefUtils().loadReviewClicked(), 1);
-    EXPECT_EQ(env.prefUtils().loadGiftGetCnt(), 1);
-    EXPECT_EQ(env.prefUtils().loadGiftGetSumCnt(), 11);
+    PrefUtils& prefs = env.prefUtils();
+    GameManager& manager = env.gameManager();
+    manager.addPlayCnt();
+    manager.addPlayCnt();
+    manager.addStartCnt();
+    manager.addEndlessCnt();
+    manager.addReviewCnt();
+    prefs.saveGiftGetSumCnt(10);
+    manager.addGiftGetCnt();
+    EXPECT_EQ(prefs.loadPlayCnt(), 2);
+    EXPECT_EQ(prefs.loadStartCnt(), 1);
+    EXPECT_EQ(prefs.loadEndlessCnt(), 1);
+    EXPECT_EQ(prefs.loadReviewClicked(), 1);
+    EXPECT_EQ(prefs.loadGiftGetCnt(), 1);
+    EXPECT_EQ(prefs.loadGiftGetSumCnt(), 11);
 }
 
 TEST(GameManager, FirstStartFollowsTheDeviceAndGivesTwoContinues) {
     DataTestEnv env("ja-JP");
+    GameManager& manager = env.gameManager();
     env.writeResource("Chapter/chapterList.json", SEVEN_CHAPTERS);
     env.writeResource("Lang/Common/english.txt", "STATUS_LIGHT_SINGLE_NAME\tSunbeam\n");
-    env.gameManager().load();
+    manager.load();
     EXPECT_EQ(env.langUtils().getCurrentLang(), LangUtils::LANGUAGE::JAPANESE);
     EXPECT_EQ(env.prefUtils().loadLang(), LangUtils::LANGUAGE::JAPANESE);
     EXPECT_EQ(env.prefUtils().loadContinueCnt(), 2);
-    ASSERT_EQ(env.gameManager().lightInfoList.size(), 5u);
+    ASSERT_EQ(manager.lightInfoList.size(), 5u);
     const char* order[] = {"LightNormal", "LightCross", "Light3way", "LightSignal", "LightFlare"};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(env.gameManager().lightInfoList[i]->id, order[i]);
-    EXPECT_EQ(env.gameManager().currentLightInfo, env.gameManager().lightInfoList[0]);
-    EXPECT_EQ(env.gameManager().currentLightInfo->name, "Sunbeam");  // Japanese file missing
-    EXPECT_EQ(env.gameManager().chapterList.chapterInfoList.size(), 7u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(manager.lightInfoList[i]->id, order[i]);
+    EXPECT_EQ(manager.currentLightInfo, manager.lightInfoList[0]);
+    EXPECT_EQ(manager.currentLightInfo->name, "Sunbeam");  // Japanese file missing
+    EXPECT_EQ(manager.chapterList.chapterInfoList.size(), 7u);
 }
 
 TEST(GameManager, AfterTheTutorialTheStoredLanguageAndCountStay) {
     DataTestEnv env("ja");
-    env.prefUtils().saveLang(LangUtils::LANGUAGE::KOREA);
-    env.gameManager().clearChapter("Chapter01", 1);
-    env.prefUtils().saveContinueCnt(0);
-    env.gameManager().load();
+    PrefUtils& prefs = env.prefUtils();
+    GameManager& manager = env.gameManager();
+    prefs.saveLang(LangUtils::LANGUAGE::KOREA);
+    manager.clearChapter("Chapter01", 1);
+    prefs.saveContinueCnt(0);
+    manager.load();
     EXPECT_EQ(env.langUtils().getCurrentLang(), LangUtils::LANGUAGE::KOREA);
-    EXPECT_EQ(env.prefUtils().loadContinueCnt(), 0);
-    env.prefUtils().saveContinueCnt(-4);  // a damaged count is restored to the default
-    env.gameManager().load();
-    EXPECT_EQ(env.prefUtils().loadContinueCnt(), GameDefine::CONTINUE_DEFAULT_CNT);
+    EXPECT_EQ(prefs.loadContinueCnt(), 0);
+    prefs.saveContinueCnt(-4);  // a damaged count is restored to the default
+    manager.load();
+    EXPECT_EQ(prefs.loadContinueCnt(), GameDefine::CONTINUE_DEFAULT_CNT);
 }
 
 TEST(GameManager, MissingOrBrokenChapterListLeavesItEmpty) {
     DataTestEnv env;
-    env.gameManager().loadChapterList();
-    EXPECT_TRUE(env.gameManager().chapterList.chapterInfoList.empty());
+    GameManager& manager = env.gameManager();
+    manager.loadChapterList();
+    EXPECT_TRUE(manager.chapterList.chapterInfoList.empty());
     env.writeResource("Chapter/chapterList.json", R"({"chapterInfoList":[{"chapterId":7}]})");
-    env.gameManager().loadChapterList();
-    EXPECT_TRUE(env.gameManager().chapterList.chapterInfoList.empty());
+    manager.loadChapterList();
+    EXPECT_TRUE(manager.chapterList.chapterInfoList.empty());
     EXPECT_EQ(env.log().count("chapterInfoList[0].chapterId"), 1);
 }
 
 TEST(GameManager, LightUseMarksAreClearedTogether) {
     DataTestEnv env;
-    env.gameManager().load();
-    for (auto& light : env.gameManager().lightInfoList) light->used = true;
-    env.gameManager().initLightInfoUsed();
-    for (auto& light : env.gameManager().lightInfoList) EXPECT_FALSE(light->used) << light->id;
+    GameManager& manager = env.gameManager();
+    manager.load();
+    for (auto& light : manager.lightInfoList) light->used = true;
+    manager.initLightInfoUsed();
+    for (auto& light : manager.lightInfoList) EXPECT_FALSE(light->used) << light->id;
 }
 
 TEST(GameManager, GoMainSceneResetsTheRunAndLoadsTheBattle) {
     DataTestEnv env;
+    GameManager& manager = env.gameManager();
     env.writeResource("Lang/Chapter/Chapter02/english.txt", "S1\tThe gate creaks.\n");
-    env.gameManager().currentChapterInfo.chapterId = "Chapter02";
-    env.gameManager().continueRewardCnt = 3;
-    env.gameManager().continueFlg = true;
-    env.gameManager().currentChapterClear = true;
-    env.gameManager().currentChapterFirstClear = true;
-    env.gameManager().currentSaveId = "mid";
+    manager.currentChapterInfo.chapterId = "Chapter02";
+    manager.continueRewardCnt = 3;
+    manager.continueFlg = true;
+    manager.currentChapterClear = true;
+    manager.currentChapterFirstClear = true;
+    manager.currentSaveId = "mid";
     env.prefUtils().saveContinueCnt(-1);
-    env.gameManager().goMainScene();
-    EXPECT_EQ(env.gameManager().continueRewardCnt, 0);
-    EXPECT_FALSE(env.gameManager().continueFlg);
-    EXPECT_FALSE(env.gameManager().currentChapterClear);
-    EXPECT_FALSE(env.gameManager().currentChapterFirstClear);
-    EXPECT_EQ(env.gameManager().currentSaveId, "");
+    manager.goMainScene();
+    EXPECT_EQ(manager.continueRewardCnt, 0);
+    EXPECT_FALSE(manager.continueFlg);
+    EXPECT_FALSE(manager.currentChapterClear);
+    EXPECT_FALSE(manager.currentChapterFirstClear);
+    EXPECT_EQ(manager.currentSaveId, "");
     EXPECT_EQ(env.prefUtils().loadContinueCnt(), 0);
     EXPECT_EQ(env.langUtils().GetChapterText("S1"), "The gate creaks.");
     ASSERT_EQ(env.scenes.size(), 1u);
@@ -267,17 +278,18 @@ TEST(GameManager, BossShortcutStartsAtTheBossCheckpoint) {
 
 TEST(GameManager, GameOverShare) {
     DataTestEnv env;
+    GameManager& manager = env.gameManager();
     env.writeResource("Lang/Common/english.txt", "SHARE_HASHTAG\t#Brellith\n");
     env.langUtils().Init(LangUtils::LANGUAGE::ENGLISH);
     env.gameSettings().URL_BRELLITH_LANDING = "https://land";
     env.gameSettings().URL_BRELLITH_BLOG = "https://blog";
 
-    env.gameManager().currentChapterInfo.chapterId = "Chapter03";
-    EXPECT_TRUE(env.gameManager().isShareGameoverWithChapture());
-    env.gameManager().shareGameover();
-    env.gameManager().currentChapterInfo.chapterId = "Chapter07";
-    EXPECT_FALSE(env.gameManager().isShareGameoverWithChapture());
-    env.gameManager().shareGameover();
+    manager.currentChapterInfo.chapterId = "Chapter03";
+    EXPECT_TRUE(manager.isShareGameoverWithChapture());
+    manager.shareGameover();
+    manager.currentChapterInfo.chapterId = "Chapter07";
+    EXPECT_FALSE(manager.isShareGameoverWithChapture());
+    manager.shareGameover();
 
     ASSERT_EQ(env.shares.size(), 2u);
     EXPECT_EQ(env.shares[0].text,
