@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -25,6 +26,9 @@ constexpr int SPRITES = 200;
 constexpr int BEAMS = 50;
 constexpr int BULLETS = 50;
 const char* const LAYERS[] = {"Background", "Enemy", "Girl", "Sun", "Effect"};
+const std::vector<std::string> BENCH_LAYERS{"Background", "Default", "Enemy", "Girl",
+                                            "Sun",        "Light",   "Effect"};
+constexpr DesignSize BENCH_DESIGN{1136, 640};
 
 std::vector<uint32_t> dummyPixels(int w, int h) {
     std::vector<uint32_t> px(static_cast<size_t>(w) * h);
@@ -74,7 +78,9 @@ void BM_RenderFrameNull(benchmark::State& state) {
     renderer.setRecording(false);
     TextureCache textures(renderer, nullptr);
     RenderSystem system(renderer, textures);
+    system.setSortingLayers(BENCH_LAYERS);
     Engine engine;
+    engine.setDesignSize(BENCH_DESIGN);
     system.install(engine);
     populate(engine, textures, renderer);
     for (auto _ : state) system.render(engine);
@@ -91,7 +97,9 @@ void renderOnSdl(benchmark::State& state, const char* driver) {
         return;
     }
     SDL_SetHint(SDL_HINT_RENDER_DRIVER, driver);
-    auto app = SdlApp::open();
+    SdlApp::Options window;
+    window.design = BENCH_DESIGN;
+    auto app = SdlApp::open(window);
     auto renderer = app ? app->createRenderer() : nullptr;
     if (!renderer) {
         state.SkipWithError("no SDL renderer");
@@ -100,7 +108,9 @@ void renderOnSdl(benchmark::State& state, const char* driver) {
     state.SetLabel(renderer->driverName());
     TextureCache textures(*renderer, nullptr);
     RenderSystem system(*renderer, textures);
+    system.setSortingLayers(BENCH_LAYERS);
     Engine engine;
+    engine.setDesignSize(BENCH_DESIGN);
     system.install(engine);
     populate(engine, textures, *renderer);
     for (auto _ : state) system.render(engine);  // composes and presents

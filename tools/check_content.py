@@ -46,30 +46,6 @@ MUSIC = (".ogg",)
 EVENT_TYPES = {100: "Enemy", 200: "Story", 300: "Trigger", 400: "Sound", 500: "Boss"}
 TRIGGER_EVENT = 300
 
-# EventEnemy.EnemyId: value -> (name, template under Prefab/Enemy/).
-ENEMIES = {
-    1: ("Akuma", "EnemyAkuma"),
-    2: ("Bat", "EnemyBat"),
-    2000: ("Butler", "EnemyButler"),
-    2001: ("Batfat", "EnemyBatfat"),
-    2002: ("Mouse", "EnemyMouse"),
-    3000: ("Father", "EnemyFather"),
-    4000: ("WalfBoss", "EnemyWalfBoss"),
-    4001: ("Dog", "EnemyDog"),
-    4002: ("Walf", "EnemyBat"),
-    4003: ("Snake", "EnemySnake"),
-    5000: ("Automata", "EnemyAutomata"),
-    5001: ("Knight", "EnemyKnight"),
-    5002: ("Gear", "EnemyGear"),
-    6000: ("Majo", "EnemyMajo"),
-    6001: ("Hasami", "EnemyHasami"),
-    6002: ("Zombie", "EnemyZombie"),
-    6003: ("Soul", "EnemySoul"),
-    6004: ("SoulRed", "EnemySoulRed"),
-    7000: ("Moon", "EnemyMoon"),
-    7001: ("Star", "EnemyStar"),
-    7002: ("Meteo", "EnemyMeteo"),
-}
 
 # Triggers that move or start the current boss: the chapter must have created one before.
 BOSS_TRIGGERS = {
@@ -88,6 +64,10 @@ STORY_FADES = 2.0  # a story line fades in over 1 s and out over 1 s within its 
 CHAPTER_ID = re.compile(r"^Chapter\d\d$")
 PLACEHOLDER = re.compile(r"\{\d+\}")
 MAX_TEMPLATE_DEPTH = 32
+# Input-size limits: far above any real content, low enough that no file can stall the game
+# (every collider pair is bookkept, every character laid out).
+MAX_COMPONENTS = 256  # in one template, or one object tree of a scene
+MAX_TEXT_CHARS = 500  # in one text entry
 
 
 class Report:
@@ -239,6 +219,21 @@ def node_tree(tree, node, depth, stack):
     return (name if name is not None else "Object", children)
 
 
+def component_count(node, depth=0):
+    if not isinstance(node, dict) or depth > MAX_TEMPLATE_DEPTH:
+        return 0
+    comps = node.get("components")
+    kids = node.get("children")
+    own = len(comps) if isinstance(comps, list) else 0
+    return own + sum(component_count(k, depth + 1) for k in kids) if isinstance(kids, list) else own
+
+
+def check_component_count(report, rel, node, where):
+    n = component_count(node)
+    if n > MAX_COMPONENTS:
+        report.problem(rel, f"{where}{n} components (at most {MAX_COMPONENTS})")
+
+
 def tree_has(nodes, segments):
     if not segments:
         return True
@@ -257,6 +252,7 @@ class LayoutChecker:
             self.report.problem(self.rel, "a template must be one JSON object")
             return
         self.top = node_tree(self.tree, doc, 0, [self.rel[:-5]])[1]
+        check_component_count(self.report, self.rel, doc, "")
         self.check_node(doc, "", [self.rel[:-5]])
 
     def check_scene(self, doc):
@@ -266,6 +262,7 @@ class LayoutChecker:
             return
         self.top = [node_tree(self.tree, o, 0, []) for o in objects]
         for i, node in enumerate(objects):
+            check_component_count(self.report, self.rel, node, f"objects[{i}]: ")
             self.check_node(node, f"objects[{i}]", [])
 
     def check_node(self, node, where, stack):
@@ -395,6 +392,9 @@ class LangFile:
                 problems.append(f'key "{key}" again at line {n} (first at line {first})')
                 continue
             entries[key] = (n, fields[1].replace("\\n", "\n"))
+            if len(entries[key][1]) > MAX_TEXT_CHARS:
+                problems.append(f'line {n}: "{key}" is {len(entries[key][1])} characters long '
+                                f"(at most {MAX_TEXT_CHARS})")
         return LangFile(rel, entries, problems, warnings)
 
 
@@ -647,8 +647,9 @@ def as_int(value):
 
 
 class ChapterChecker:
-    def __init__(self, tree, report, triggers, chapter_id):
+    def __init__(self, tree, report, triggers, chapter_id, enemies=None):
         self.tree, self.report, self.triggers = tree, report, triggers
+        self.enemies = enemies  # id -> (template path, component type); None: not known
         self.chapter_id = chapter_id
         self.rel = f"Chapter/{chapter_id}.json"
         self.story_keys = []  # (event index, key)
@@ -770,12 +771,14 @@ class ChapterChecker:
         eid = as_int(payload.get("enemyId", 0))
         if eid == 0:
             self.problem(f"{at}: enemyId is None (0); name the enemy to create")
-        elif eid not in ENEMIES:
+        elif self.enemies is None:
+            pass
+        elif eid not in self.enemies:
             self.problem(f"{at}: enemyId {payload.get('enemyId')!r} is not a known enemy")
         else:
-            template = "Prefab/Enemy/" + ENEMIES[eid][1]
+            template = self.enemies[eid][0]
             if not self.tree.resolve(template, (".json",)):
-                self.problem(f"{at}: enemy {eid} ({ENEMIES[eid][0]}) needs {template}.json")
+                self.problem(f"{at}: enemy {eid} ({self.enemies[eid][1]}) needs {template}.json")
         if payload.get("boss") is not True:
             return None
         return "hard" if payload.get("hard") is True else "both"
@@ -830,7 +833,7 @@ class ChapterChecker:
         check_language_family(self.report, story_files, keys, "story ")
 
 
-def check_chapters(tree, report, triggers):
+def check_chapters(tree, report, triggers, enemies=None):
     """Returns the chapter list's entries (for the common text keys)."""
     list_rel = "Chapter/chapterList.json"
     if list_rel not in tree.files:
@@ -870,7 +873,7 @@ def check_chapters(tree, report, triggers):
         if rel not in tree.files:
             report.problem(list_rel, f"{at}: no chapter file {rel}")
             continue
-        checker = ChapterChecker(tree, report, triggers, cid)
+        checker = ChapterChecker(tree, report, triggers, cid, enemies)
         if rel in tree.json:
             checker.check(tree.json[rel])
         story_files = lang_files(tree, report, f"Lang/Chapter/{cid}")
@@ -925,7 +928,33 @@ def list_triggers(binary):
     return names, None
 
 
-def lint(res_dir, components, triggers, header_path):
+def read_enemies(lines):
+    """The enemy table from "id<TAB>template<TAB>component" lines: id -> (template, component)."""
+    table = {}
+    for line in lines:
+        parts = line.rstrip("\r\n").split("\t")
+        if len(parts) == 3 and parts[0].lstrip("-").isdigit():
+            table[int(parts[0])] = (parts[1], parts[2])
+    return table
+
+
+def list_enemies(binary):
+    """The game's enemy table, or None (with the reason) when unavailable."""
+    if not os.path.isfile(binary) or not os.access(binary, os.X_OK):
+        return None, f"{shown(binary)} not built: enemy ids not checked"
+    try:
+        out = subprocess.run(
+            [binary, "--list-enemies"], capture_output=True, text=True, timeout=10
+        )
+    except (OSError, subprocess.TimeoutExpired) as e:
+        return None, f"{shown(binary)} --list-enemies failed ({e}): enemy ids not checked"
+    table = read_enemies(out.stdout.splitlines())
+    if out.returncode != 0 or not table:
+        return None, f"{shown(binary)} --list-enemies gave no table: enemy ids not checked"
+    return table, None
+
+
+def lint(res_dir, components, triggers, header_path, enemies=None):
     """triggers: the known trigger ids, or None to leave trigger ids unjudged."""
     report = Report(res_dir)
     if not os.path.isdir(res_dir):
@@ -934,7 +963,7 @@ def lint(res_dir, components, triggers, header_path):
     tree = Tree(res_dir)
     check_json_files(tree, report)
     check_layouts(tree, report, components)
-    chapter_list = check_chapters(tree, report, triggers)
+    chapter_list = check_chapters(tree, report, triggers, enemies)
     lists = ListChecker(tree, report, {e.get("chapterId") for e in chapter_list})
     lists.check()
     check_common_texts(tree, report, chapter_list, lists.common_keys, header_path, shown(header_path))
@@ -957,10 +986,11 @@ def main(argv=None):
     ap = argparse.ArgumentParser(description="Checks the game's content under resources/.")
     ap.add_argument("--resources", default=os.path.join(ROOT, "resources"))
     ap.add_argument("--binary", default=os.environ.get("BRELLITH_BINARY") or os.path.join(ROOT, "build", "brellith"),
-                    help="game binary asked for --list-components and --list-triggers "
+                    help="game binary asked for --list-components, --list-triggers and --list-enemies "
                          "(default $BRELLITH_BINARY, else build/brellith)")
     ap.add_argument("--components", help="file of component type names, one a line (instead of --binary)")
     ap.add_argument("--triggers", help="file of trigger ids, one a line (instead of --binary)")
+    ap.add_argument("--enemies", help='file of "id<TAB>template<TAB>component" lines (instead of --binary)')
     ap.add_argument("--lang-keys", default=os.path.join(ROOT, "src", "data", "LangKeyList.h"))
     ap.add_argument("--self-test", action="store_true", help="run the linter's own tests")
     args = ap.parse_args(argv)
@@ -971,10 +1001,17 @@ def main(argv=None):
         components = read_names(args.components)
     else:
         components, note = list_components(args.binary)
+    enemy_note = None
+    if args.enemies:
+        with open(args.enemies, encoding="utf-8") as f:
+            enemies = read_enemies(f)
+    else:
+        enemies, enemy_note = list_enemies(args.binary)
     triggers, trouble = read_triggers(args)
-    report = lint(args.resources, components, triggers, args.lang_keys)
-    if note:
-        report.note(note)
+    report = lint(args.resources, components, triggers, args.lang_keys, enemies)
+    for text in (note, enemy_note):
+        if text:
+            report.note(text)
     if trouble:
         report.problem_at(*trouble)
     for line in report.lines():
@@ -1037,6 +1074,8 @@ def clean_tree(root):
     write(root, "header/LangKeyList.h", "#define BRELLITH_LANG_KEYS(X) \\\n    X(HELLO) \\\n    X(GIFT)\n")
     write(root, "triggers.txt", "# ids\nbattle_start\nakuma_jump\n")
     write(root, "components.txt", "SpriteRenderer\nMover\nText\n")
+    write(root, "enemies.txt", "1\tPrefab/Enemy/EnemyAkuma\tEnemyAkuma\n2\tPrefab/Enemy/EnemyBat\tEnemyBat\n"
+          "4003\tPrefab/Enemy/EnemySnake\tEnemySnake\n")
 
 
 class SelfTest(unittest.TestCase):
@@ -1047,7 +1086,7 @@ class SelfTest(unittest.TestCase):
         self.root = self.tmp.name
         self.res = os.path.join(self.root, "resources")
         clean_tree(self.res)
-        for name in ("header", "triggers.txt", "components.txt"):
+        for name in ("header", "triggers.txt", "components.txt", "enemies.txt"):
             os.replace(os.path.join(self.res, name), os.path.join(self.root, name))
 
     def tearDown(self):
@@ -1056,8 +1095,10 @@ class SelfTest(unittest.TestCase):
     def run_lint(self):
         with open(os.path.join(self.root, "components.txt"), encoding="utf-8") as f:
             components = {line.strip() for line in f if line.strip()}
+        with open(os.path.join(self.root, "enemies.txt"), encoding="utf-8") as f:
+            enemies = read_enemies(f)
         report = lint(self.res, components, read_names(os.path.join(self.root, "triggers.txt")),
-                      os.path.join(self.root, "header", "LangKeyList.h"))
+                      os.path.join(self.root, "header", "LangKeyList.h"), enemies)
         return report, report.lines()
 
     def edit_json(self, rel, change):
@@ -1159,7 +1200,7 @@ class SelfTest(unittest.TestCase):
         cases = [
             ({"type": 600}, "event 6: type 600 is none of 100, 200, 300, 400, 500"),
             ({"type": 100, "eventEnemy": {"enemyId": 9}}, "event 6 (Enemy): enemyId 9 is not a known enemy"),
-            ({"type": 100, "eventEnemy": {"enemyId": 4003}}, "event 6 (Enemy): enemy 4003 (Snake) needs Prefab/Enemy/EnemySnake.json"),
+            ({"type": 100, "eventEnemy": {"enemyId": 4003}}, "event 6 (Enemy): enemy 4003 (EnemySnake) needs Prefab/Enemy/EnemySnake.json"),
             ({"eventTrigger": {"triggerId": "sun_dance"}}, "event 6 (Trigger): unknown trigger id 'sun_dance' (see brellith --list-triggers)"),
             ({"type": 300, "saveId": "start", "eventTrigger": {"triggerId": "battle_start"}}, 'event 6 (Trigger): saveId "start" again (first at event 1)'),
             ({"type": 200, "nextEventTime": 3, "eventStory": {"text": "c01_002"}}, "missing 1 story key: c01_002"),
@@ -1256,6 +1297,18 @@ class SelfTest(unittest.TestCase):
         self.assertIn('resources/Lang/Common/japanese.txt: line 2: "GIFT" lacks {1} of its English text', lines)
         self.assertEqual(report.problems, 2)
 
+    def test_input_size_limits(self):
+        write(self.res, "Lang/Common/english.txt",
+              "HELLO\t" + "word " * 200 + "\nGIFT\t{0} of {1}\nCH01_NO\tOne\nCH01_TITLE\tRoad\n")
+        self.edit_json("Prefab/Enemy/EnemyBat.json", lambda d: d["components"].extend(
+            [{"type": "SpriteRenderer", "sprite": "Textures/Enemy/bat"}] * MAX_COMPONENTS))
+        report, lines = self.run_lint()
+        self.assertIn('resources/Lang/Common/english.txt: line 1: "HELLO" is 1000 characters long '
+                      f"(at most {MAX_TEXT_CHARS})", lines)
+        self.assertIn(f"resources/Prefab/Enemy/EnemyBat.json: {MAX_COMPONENTS + 2} components "
+                      f"(at most {MAX_COMPONENTS})", lines)
+        self.assertEqual(report.problems, 2, "\n".join(lines))
+
     def test_unknown_language_file(self):
         write(self.res, "Lang/Common/french.txt", "HELLO\tBonjour\n")
         self.expect("resources/Lang/Common/french.txt: not a language file name (one of japanese, english, korea, zh_cn, zh_tw)")
@@ -1326,6 +1379,20 @@ class SelfTest(unittest.TestCase):
         problems = [line for line in lines if not line.startswith(("note:", "content:"))]
         self.assertEqual(problems, [f"{missing}: not built: trigger ids not known "
                                     "(build the game, or give --binary or --triggers)"])
+
+    def test_missing_enemy_table_skips_ids(self):
+        table, note = list_enemies(os.path.join(self.root, "no-such-binary"))
+        self.assertIsNone(table)
+        self.assertIn("enemy ids not checked", note)
+        self.edit_json("Chapter/Chapter01.json",
+                       lambda d: d["eventInfoList"].append({"type": 100, "eventEnemy": {"enemyId": 9}}))
+        report = lint(self.res, None, read_names(os.path.join(self.root, "triggers.txt")),
+                      os.path.join(self.root, "header", "LangKeyList.h"), None)
+        self.assertEqual(report.problems, 0, "\n".join(report.lines()))
+
+    def test_enemy_table_lines(self):
+        table = read_enemies(["7\tPrefab/Enemy/A\tEnemyA\n", "", "x\ty\tz", "8\tonly two"])
+        self.assertEqual(table, {7: ("Prefab/Enemy/A", "EnemyA")})
 
     def test_output_is_sorted_and_repeatable(self):
         write(self.res, "Prefab/Z.json", "{")

@@ -9,6 +9,7 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libfmt-dev libcli11-dev libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth
+  clang-14 libclang-rt-14-dev
 )
 # Asset tools: only needed to rebuild art, music and fonts (the results are committed).
 ASSET_PACKAGES=(

@@ -26,3 +26,5 @@ xvfb-run -a -s "-screen 0 1280x720x24" ctest --test-dir build --output-on-failur
 if [[ -x tools/check_content.sh ]]; then
   ./tools/check_content.sh
 fi
+# A short fuzz of every content format on its seed corpus; a finding fails the run.
+./tools/fuzz.sh "${BRELLITH_FUZZ_SECONDS:-15}"

@@ -7,26 +7,60 @@
 
 namespace {
 constexpr const char* APP_NAME = "brellith";
-
-std::optional<std::filesystem::path> chosen(const std::string& s) {
-    if (s.empty()) return std::nullopt;
-    return std::filesystem::path(s);
-}
+// Every resources folder has scene layouts; a folder without them is someone's typo.
+constexpr const char* RESOURCES_MARK = "Scenes";
 }  // namespace
+
+std::optional<std::filesystem::path> AppPaths::findResources(const std::string& chosen,
+                                                             std::string& problem) {
+    std::error_code ignored;
+    if (!chosen.empty()) {
+        std::filesystem::path dir(chosen);
+        if (!std::filesystem::is_directory(dir, ignored)) {
+            problem = "resources folder " + chosen + " does not exist";
+        } else if (!std::filesystem::is_directory(dir / RESOURCES_MARK, ignored)) {
+            problem = "no game resources in " + chosen + " (it has no " + RESOURCES_MARK + "/)";
+        } else {
+            return dir;
+        }
+        return std::nullopt;
+    }
+    auto found = engine::ResourceLocator::locate(engine::ResourceLocator::processPlaces(APP_NAME));
+    if (!found) problem = "cannot find the game's resources folder (use --resources DIR)";
+    return found;
+}
+
+std::optional<std::filesystem::path> AppPaths::useDataDir(const std::string& chosen,
+                                                          std::string& problem) {
+    std::error_code error;
+    std::filesystem::path dir(chosen);
+    if (std::filesystem::exists(dir, error) && !std::filesystem::is_directory(dir, error)) {
+        problem = "--data-dir " + chosen + " is not a folder";
+        return std::nullopt;
+    }
+    std::filesystem::create_directories(dir, error);
+    if (!std::filesystem::is_directory(dir, error)) {
+        problem = "--data-dir " + chosen + " cannot be created (" + error.message() + ")";
+        return std::nullopt;
+    }
+    return dir;
+}
 
 std::optional<AppPaths> AppPaths::resolve(const std::string&, const std::string& resources,
                                           const std::string& dataDir) {
-    auto places = engine::ResourceLocator::processPlaces(APP_NAME, chosen(resources));
-    auto res = engine::ResourceLocator::locate(places);
-    if (!res) {
-        std::fprintf(stderr, "brellith: cannot find the game's resources folder%s\n",
-                     resources.empty() ? " (use --resources DIR)" : "");
+    std::string problem;
+    auto res = findResources(resources, problem);
+    std::optional<std::filesystem::path> data;
+    if (res && !dataDir.empty()) {
+        data = useDataDir(dataDir, problem);
+    } else if (res) {
+        auto folder = engine::DataFolder::open(APP_NAME, std::nullopt);
+        if (folder) data = folder->root();
+        if (!data) problem = "cannot open a data folder (use --data-dir DIR)";
+    }
+    if (!res || !data) {
+        std::fprintf(stderr, "brellith: %s\n", problem.c_str());
         return std::nullopt;
     }
-    auto data = engine::DataFolder::open(APP_NAME, chosen(dataDir));
-    if (!data) {
-        std::fprintf(stderr, "brellith: cannot open a data folder (use --data-dir DIR)\n");
-        return std::nullopt;
-    }
-    return AppPaths{*res, data->root()};
+    return AppPaths{*res, *data};
 }

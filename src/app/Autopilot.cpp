@@ -4,13 +4,15 @@
 #include <limits>
 
 #include "engine/Engine.h"
+#include "engine/ui/Slider.h"
 
 namespace {
 
 constexpr float GIRL_MARGIN = 12.0f;  // degrees kept clear of an exposed girl
 constexpr float DEAD_BAND = 2.0f;
-constexpr float GRAB_DISTANCE = 1.6f;  // world units: a creature this close is on her     // close
-                                       // enough: keep the last choice to avoid dithering
+constexpr float GRAB_DISTANCE = 1.6f;  // world units: a creature this close is on her
+constexpr float BURN_THROUGH_LIFE =
+    0.5f;  // share of her life bar above which the beam may cross her
 
 bool onScreen(engine::Vec3 p) {
     return p.x >= -10 && p.x < 10 && p.y >= -5 && p.y < 5;
@@ -41,12 +43,27 @@ bool Autopilot::sweepsOver(float from, float turn, float obstacle, float margin)
     return rel <= margin && rel >= turn - margin;
 }
 
-bool Autopilot::grabbed(engine::Vec3 girlPos) const {
+// Carried off (she moves with her carrier, however far it has taken her), or a creature on
+// her while she can still afford the light burning through her (her life bar shows it).
+bool Autopilot::grabbed(engine::GameObject& girl) const {
+    for (engine::Transform* t = girl.transform().parent(); t; t = t->parent()) {
+        if (t->gameObject() && t->gameObject()->tag() == "Enemy") return true;
+    }
+    if (lifeShown(girl) < BURN_THROUGH_LIFE) return false;
+    engine::Vec3 girlPos = girl.transform().position();
     for (const auto& o : engine_.objects()) {
         if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
         if ((o->transform().position() - girlPos).length() < GRAB_DISTANCE) return true;
     }
     return false;
+}
+
+float Autopilot::lifeShown(engine::GameObject& girl) const {
+    engine::GameObject* barObject = girl.findChild("HpSlider");
+    auto* bar = barObject ? barObject->getComponent<engine::Slider>() : nullptr;
+    if (!bar) return 1.0f;
+    float range = bar->maxValue() - bar->minValue();
+    return range > 0 ? (bar->value() - bar->minValue()) / range : 1.0f;
 }
 
 engine::GameObject* Autopilot::findSun() const {
@@ -60,15 +77,27 @@ engine::GameObject* Autopilot::findGirl() const {
     return nullptr;
 }
 
+bool Autopilot::exposed(engine::GameObject* girl) const {
+    engine::GameObject* umbrella = girl ? girl->findChild("Kasa") : nullptr;
+    return umbrella && !umbrella->activeInHierarchy();
+}
+
 bool Autopilot::chooseTarget(engine::Vec3 sunPos, float& angle) const {
     engine::GameObject* girl = findGirl();
     engine::Vec3 girlPos = girl ? girl->transform().position() : engine::Vec3{0, -2.5f, 0};
+    // A creature right behind an exposed girl cannot be reached without burning her; it waits
+    // until it is on her (then it is burnt through her) or moves away.
+    bool shielded = exposed(girl) && !grabbed(*girl);
+    float girlAngle = aimAngle(sunPos, girlPos);
     float best = std::numeric_limits<float>::max();
     bool found = false;
     for (const auto& o : engine_.objects()) {
         if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
         engine::Vec3 p = o->transform().position();
         if (!onScreen(p)) continue;
+        if (shielded && std::fabs(normalize(aimAngle(sunPos, p) - girlAngle)) < GIRL_MARGIN) {
+            continue;
+        }
         // Closest to the girl is the most urgent.
         float d = (p - girlPos).length();
         if (d < best) {
@@ -89,10 +118,8 @@ bool Autopilot::decide() {
     if (!chooseTarget(sunPos, target)) target = 180;  // nothing to burn: point up, away from her
     float turn = shortestTurn(current, target);
     engine::GameObject* girl = findGirl();
-    engine::GameObject* umbrella = girl ? girl->findChild("Kasa") : nullptr;
-    bool exposed = girl && umbrella && !umbrella->activeInHierarchy();
     // A creature on her while she is down will carry her off: burn it even through her.
-    if (exposed && !grabbed(girl->transform().position())) {
+    if (exposed(girl) && !grabbed(*girl)) {
         float girlAngle = aimAngle(sunPos, girl->transform().position());
         // Go the long way round rather than across her.
         if (sweepsOver(current, turn, girlAngle, GIRL_MARGIN))

@@ -28,7 +28,9 @@ class Autopilot {
   private:
     engine::GameObject* findSun() const;
     engine::GameObject* findGirl() const;
-    bool grabbed(engine::Vec3 girlPos) const;
+    bool grabbed(engine::GameObject& girl) const;
+    bool exposed(engine::GameObject* girl) const;
+    float lifeShown(engine::GameObject& girl) const;
     bool chooseTarget(engine::Vec3 sunPos, float& angle) const;
 
     engine::Engine& engine_;

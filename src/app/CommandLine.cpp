@@ -1,10 +1,30 @@
 #include "app/CommandLine.h"
 
+#include <charconv>
+#include <cmath>
+
 #include <CLI/CLI.hpp>
 
 #include "engine/device/AppInfo.h"
 
 namespace {
+
+// Checks the text as the float it is stored in: a value beyond float (1e39) or not a
+// number at all (nan, inf) is refused rather than turned into a run that never ends.
+CLI::Validator finiteFloat(bool allowZero) {
+    return CLI::Validator(
+        [allowZero](std::string& text) -> std::string {
+            float value = 0;
+            const char* end = text.data() + text.size();
+            auto [used, ec] = std::from_chars(text.data(), end, value);
+            if (ec != std::errc() || used != end || !std::isfinite(value)) {
+                return "not a finite number: " + text;
+            }
+            if (value < 0 || (!allowZero && value == 0)) return "out of range: " + text;
+            return "";
+        },
+        allowZero ? "NONNEGATIVE" : "POSITIVE");
+}
 
 // Chosen as the settings screen chooses it: stored, and the texts reloaded at once.
 void addLangOption(CLI::App& app, std::string& lang) {
@@ -18,7 +38,7 @@ void addGameOptions(CLI::App& app, GameOptions& g) {
     app.add_flag("--headless", g.headless, "run without a window or sound");
     app.add_option("--screenshot", g.screenshot, "write a PNG of the screen and exit");
     app.add_option("--after", g.after, "seconds to wait before the screenshot")
-        ->check(CLI::NonNegativeNumber);
+        ->check(finiteFloat(true));
     app.add_option("--data-dir", g.dataDir, "folder of the save store and the log");
     app.add_option("--resources", g.resources,
                    "content folder to use instead of the installed one");
@@ -40,7 +60,7 @@ void addSimOptions(CLI::App& sim, SimOptions& s) {
     sim.add_option("--fps", s.fps, "frames per unscaled second (default 60)")
         ->check(CLI::Range(1, 1000));
     sim.add_option("--max-seconds", s.maxSeconds, "stop after this many unscaled seconds")
-        ->check(CLI::PositiveNumber);
+        ->check(finiteFloat(false));
     sim.add_option("--data-dir", s.dataDir, "save store folder (default: a fresh temporary one)");
     sim.add_option("--pref", s.prefs, "KEY=VALUE stored before the run (repeatable)");
     sim.add_option("--save-id", s.saveId, "start as a continue from this checkpoint");
@@ -59,12 +79,14 @@ CommandLine CommandLine::parse(int argc, char** argv) {
     CommandLine cl;
     CLI::App app{"Brellith: a girl, her umbrella and the Sun against the creatures of the night.",
                  "brellith"};
-    bool version = false, listComponents = false, listTriggers = false;
+    bool version = false, listComponents = false, listTriggers = false, listEnemies = false;
     app.add_flag("--version", version, "print the version and exit");
     app.add_flag("--list-components", listComponents,
                  "print every component type templates may name, and exit");
     app.add_flag("--list-triggers", listTriggers,
                  "print every trigger id chapters may name, and exit");
+    app.add_flag("--list-enemies", listEnemies,
+                 "print every enemy id with its template and component type, and exit");
     addGameOptions(app, cl.game);
     CLI::App* sim = app.add_subcommand("sim", "run the game headless and write a trace");
     addSimOptions(*sim, cl.sim);
@@ -91,6 +113,10 @@ CommandLine CommandLine::parse(int argc, char** argv) {
     }
     if (listTriggers) {
         cl.mode = Mode::ListTriggers;
+        return cl;
+    }
+    if (listEnemies) {
+        cl.mode = Mode::ListEnemies;
         return cl;
     }
     cl.mode = sim->parsed() ? Mode::Sim : Mode::Game;

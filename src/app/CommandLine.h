@@ -43,7 +43,7 @@ struct SimOptions {
 };
 
 struct CommandLine {
-    enum class Mode { Game, Sim, Exit, ListComponents, ListTriggers };
+    enum class Mode { Game, Sim, Exit, ListComponents, ListTriggers, ListEnemies };
     Mode mode = Mode::Game;
     int exitCode = 0;  // for Mode::Exit
     std::string message;

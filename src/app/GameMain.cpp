@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include <fstream>
 #include <memory>
-#include <sstream>
 
 #include "app/AppPaths.h"
 #include "app/Autopilot.h"
 #include "app/GameRuntime.h"
+#include "app/GameScreen.h"
 #include "app/SimControls.h"
 #include "app/SimScript.h"
+#include "engine/data/ContentFile.h"
 #include "engine/device/Log.h"
 #include "engine/device/SeededRandom.h"
 #include "engine/platform/SdlApp.h"
@@ -63,15 +63,14 @@ bool installPlayer(const GameOptions& o, GameRuntime& rt) {
 
 bool readChapterFile(const GameOptions& o, GameRuntime& rt) {
     if (o.chapterFile.empty()) return true;
-    std::ifstream in(o.chapterFile, std::ios::binary);
-    if (!in) {
-        std::fprintf(stderr, "brellith: no such chapter file: %s\n", o.chapterFile.c_str());
+    std::string problem;
+    auto text = engine::ContentFile::read(o.chapterFile, problem);
+    if (!text) {
+        std::fprintf(stderr, "brellith: chapter file: %s\n", problem.c_str());
         return false;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
     rt.resources().putText("Chapter/" + (o.chapter.empty() ? std::string("Chapter01") : o.chapter),
-                           text.str());
+                           std::move(*text));
     return true;
 }
 
@@ -107,7 +106,10 @@ int runHeadless(GameOptions o, GameRuntime& rt) {
 }
 
 int runWindowed(const GameOptions& o, GameRuntime::Config cfg) {
-    auto app = engine::SdlApp::open();
+    engine::SdlApp::Options window;
+    window.title = GameScreen::TITLE;
+    window.design = GameScreen::designSize();
+    auto app = engine::SdlApp::open(window);
     if (!app) {
         std::fprintf(stderr, "brellith: no display for a window (try --headless)\n");
         return 1;
@@ -126,9 +128,27 @@ int runWindowed(const GameOptions& o, GameRuntime::Config cfg) {
     return rc;
 }
 
+// The options a run takes up later, checked before anything starts so that a bad one is
+// one line and exit 2.
+bool checkOptions(const GameOptions& o) {
+    std::string error;
+    for (const auto& a : o.acts) {
+        if (!SimScript::parseAct(a, error)) break;
+    }
+    if (error.empty() && !o.input.empty()) SimScript::parseHolds(o.input, error);
+    if (error.empty() && !o.chapterFile.empty() &&
+        !engine::ContentFile::read(o.chapterFile, error)) {
+        error = "chapter file: " + error;
+    }
+    if (error.empty()) return true;
+    std::fprintf(stderr, "brellith: %s\n", error.c_str());
+    return false;
+}
+
 }  // namespace
 
 int runGame(const GameOptions& o, const std::string& argv0) {
+    if (!checkOptions(o)) return 2;
     auto paths = AppPaths::resolve(argv0, o.resources, o.dataDir);
     if (!paths) return 2;
     engine::Log::openFile(paths->dataDir / "brellith.log");

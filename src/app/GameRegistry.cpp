@@ -2,6 +2,7 @@
 
 #include "app/gallery/GalleryScene.h"
 #include "battle/BattleRegistry_SunGirl.h"
+#include "battle/EnemyBattleLink.h"
 #include "battle/LightItem.h"
 #include "battle/MainController.h"
 #include "battle/SoundController.h"
@@ -9,7 +10,7 @@
 #include "battle/StatusController.h"
 #include "battle/StatusPanel.h"
 #include "battle/fx/FxRegistry.h"
-#include "enemies/EnemyRegistry.h"
+#include "enemies/EnemyKinds.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioComponents.h"
 #include "engine/physics/Collider.h"
@@ -32,7 +33,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<StatusController>("StatusController");
     registry.add<LightItem>("LightItem");
     registerSunAndGirl(registry);
-    registerEnemies(registry);
+    EnemyKinds::registerComponents(registry);
+    registry.add<EnemyBattleLink>(EnemyBattleLink::TYPE_NAME);
     registerFx(registry);
 }
 

@@ -1,6 +1,7 @@
 #include "app/GameRuntime.h"
 
 #include "app/GameRegistry.h"
+#include "app/GameScreen.h"
 #include "data/GameManager.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
@@ -44,6 +45,7 @@ GameRuntime::GameRuntime(Config config)
       renderer_(config.renderer ? std::move(config.renderer)
                                 : std::make_unique<engine::NullRenderer>()),
       platform_(std::move(config.platform)) {
+    engine_.setDesignSize(GameScreen::designSize());
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (!platform_) platform_ = std::make_unique<engine::HeadlessPlatform>(dataDir_);
@@ -85,6 +87,7 @@ void GameRuntime::setUpFrontEnd(bool sound) {
     textures_ =
         std::make_unique<engine::TextureCache>(*renderer_, engine::TextureCache::store(resources_));
     renderSystem_ = std::make_unique<engine::RenderSystem>(*renderer_, *textures_);
+    renderSystem_->setSortingLayers(GameScreen::sortingLayers());
     renderSystem_->install(engine_);
 
     auto soundFiles = engine::AudioSystem::store(resources_);

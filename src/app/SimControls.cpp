@@ -58,7 +58,19 @@ bool chooseLight(MainController& mc, const std::string& id) {
     return false;
 }
 
+constexpr const char* ACTIONS[] = {"quick", "next",    "pause",       "resume",
+                                   "stop",  "stop-ok", "stop-cancel", "light-cancel"};
+constexpr std::string_view LIGHT_PREFIX = "light:";
+
 }  // namespace
+
+bool SimControls::knows(const std::string& action) {
+    if (action.starts_with(LIGHT_PREFIX)) return action.size() > LIGHT_PREFIX.size();
+    for (const char* known : ACTIONS) {
+        if (action == known) return true;
+    }
+    return false;
+}
 
 bool SimControls::press(const std::string& action) {
     MainController* mc = director(engine_);

@@ -13,6 +13,8 @@ class SimControls {
     explicit SimControls(engine::Engine& engine) : engine_(engine) {}
     // False (and a log line) when the action is unknown or its control is not there.
     bool press(const std::string& action);
+    // Whether press understands the action at all (checked before a run starts).
+    static bool knows(const std::string& action);
 
   private:
     engine::Engine& engine_;

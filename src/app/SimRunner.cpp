@@ -1,10 +1,10 @@
 #include "app/SimRunner.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <fstream>
+#include <optional>
 #include <random>
-#include <sstream>
 
 #include "app/AppPaths.h"
 #include "app/Autopilot.h"
@@ -12,6 +12,7 @@
 #include "app/SimControls.h"
 #include "data/GameManager.h"
 #include "engine/Trace.h"
+#include "engine/data/ContentFile.h"
 #include "engine/device/FixedClock.h"
 #include "engine/device/Log.h"
 #include "engine/input/Input.h"
@@ -25,17 +26,27 @@ bool isInteger(const std::string& v) {
     for (; i < v.size(); ++i) {
         if (v[i] < '0' || v[i] > '9') return false;
     }
-    return v.size() < 11;
+    return true;
 }
 
-std::filesystem::path freshTempDir() {
+// A fresh folder under the temporary folder, or nullopt with the reason when it is missing,
+// not a folder or not writable.
+std::optional<std::filesystem::path> freshTempDir(std::string& error) {
     std::random_device rd;
-    auto base = std::filesystem::temp_directory_path();
+    std::error_code ec;
+    auto base = std::filesystem::temp_directory_path(ec);
+    if (ec) {
+        error = "no usable temporary folder (" + ec.message() + "); give --data-dir DIR";
+        return std::nullopt;
+    }
     for (int i = 0; i < 100; ++i) {
         auto p = base / ("brellith-sim-" + std::to_string(rd()));
-        if (std::filesystem::create_directory(p)) return p;
+        if (std::filesystem::create_directory(p, ec)) return p;
+        if (ec) break;
     }
-    return base / "brellith-sim";
+    error =
+        "cannot make a folder in " + base.string() + " (" + ec.message() + "); give --data-dir DIR";
+    return std::nullopt;
 }
 
 }  // namespace
@@ -76,26 +87,25 @@ bool SimRunner::prepare(std::string& error) {
         script_.acts.push_back(*act);
     }
     if (!o_.chapterFile.empty()) {
-        std::ifstream in(o_.chapterFile, std::ios::binary);
-        if (!in || std::filesystem::is_directory(o_.chapterFile)) {
-            error = "no such chapter file: " + o_.chapterFile;
+        auto text = engine::ContentFile::read(o_.chapterFile, error);
+        if (!text) {
+            error = "chapter file: " + error;
             return false;
         }
-        std::ostringstream s;
-        s << in.rdbuf();
-        chapterText_ = s.str();
+        chapterText_ = std::move(*text);
     }
     for (const auto& p : o_.prefs) {
-        if (p.find('=') == std::string::npos || p.front() == '=') {
-            error = "bad --pref \"" + p + "\" (want KEY=VALUE)";
-            return false;
-        }
+        if (!checkPref(p, error)) return false;
     }
-    auto paths = AppPaths::resolve("brellith", o_.resources, "");
-    if (!paths) {
-        error = "cannot find the resources folder";
+    auto resources = AppPaths::findResources(o_.resources, error);
+    if (!resources) return false;
+    tempData_ = o_.dataDir.empty();
+    auto data = tempData_ ? freshTempDir(error) : AppPaths::useDataDir(o_.dataDir, error);
+    if (!data) {
+        tempData_ = false;
         return false;
     }
+    dataDir_ = *data;
     if (o_.trace == "-") {
         out_ = stdout;
     } else if (!o_.trace.empty()) {
@@ -106,34 +116,47 @@ bool SimRunner::prepare(std::string& error) {
         }
         ownOut_ = true;
     }
-    tempData_ = o_.dataDir.empty();
-    dataDir_ = tempData_ ? freshTempDir() : std::filesystem::path(o_.dataDir);
     engine::Log::setQuiet(out_ == stdout);
-    GameRuntime::Config cfg = GameRuntime::replayable(paths->resources, dataDir_, o_.seed);
+    GameRuntime::Config cfg = GameRuntime::replayable(*resources, dataDir_, o_.seed);
     cfg.platform = std::make_unique<engine::HeadlessPlatform>(dataDir_, "en");
     cfg.language = o_.lang;
     rt_ = std::make_unique<GameRuntime>(std::move(cfg));
     installTrace();
-    return presetPrefs(error);
+    presetPrefs();
+    return true;
 }
 
-bool SimRunner::presetPrefs(std::string& error) {
+// KEY=VALUE; digits are an integer, and one the store's 32 bits cannot hold is refused
+// rather than quietly kept as text.
+bool SimRunner::checkPref(const std::string& p, std::string& error) {
+    size_t eq = p.find('=');
+    if (eq == std::string::npos || eq == 0) {
+        error = "bad --pref \"" + p + "\" (want KEY=VALUE)";
+        return false;
+    }
+    std::string value = p.substr(eq + 1);
+    int ignored = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), ignored);
+    if (isInteger(value) && (ec != std::errc() || end != value.data() + value.size())) {
+        error = "bad --pref \"" + p + "\" (integer out of the 32-bit range)";
+        return false;
+    }
+    return true;
+}
+
+void SimRunner::presetPrefs() {
     for (const auto& p : o_.prefs) {
         size_t eq = p.find('=');
         std::string key = p.substr(0, eq), value = p.substr(eq + 1);
+        int number = 0;
         if (isInteger(value)) {
-            try {
-                rt_->prefs().setInt(key, std::stoi(value));
-            } catch (...) {
-                error = "bad --pref \"" + p + "\" (integer out of range)";
-                return false;
-            }
+            std::from_chars(value.data(), value.data() + value.size(), number);
+            rt_->prefs().setInt(key, number);
         } else {
             rt_->prefs().setString(key, value);
         }
     }
     rt_->prefs().save();
-    return true;
 }
 
 void SimRunner::writeLine(const std::string& line) {
@@ -219,5 +242,9 @@ void SimRunner::finish(const std::string& reason) {
                       {{"reason", reason},
                        {"frames", frames_},
                        {"seconds", std::round(unscaled_ * 1000) / 1000}});
+    // What the teardown does after this (objects going, log lines) is no part of the run.
+    rt_->engine().services().set<engine::Trace>(nullptr);
+    if (logSink_) engine::Log::removeSink(logSink_);
+    logSink_ = 0;
     if (out_) std::fflush(out_);
 }

@@ -23,7 +23,8 @@ class SimRunner {
 
   private:
     bool prepare(std::string& error);
-    bool presetPrefs(std::string& error);
+    static bool checkPref(const std::string& p, std::string& error);
+    void presetPrefs();
     void installTrace();
     void start();
     void loop();

@@ -1,5 +1,7 @@
 #include "app/SimScript.h"
 
+#include "app/SimControls.h"
+
 #include <charconv>
 #include <cmath>
 
@@ -47,6 +49,10 @@ std::optional<SimScript::Act> SimScript::parseAct(const std::string& spec, std::
     std::string action = colon == std::string::npos ? "" : spec.substr(colon + 1);
     if (!at || action.empty()) {
         error = "bad act \"" + spec + "\" (want T:ACTION, e.g. 3.5:quick)";
+        return std::nullopt;
+    }
+    if (!SimControls::knows(action)) {
+        error = "bad act \"" + spec + "\" (unknown action " + action + ")";
         return std::nullopt;
     }
     return Act{*at, action};

@@ -7,6 +7,7 @@
 #include "app/GameRegistry.h"
 #include "app/SimRunner.h"
 #include "battle/triggers/TriggerTable.h"
+#include "enemies/EnemyKinds.h"
 #include "engine/ComponentRegistry.h"
 
 int main(int argc, char** argv) {
@@ -25,6 +26,12 @@ int main(int argc, char** argv) {
         }
         case CommandLine::Mode::ListTriggers:
             for (const auto& row : triggerTable()) fmt::print("{}\n", row.id);
+            return 0;
+        case CommandLine::Mode::ListEnemies:
+            for (const EnemyKind& k : EnemyKinds::all()) {
+                std::printf("%d\t%s\t%s\n", static_cast<int>(k.id), k.templatePath,
+                            k.componentType);
+            }
             return 0;
         case CommandLine::Mode::Game:
             break;

@@ -18,6 +18,7 @@
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyKinds.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/Trace.h"
@@ -200,63 +201,13 @@ void MainController::turnSun() {
     if (btnPause) btnPause->setInteractable(rotate);
 }
 
-std::string MainController::enemyTemplateName(EventEnemy::EnemyId id) {
-    using Id = EventEnemy::EnemyId;
-    switch (id) {
-        case Id::Akuma:
-            return "EnemyAkuma";
-        case Id::Bat:
-            return "EnemyBat";
-        case Id::Butler:
-            return "EnemyButler";
-        case Id::Batfat:
-            return "EnemyBatfat";
-        case Id::Mouse:
-            return "EnemyMouse";
-        case Id::Father:
-            return "EnemyFather";
-        case Id::WalfBoss:
-            return "EnemyWalfBoss";
-        case Id::Dog:
-            return "EnemyDog";
-        case Id::Walf:
-            return "EnemyBat";
-        case Id::Snake:
-            return "EnemySnake";
-        case Id::Automata:
-            return "EnemyAutomata";
-        case Id::Knight:
-            return "EnemyKnight";
-        case Id::Gear:
-            return "EnemyGear";
-        case Id::Majo:
-            return "EnemyMajo";
-        case Id::Hasami:
-            return "EnemyHasami";
-        case Id::Zombie:
-            return "EnemyZombie";
-        case Id::Soul:
-            return "EnemySoul";
-        case Id::SoulRed:
-            return "EnemySoulRed";
-        case Id::Moon:
-            return "EnemyMoon";
-        case Id::Star:
-            return "EnemyStar";
-        case Id::Meteo:
-            return "EnemyMeteo";
-        default:
-            return "EnemyBat";
-    }
-}
-
 Enemy* MainController::createEnemy(EventEnemy::EnemyId id, Vec3 posi) {
-    std::string name = enemyTemplateName(id);
-    engine::GameObject* obj = engine().instantiate("Prefab/Enemy/" + name, posi,
-                                                   enemyLayer ? &enemyLayer->transform() : nullptr);
+    const char* path = EnemyKinds::forId(id).templatePath;
+    engine::GameObject* obj =
+        engine().instantiate(path, posi, enemyLayer ? &enemyLayer->transform() : nullptr);
     Enemy* enemy = obj ? obj->getComponent<Enemy>() : nullptr;
     if (!enemy) {
-        engine::Log::line("enemy template has no enemy: " + name);
+        engine::Log::line(std::string("enemy template has no enemy: ") + path);
         if (obj) engine().destroy(obj);
         return nullptr;
     }

@@ -124,8 +124,6 @@ class MainController : public engine::Behaviour {
 
     // The boss of the last boss event, or null once it is gone.
     Enemy* currentBoss() const;
-    // Template name of an enemy id ("EnemyBat" for unknown ids).
-    static std::string enemyTemplateName(EventEnemy::EnemyId id);
     // Whether the primary touch is held this frame (the sun turns by it).
     bool isHeld() const;
     // The global time scale, told to the trace when it changes.

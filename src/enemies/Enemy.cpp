@@ -7,7 +7,6 @@
 #include "data/GameManager.h"
 #include "data/GameState.h"
 #include "enemies/EnemyBattle.h"
-#include "enemies/EnemyBattleLink.h"
 #include "enemies/EnemyLifeBar.h"
 #include "enemies/EnemyUids.h"
 #include "engine/Engine.h"
@@ -57,7 +56,7 @@ void Enemy::awake() {
 void Enemy::resolveBattle() {
     if ((battle_ = gameObject()->getComponent<EnemyBattle>())) return;
     if ((battle_ = engine().services().find<EnemyBattle>())) return;
-    auto link = engine().components().create(EnemyBattleLink::TYPE_NAME);
+    auto link = engine().components().create(EnemyBattle::LINK_TYPE_NAME);
     if (auto* b = dynamic_cast<EnemyBattle*>(link.get())) {
         gameObject()->attach(link);
         battle_ = b;

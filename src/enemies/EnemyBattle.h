@@ -6,9 +6,12 @@
 class Enemy;
 
 // What an enemy asks of the battle it fights in. In the game the battle director answers
-// (EnemyBattleLink); a test can answer with its own by setting it as an engine service.
+// (EnemyBattleLink, a component the enemy makes by this name); a test can answer with its own
+// by setting it as an engine service.
 class EnemyBattle {
   public:
+    static constexpr const char* LINK_TYPE_NAME = "EnemyBattleLink";
+
     enum class Sound { Delete, Damage, Thunder, MoonSleep };
 
     virtual ~EnemyBattle() = default;

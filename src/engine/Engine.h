@@ -12,6 +12,7 @@
 #include "engine/Services.h"
 #include "engine/TemplateLoader.h"
 #include "engine/Time.h"
+#include "engine/render/DesignSize.h"
 
 namespace engine {
 
@@ -35,6 +36,10 @@ class Engine {
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
+
+    // The design resolution of the game's screen; set it before the render system installs.
+    DesignSize designSize() const { return designSize_; }
+    void setDesignSize(DesignSize size) { designSize_ = size; }
 
     Time& time() { return time_; }
     const Time& time() const { return time_; }
@@ -96,6 +101,7 @@ class Engine {
     void collect(GameObject* obj, std::vector<GameObject*>& out);
 
     Time time_;
+    DesignSize designSize_;
     Hooks hooks_;
     Services services_;
     ComponentRegistry components_;

@@ -1,5 +1,9 @@
 #include "engine/FieldReader.h"
 
+#include <cmath>
+#include <limits>
+#include <utility>
+
 #include "engine/TemplateBuild.h"
 #include "engine/device/Log.h"
 
@@ -16,13 +20,45 @@ void FieldReader::wrongType(const char* key, const char* expected) const {
     Log::line(where_ + "." + key + ": expected " + expected + ", keeping the default");
 }
 
+namespace {
+
+// Converting a number outside the target's range is undefined, so every number from content
+// is checked in the type it is stored in before it is converted.
+bool toInt(const nlohmann::json& v, int& out) {
+    if (v.is_number_unsigned()) {
+        auto u = v.get<uint64_t>();
+        if (!std::in_range<int>(u)) return false;
+        out = static_cast<int>(u);
+    } else if (v.is_number_integer()) {
+        auto i = v.get<int64_t>();
+        if (!std::in_range<int>(i)) return false;
+        out = static_cast<int>(i);
+    } else {
+        double d = v.get<double>();
+        constexpr double LOW = std::numeric_limits<int>::min();
+        constexpr double HIGH = std::numeric_limits<int>::max();
+        if (!(d >= LOW && d < HIGH + 1.0)) return false;
+        out = static_cast<int>(d);
+    }
+    return true;
+}
+
+bool toFloat(const nlohmann::json& v, float& out) {
+    double d = v.get<double>();
+    if (!(std::fabs(d) <= std::numeric_limits<float>::max())) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+}  // namespace
+
 bool FieldReader::read(const char* key, bool& out) const {
     const auto* v = get(key);
     if (!v) return false;
     if (v->is_boolean()) {
         out = v->get<bool>();
     } else if (v->is_number_integer()) {
-        out = v->get<int64_t>() != 0;
+        out = v->is_number_unsigned() ? v->get<uint64_t>() != 0 : v->get<int64_t>() != 0;
     } else {
         wrongType(key, "a boolean");
         return false;
@@ -37,19 +73,20 @@ bool FieldReader::read(const char* key, int& out) const {
         wrongType(key, "an integer");
         return false;
     }
-    out = v->is_number_integer() ? static_cast<int>(v->get<int64_t>())
-                                 : static_cast<int>(v->get<double>());
+    if (!toInt(*v, out)) {
+        wrongType(key, "an integer in range");
+        return false;
+    }
     return true;
 }
 
 bool FieldReader::read(const char* key, float& out) const {
     const auto* v = get(key);
     if (!v) return false;
-    if (!v->is_number()) {
-        wrongType(key, "a number");
+    if (!v->is_number() || !toFloat(*v, out)) {
+        wrongType(key, "a number in range");
         return false;
     }
-    out = v->get<float>();
     return true;
 }
 
@@ -68,8 +105,7 @@ namespace {
 bool numbers(const nlohmann::json& v, size_t minCount, float* out, size_t maxCount) {
     if (!v.is_array() || v.size() < minCount || v.size() > maxCount) return false;
     for (size_t i = 0; i < v.size(); ++i) {
-        if (!v[i].is_number()) return false;
-        out[i] = v[i].get<float>();
+        if (!v[i].is_number() || !toFloat(v[i], out[i])) return false;
     }
     return true;
 }
@@ -138,11 +174,12 @@ bool FieldReader::read(const char* key, std::vector<float>& out) const {
         return false;
     }
     for (auto& e : *v) {
-        if (!e.is_number()) {
+        float f = 0;
+        if (!e.is_number() || !toFloat(e, f)) {
             wrongType(key, "a list of numbers");
             return false;
         }
-        r.push_back(e.get<float>());
+        r.push_back(f);
     }
     out = std::move(r);
     return true;
@@ -228,8 +265,7 @@ bool parseColor(const nlohmann::json& j, Color& out) {
     float f[4] = {out.r, out.g, out.b, 1.0f};
     if (!j.is_array() || j.size() < 3 || j.size() > 4) return false;
     for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        f[i] = j[i].get<float>();
+        if (!j[i].is_number() || !toFloat(j[i], f[i])) return false;
     }
     out = {f[0], f[1], f[2], f[3]};
     return true;

@@ -59,8 +59,10 @@ GameObject* TemplateLoader::buildNode(const nlohmann::json& node, Transform* par
         return nullptr;
     }
     GameObject* obj = nullptr;
-    if (node.contains("template") && node["template"].is_string()) {
-        std::string sub = node["template"].get<std::string>();
+    FieldReader r(node, where, &build);
+    std::string sub, name;
+    bool named = r.read("name", name);
+    if (r.read("template", sub)) {
         const nlohmann::json* tree = source_ ? source_(sub) : nullptr;
         if (!tree) {
             Log::line(where + ": template not found: " + sub);
@@ -71,15 +73,13 @@ GameObject* TemplateLoader::buildNode(const nlohmann::json& node, Transform* par
         obj = buildNode(*tree, parent, inner, sub, depth + 1);
         inner.resolve();
         if (!obj) return nullptr;
+        if (named) obj->setName(name);
     } else {
-        std::string name = node.value("name", std::string("Object"));
-        obj = engine_.createObject(name, parent);
+        obj = engine_.createObject(named ? name : "Object", parent);
     }
     build.setRoot(obj);
 
-    FieldReader r(node, where, &build);
     std::string s;
-    if (r.read("name", s)) obj->setName(s);
     if (r.read("tag", s)) obj->setTag(s);
     Transform& t = obj->transform();
     Vec3 v = t.localPosition();
@@ -108,7 +108,8 @@ void TemplateLoader::addComponents(GameObject* obj, const nlohmann::json& list,
         return;
     }
     for (const auto& entry : list) {
-        std::string type = entry.is_object() ? entry.value("type", std::string()) : "";
+        std::string type;
+        FieldReader(entry, where + ".components").read("type", type);
         auto c = engine_.components().create(type);
         if (!c) {
             Log::line(where + ": unknown component type \"" + type + "\", skipped");

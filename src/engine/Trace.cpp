@@ -15,7 +15,18 @@ void Trace::emit(const std::string& ev, nlohmann::json fields) {
         for (auto& [k, v] : fields.items()) line[k] = v;
     }
     ++lines_;
-    writer_(line.dump());
+    // Text from anywhere may reach a line; a bad byte becomes U+FFFD instead of a throw, and a
+    // writer that fails loses its line, never the run.
+    std::string text;
+    try {
+        text = line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+    } catch (const std::exception&) {
+        text = R"({"ev":"log","line":"trace: a line could not be written"})";
+    }
+    try {
+        writer_(text);
+    } catch (const std::exception&) {
+    }
 }
 
 void Trace::to(Engine& engine, const std::string& ev, nlohmann::json fields) {

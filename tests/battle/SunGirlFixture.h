@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/GameScreen.h"
 #include "battle/BattleRegistry_SunGirl.h"
 #include "battle/Girl.h"
 #include "battle/LightBullet.h"
@@ -96,6 +97,8 @@ class SunGirlFixture : public ::testing::Test {
         services.set<GameState>(&data.state());
         engine::tween::installTweens(engine, tweens);
         physics.install();
+        engine.setDesignSize(GameScreen::designSize());
+        renderSystem.setSortingLayers(GameScreen::sortingLayers());
         renderSystem.install(engine);
         engine.templates().setSource([this](const std::string& p) { return resources.json(p); });
         engine::registerRenderComponents(engine.components());

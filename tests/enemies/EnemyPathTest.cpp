@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
+
 #include "EnemyWorld.h"
+#include "enemies/EnemyKinds.h"
 
 using namespace enemytest;
 
@@ -25,13 +29,13 @@ class EnemyPathTest : public EnemyWorld {
 }  // namespace
 
 TEST_F(EnemyPathTest, EveryKindEndsTouchingTheGirl) {
-    // The pumpkin never moves, so it is left out.
-    const char* kinds[] = {"EnemyAkuma",   "EnemyBat",      "EnemyButler",   "EnemyBatfat",
-                           "EnemyMouse",   "EnemyFather",   "EnemyWalfBoss", "EnemyDog",
-                           "EnemySnake",   "EnemyAutomata", "EnemyKnight",   "EnemyGear",
-                           "EnemyMajo",    "EnemyHasami",   "EnemyZombie",   "EnemySoul",
-                           "EnemySoulRed", "EnemyMoon",     "EnemyStar",     "EnemyMeteo"};
-    for (const char* kind : kinds) {
+    // Every template the timeline can name (the pumpkin never moves and has no id).
+    std::set<std::string> kinds;
+    for (const EnemyKind& k : EnemyKinds::all()) {
+        kinds.insert(std::filesystem::path(k.templatePath).filename().string());
+    }
+    EXPECT_EQ(kinds.size(), 20u);
+    for (const std::string& kind : kinds) {
         for (engine::Vec3 from : {engine::Vec3{8.5f, 1, 0}, engine::Vec3{-8.5f, -4, 0}}) {
             EXPECT_TRUE(reachesHer(kind, from)) << kind << " from x " << from.x;
         }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "EnemyWorld.h"
+#include "enemies/EnemyKinds.h"
 #include "enemies/EnemyLifeBar.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -26,12 +27,11 @@ std::vector<std::string> enemyTemplates() {
 
 TEST_F(EnemyTemplatesTest, EveryDirectorTemplateExists) {
     auto names = enemyTemplates();
-    for (const char* n :
-         {"EnemyAkuma",  "EnemyBat",      "EnemyButler", "EnemyBatfat", "EnemyMouse",
-          "EnemyFather", "EnemyWalfBoss", "EnemyDog",    "EnemySnake",  "EnemyAutomata",
-          "EnemyKnight", "EnemyGear",     "EnemyMajo",   "EnemyHasami", "EnemyZombie",
-          "EnemySoul",   "EnemySoulRed",  "EnemyMoon",   "EnemyStar",   "EnemyMeteo",
-          "EnemyCabocha"}) {
+    std::vector<std::string> wanted{"EnemyCabocha"};
+    for (const EnemyKind& k : EnemyKinds::all()) {
+        wanted.push_back(std::filesystem::path(k.templatePath).filename().string());
+    }
+    for (const std::string& n : wanted) {
         EXPECT_NE(std::find(names.begin(), names.end(), n), names.end()) << n;
     }
 }

@@ -18,7 +18,7 @@
 #include "data/TrophyUtils.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyBattle.h"
-#include "enemies/EnemyKindRegistry.h"
+#include "enemies/EnemyKinds.h"
 #include "engine/Engine.h"
 #include "engine/Trace.h"
 #include "engine/data/ResourceStore.h"
@@ -156,7 +156,7 @@ class EnemyWorld : public ::testing::Test {
         e.templates().setSource([this](const std::string& p) { return store.json(p); });
         engine::registerRenderComponents(e.components());
         e.components().add<engine::Collider>("Collider");
-        registerEnemyKinds(e.components());
+        EnemyKinds::registerComponents(e.components());
         engine::registerUiComponents(e.components());
         registerSunAndGirl(e.components());
         data.trophyUtils().startGamePlayResult("Chapter01", TrophyUtils::MODE_NORMAL);

@@ -122,3 +122,61 @@ TEST_F(TemplateLoaderTest, FaultyContentIsLoggedAndSkipped) {
     EXPECT_TRUE(mentions("Nowhere"));
     EXPECT_TRUE(mentions("Prefab/Missing"));
 }
+
+// Fields of the wrong type, anywhere in a template, keep their defaults with one line that
+// names the file and the field; none of them may throw.
+TEST_F(TemplateLoaderTest, WrongTypedNamesAndTypesAreLoggedNotThrown) {
+    files["Prefab/Typed"] = nlohmann::json::parse(R"({
+        "name": 5, "tag": [], "template": 7,
+        "components": [{"type": 5}, {"type": null}, "Mover", {"type": "Mover", "label": 3}],
+        "children": [{"name": {"x": 1}}]
+    })");
+    GameObject* obj = nullptr;
+    ASSERT_NO_THROW(obj = e.instantiate("Prefab/Typed", {0, 0, 0}));
+    ASSERT_NE(obj, nullptr);
+    EXPECT_EQ(obj->name(), "Object");
+    ASSERT_NE(obj->getComponent<Mover>(), nullptr);
+    EXPECT_EQ(obj->getComponent<Mover>()->label, "none");
+    int nameLines = 0;
+    for (auto& l : log) nameLines += l.find("Prefab/Typed.name: expected a string") == 0;
+    EXPECT_EQ(nameLines, 1);
+    auto mentions = [&](const std::string& s) {
+        for (auto& l : log)
+            if (l.find(s) != std::string::npos) return true;
+        return false;
+    };
+    EXPECT_TRUE(mentions("Prefab/Typed.components.type: expected a string"));
+    EXPECT_TRUE(mentions("Prefab/Typed/0.name: expected a string"));
+}
+
+// A number outside the field's range would be undefined to convert: it keeps the default.
+TEST_F(TemplateLoaderTest, NumbersOutOfRangeKeepTheDefault) {
+    struct Case {
+        const char* json;
+        int hp;
+        float speed;
+    };
+    const Case cases[] = {
+        {R"({"hp": 1e20})", 7, 1.5f},
+        {R"({"hp": -1e20})", 7, 1.5f},
+        {R"({"hp": 18446744073709551615})", 7, 1.5f},
+        {R"({"hp": 2147483648})", 7, 1.5f},
+        {R"({"hp": -2147483648})", -2147483647 - 1, 1.5f},
+        {R"({"hp": 2147483647.0})", 2147483647, 1.5f},
+        {R"({"hp": 12.75})", 12, 1.5f},
+        {R"({"speed": 1e300})", 7, 1.5f},
+        {R"({"speed": -1e39})", 7, 1.5f},
+        {R"({"speed": 3e38})", 7, 3e38f},
+    };
+    for (const Case& c : cases) {
+        nlohmann::json fields = nlohmann::json::parse(c.json);
+        fields["type"] = "Mover";
+        files["Prefab/Big"] = {{"components", {fields}}};
+        GameObject* obj = e.instantiate("Prefab/Big", {0, 0, 0});
+        ASSERT_NE(obj, nullptr) << c.json;
+        auto* m = obj->getComponent<Mover>();
+        ASSERT_NE(m, nullptr) << c.json;
+        EXPECT_EQ(m->hp, c.hp) << c.json;
+        EXPECT_FLOAT_EQ(m->speed, c.speed) << c.json;
+    }
+}

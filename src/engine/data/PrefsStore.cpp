@@ -31,7 +31,13 @@ PrefsStore::~PrefsStore() = default;
 void PrefsStore::openOrRecover(Clock& clock) {
     std::error_code ignored;
     if (file_.has_parent_path()) std::filesystem::create_directories(file_.parent_path(), ignored);
+    clearBlockers(clock);
+    bool empty = std::filesystem::is_regular_file(file_, ignored) &&
+                 std::filesystem::file_size(file_, ignored) == 0;
     PrefsDatabase::Status status = database_.open(file_, values_);
+    if (status == PrefsDatabase::Status::OK && empty) {
+        Log::line("prefs: " + file_.string() + " was an empty file, starting empty");
+    }
     if (status == PrefsDatabase::Status::DAMAGED) {
         recoverDamaged(clock);
     } else if (status == PrefsDatabase::Status::UNAVAILABLE) {
@@ -57,15 +63,47 @@ void PrefsStore::recoverDamaged(Clock& clock) {
     Log::line(start + "kept as " + aside->string() + ", starting empty");
 }
 
-std::optional<std::filesystem::path> PrefsStore::moveAside(Clock& clock) const {
-    std::filesystem::path base = withSuffix(file_, ".damaged-" + clock.now().stamp());
+// Things SQLite cannot get past and that hold no data of ours: a store that is a link to
+// nowhere, a side file that is a folder or a link. Moving them aside (never deleting) loses
+// nothing; a side file that is a real file may be a journal to roll back and stays.
+void PrefsStore::clearBlockers(Clock& clock) const {
+    std::error_code error;
+    auto store = std::filesystem::symlink_status(file_, error);
+    if (std::filesystem::is_symlink(store) && !std::filesystem::exists(file_, error)) {
+        auto aside = renameAside(file_, clock);
+        Log::line("prefs: " + file_.string() + " was a link to nowhere; " +
+                  (aside ? "kept as " + aside->string() + ", starting empty"
+                         : std::string("it cannot be moved aside")));
+    }
+    for (const char* side : SIDE_FILES) {
+        std::filesystem::path path = withSuffix(file_, side);
+        auto status = std::filesystem::symlink_status(path, error);
+        if (!std::filesystem::exists(status) || std::filesystem::is_regular_file(status)) continue;
+        auto aside = renameAside(path, clock);
+        Log::line("prefs: " + path.string() + " is not a file SQLite made; " +
+                  (aside ? "moved aside as " + aside->string()
+                         : std::string("it cannot be moved aside")));
+    }
+}
+
+std::optional<std::filesystem::path> PrefsStore::renameAside(const std::filesystem::path& from,
+                                                             Clock& clock) const {
+    std::filesystem::path base = withSuffix(from, ".damaged-" + clock.now().stamp());
     std::filesystem::path target = base;
     std::error_code error;
-    for (int n = 2; std::filesystem::exists(target, error); ++n) {
+    for (int n = 2; std::filesystem::exists(std::filesystem::symlink_status(target, error)); ++n) {
         target = withSuffix(base, "-" + std::to_string(n));
     }
-    std::filesystem::rename(file_, target, error);
+    std::filesystem::rename(from, target, error);
     if (error) return std::nullopt;
+    return target;
+}
+
+std::optional<std::filesystem::path> PrefsStore::moveAside(Clock& clock) const {
+    std::optional<std::filesystem::path> aside = renameAside(file_, clock);
+    if (!aside) return std::nullopt;
+    std::filesystem::path target = *aside;
+    std::error_code error;
     for (const char* side : SIDE_FILES) {
         std::filesystem::path from = withSuffix(file_, side);
         if (std::filesystem::exists(from, error)) {

@@ -53,6 +53,9 @@ class PrefsStore {
     void openOrRecover(Clock& clock);
     void recoverDamaged(Clock& clock);
     std::optional<std::filesystem::path> moveAside(Clock& clock) const;
+    void clearBlockers(Clock& clock) const;
+    std::optional<std::filesystem::path> renameAside(const std::filesystem::path& from,
+                                                     Clock& clock) const;
     void set(std::string_view key, PrefsDatabase::Value value);
 
     std::filesystem::path file_;

@@ -1,10 +1,9 @@
 #include "engine/data/ResourceStore.h"
 
-#include <fstream>
-#include <sstream>
-
+#include "engine/data/ContentFile.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/device/Log.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 
@@ -72,7 +71,7 @@ std::shared_ptr<const std::string> ResourceStore::text(std::string_view path) {
 }
 
 void ResourceStore::putText(std::string_view path, std::string content) {
-    auto value = std::make_shared<const std::string>(std::move(content));
+    auto value = std::make_shared<const std::string>(validText(path, std::move(content)));
     storeEntry(cacheKey("text", path), Entry{std::type_index(typeid(const std::string)), value});
 }
 
@@ -83,16 +82,25 @@ const nlohmann::json* ResourceStore::json(std::string_view path) {
 std::shared_ptr<const std::string> ResourceStore::loadText(std::string_view path) {
     std::optional<std::filesystem::path> file = resolve(path, TEXT_EXTENSIONS);
     if (!file) return nullptr;
-    std::ifstream in(*file, std::ios::binary);
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (!in) {
-        reportOnce(path, "resources: cannot read " + file->string());
+    std::string problem;
+    std::optional<std::string> content = ContentFile::read(*file, problem);
+    if (!content) {
+        reportOnce(path, "resources: " + problem);
         return nullptr;
     }
-    std::string content = std::move(bytes).str();
+    return std::make_shared<const std::string>(validText(path, std::move(*content)));
+}
+
+// Everything downstream (layout, the trace, the parser's messages) may take text as UTF-8.
+std::string ResourceStore::validText(std::string_view path, std::string content) {
     if (content.starts_with(UTF8_BOM)) content.erase(0, UTF8_BOM.size());
-    return std::make_shared<const std::string>(std::move(content));
+    bool replaced = false;
+    std::string valid = utf8::sanitize(content, &replaced);
+    if (replaced) {
+        reportOnce(path, "resources: " + std::string(path) +
+                             ": bytes that are not UTF-8 were replaced by U+FFFD");
+    }
+    return valid;
 }
 
 std::shared_ptr<const nlohmann::json> ResourceStore::loadJson(std::string_view path) {

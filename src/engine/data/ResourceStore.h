@@ -84,6 +84,7 @@ class ResourceStore {
     void reportOnce(std::string_view path, const std::string& line);
     void reportTypeClash(std::string_view kind, std::string_view path);
     std::shared_ptr<const std::string> loadText(std::string_view path);
+    std::string validText(std::string_view path, std::string content);
     std::shared_ptr<const nlohmann::json> loadJson(std::string_view path);
 
     std::filesystem::path root_;

@@ -7,7 +7,12 @@ namespace engine {
 void SdlInputTranslator::setWindowSize(int width, int height) {
     width_ = static_cast<float>(width);
     height_ = static_cast<float>(height);
-    box_ = Letterbox::fit(width_, height_);
+    box_ = Letterbox::fit(design_, width_, height_);
+}
+
+void SdlInputTranslator::setDesignSize(DesignSize design) {
+    design_ = design;
+    box_ = Letterbox::fit(design_, width_, height_);
 }
 
 int SdlInputTranslator::pointerId(SDL_FingerID id, bool allocate) {

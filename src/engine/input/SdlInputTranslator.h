@@ -16,10 +16,14 @@ class Input;
 // dropped so nothing arrives twice. Needs no window: tests feed it built events.
 class SdlInputTranslator {
   public:
-    explicit SdlInputTranslator(int windowWidth = DESIGN_WIDTH, int windowHeight = DESIGN_HEIGHT) {
-        setWindowSize(windowWidth, windowHeight);
+    // A window size of 0 is the design size.
+    explicit SdlInputTranslator(DesignSize design = {}, int windowWidth = 0, int windowHeight = 0)
+        : design_(design) {
+        setWindowSize(windowWidth > 0 ? windowWidth : design.width,
+                      windowHeight > 0 ? windowHeight : design.height);
     }
     void setWindowSize(int width, int height);
+    void setDesignSize(DesignSize design);
     const Letterbox& letterbox() const { return box_; }
 
     // True when the event was input (and went to `input`).
@@ -30,8 +34,9 @@ class SdlInputTranslator {
     void finger(const SDL_TouchFingerEvent& f, Input& input);
     int pointerId(SDL_FingerID id, bool allocate);
 
+    DesignSize design_;
     Letterbox box_;
-    float width_ = DESIGN_WIDTH, height_ = DESIGN_HEIGHT;
+    float width_ = 0, height_ = 0;
     Vec2 mouse_{0, 0};
     std::vector<SDL_FingerID> slots_;  // pointer id - 1 -> finger (0 when free)
     std::vector<bool> used_;

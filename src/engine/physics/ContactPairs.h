@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <set>
 #include <vector>
 
 #include "engine/physics/ColliderId.h"
@@ -20,7 +21,9 @@ struct ContactPair {
 
 // The overlap set of a ContactWorld, fed by the physics' begin/end events. Overlaps run in slot
 // order so that every replay reports them in the same order; finished overlaps queue up as
-// exits, each reported once.
+// exits, each reported once. A step costs what changed, not the number of overlaps: parted
+// pairs are remembered as they part, a collider's pairs are found by index from either side,
+// and the stay list is rebuilt only when the set changed.
 class ContactPairs {
   public:
     void begin(ColliderId a, uint64_t dataA, ColliderId b, uint64_t dataB);
@@ -38,10 +41,16 @@ class ContactPairs {
 
   private:
     static uint64_t key(ColliderId a, ColliderId b);
+    static uint64_t reversed(uint64_t key) { return key << 32 | key >> 32; }
+    // Queues the exits of these pairs in key order and forgets them.
+    void finish(std::vector<uint64_t>& keys);
 
     std::map<uint64_t, ContactPair> active_;
+    std::set<uint64_t> byB_;  // the active keys with b's index first
+    std::vector<uint64_t> parted_;
     std::deque<ContactPair> exits_;
     std::vector<ContactPair> stays_;
+    bool staysCurrent_ = false;
     uint64_t forcedEnds_ = 0;
 };
 

@@ -18,18 +18,21 @@ std::unique_ptr<SdlApp> SdlApp::open(const Options& options) {
         Log::line(std::string("no video: ") + SDL_GetError());
         return nullptr;
     }
-    auto window =
-        SdlWindow::create(options.title, options.width, options.height, options.fullscreen);
+    int width = options.width > 0 ? options.width : options.design.width;
+    int height = options.height > 0 ? options.height : options.design.height;
+    auto window = SdlWindow::create(options.title, width, height, options.fullscreen);
     if (!window) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
-    return std::unique_ptr<SdlApp>(new SdlApp(std::move(window)));
+    return std::unique_ptr<SdlApp>(new SdlApp(std::move(window), options.design));
 }
 
-SdlApp::SdlApp(std::unique_ptr<SdlWindow> window) : window_(std::move(window)) {
+SdlApp::SdlApp(std::unique_ptr<SdlWindow> window, DesignSize design)
+    : window_(std::move(window)), design_(design) {
     int w = 0, h = 0;
     window_->size(w, h);
+    translator_.setDesignSize(design_);
     translator_.setWindowSize(w, h);
     // Desktop SDL starts with text input on; only a focused text field wants the IME.
     SDL_StopTextInput();
@@ -43,6 +46,7 @@ SdlApp::~SdlApp() {
 std::unique_ptr<SdlRenderer> SdlApp::createRenderer() {
     auto r = SdlRenderer::create(window_->sdl());
     if (r) {
+        r->setDesignSize(design_);
         vsync_ = r->vsync();
         Log::line("renderer " + r->driverName() + (vsync_ ? " with vsync" : " without vsync"));
     }

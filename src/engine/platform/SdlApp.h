@@ -27,8 +27,9 @@ class SdlWindow;
 class SdlApp {
   public:
     struct Options {
-        std::string title = "Brellith";
-        int width = DESIGN_WIDTH, height = DESIGN_HEIGHT;
+        std::string title;          // the window's caption
+        DesignSize design;          // what touches map into and the renderer draws in
+        int width = 0, height = 0;  // the window at start; 0: the design size
         bool fullscreen = false;
     };
 
@@ -59,7 +60,7 @@ class SdlApp {
     bool quitRequested() const { return lifecycle_.quitting(); }
 
   private:
-    explicit SdlApp(std::unique_ptr<SdlWindow> window);
+    SdlApp(std::unique_ptr<SdlWindow> window, DesignSize design);
     // False once the app should quit.
     bool pump(Engine& engine);
     bool fullscreenKey(const SDL_Event& e);
@@ -69,6 +70,7 @@ class SdlApp {
     void pace();
 
     std::unique_ptr<SdlWindow> window_;
+    DesignSize design_;
     bool vsync_ = false;
     SdlInputTranslator translator_;
     AppLifecycle lifecycle_;

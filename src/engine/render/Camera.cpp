@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/Transform.h"
 
@@ -16,18 +17,21 @@ void Camera::readFields(const FieldReader& r) {
 }
 
 float Camera::effectiveSize(float windowAspect) const {
-    if (!fitWidth_ || windowAspect <= 0 || windowAspect >= DESIGN_ASPECT) return size_;
-    return size_ * DESIGN_ASPECT / windowAspect;
+    float designAspect = engine().designSize().aspect();
+    if (!fitWidth_ || windowAspect <= 0 || windowAspect >= designAspect) return size_;
+    return size_ * designAspect / windowAspect;
 }
 
 DesignRect Camera::worldArea(DesignRect visible) const {
-    if (!fitWidth_ || visible.h <= DESIGN_HEIGHT) return DESIGN_AREA;
-    return {0, visible.y, DESIGN_WIDTH, visible.h};
+    DesignSize design = engine().designSize();
+    if (!fitWidth_ || visible.h <= design.h()) return design.area();
+    return {0, visible.y, design.w(), visible.h};
 }
 
 Projection Camera::projection() const {
     Vec3 p = transform().position();
-    return {p.xy(), DESIGN_HEIGHT * 0.5f / size_};
+    DesignSize design = engine().designSize();
+    return {p.xy(), design.h() * 0.5f / size_, design};
 }
 
 Vec3 Camera::designToWorld(Vec2 design) const {

@@ -8,18 +8,17 @@
 namespace engine {
 
 // The orthographic world camera. It looks from its transform's (x, y); `size` is half the
-// visible height in world units across the 640 design pixels. The first active camera
+// visible height in world units across the engine's design height. The first active camera
 // draws the world.
 //
 // Fitting narrow windows: the design area is always letterboxed whole into the window, so
-// the full design width is always visible. On a window narrower than 16:9 that leaves bars
-// above and below; with `fitWidth` the camera fills them with more world instead, as if its
-// size had grown by (16:9 aspect) / (window aspect) at the same pixels per unit — a 4:3
-// window shows y -6.66..6.66 at size 5. Wider windows keep their side bars either way.
+// the full design width is always visible. On a window narrower than the design that leaves
+// bars above and below; with `fitWidth` the camera fills them with more world instead, as if
+// its size had grown by (design aspect) / (window aspect) at the same pixels per unit — with
+// a 1136 x 640 design a 4:3 window shows y -6.66..6.66 at size 5. Wider windows keep their
+// side bars either way.
 class Camera : public Component {
   public:
-    static constexpr float DESIGN_ASPECT = static_cast<float>(DESIGN_WIDTH) / DESIGN_HEIGHT;
-
     void readFields(const FieldReader& r) override;
 
     float size() const { return size_; }

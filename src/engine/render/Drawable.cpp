@@ -24,13 +24,20 @@ void Drawable::readFields(const FieldReader& r) {
 }
 
 void Drawable::setSortingLayer(const std::string& name) {
-    int i = SortingLayers::indexOf(name);
-    if (i < 0) {
-        Log::line("unknown sorting layer \"" + name + "\", using Default");
-        i = SortingLayers::DEFAULT_INDEX;
+    layerName_ = name;
+    layersSeen_ = nullptr;
+}
+
+int Drawable::sortingLayerIndex(const SortingLayers& layers) const {
+    if (layersSeen_ == &layers && layersRevision_ == layers.revision()) return layerIndex_;
+    layersSeen_ = &layers;
+    layersRevision_ = layers.revision();
+    layerIndex_ = layers.indexOf(layerName_);
+    if (layerIndex_ < 0) {
+        Log::line("unknown sorting layer \"" + layerName_ + "\", using the default layer");
+        layerIndex_ = layers.defaultIndex();
     }
-    layerName_ = SortingLayers::NAMES[static_cast<size_t>(i)];
-    layerIndex_ = i;
+    return layerIndex_;
 }
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 namespace engine {
 
 struct DrawContext;
+class SortingLayers;
 
 // A component the render system draws with the world camera, sorted by layer (see
 // SortingLayers), then sortingOrder, then creation order.
@@ -20,9 +21,10 @@ class Drawable : public Component, public Tintable {
     void setColor(Color c) override { color_ = c; }
 
     const std::string& sortingLayer() const { return layerName_; }
-    // An unknown name is logged and draws in "Default".
     void setSortingLayer(const std::string& name);
-    int sortingLayerIndex() const { return layerIndex_; }
+    // The layer's place among `layers`, looked up once per list; an unknown name is logged
+    // once and draws in the list's default layer.
+    int sortingLayerIndex(const SortingLayers& layers) const;
     int sortingOrder() const { return sortingOrder_; }
     void setSortingOrder(int order) { sortingOrder_ = order; }
     BlendMode blend() const { return blend_; }
@@ -34,7 +36,9 @@ class Drawable : public Component, public Tintable {
   private:
     Color color_ = Color::white();
     std::string layerName_ = "Default";
-    int layerIndex_ = 1;
+    mutable const SortingLayers* layersSeen_ = nullptr;
+    mutable int layersRevision_ = 0;
+    mutable int layerIndex_ = 0;
     int sortingOrder_ = 0;
     BlendMode blend_ = BlendMode::Alpha;
 };

@@ -12,7 +12,7 @@ class Letterbox {
   public:
     Letterbox() = default;
     // An empty output keeps the identity mapping, so nothing divides by zero.
-    static Letterbox fit(float outputWidth, float outputHeight);
+    static Letterbox fit(DesignSize design, float outputWidth, float outputHeight);
 
     float scale() const { return scale_; }
     Vec2 offset() const { return offset_; }
@@ -30,7 +30,8 @@ class Letterbox {
   private:
     float scale_ = 1;
     Vec2 offset_{0, 0};
-    float outputW_ = DESIGN_WIDTH, outputH_ = DESIGN_HEIGHT;
+    DesignSize design_;
+    float outputW_ = design_.w(), outputH_ = design_.h();
 };
 
 }  // namespace engine

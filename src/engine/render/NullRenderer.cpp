@@ -39,6 +39,17 @@ std::string NullRenderer::label(const Texture* texture) {
     return t ? t->label() : std::string();
 }
 
+void NullRenderer::setDesignSize(DesignSize size) {
+    Renderer::setDesignSize(size);
+    setOutputSize(outputW_, outputH_);
+}
+
+void NullRenderer::setOutputSize(int width, int height) {
+    outputW_ = width;
+    outputH_ = height;
+    letterbox_ = Letterbox::fit(design_, static_cast<float>(width), static_cast<float>(height));
+}
+
 void NullRenderer::beginFrame(Color clear) {
     clear_ = clear;
     draws_.clear();

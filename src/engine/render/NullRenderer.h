@@ -28,11 +28,12 @@ class NullRenderer : public Renderer {
     void setClip(float x, float y, float w, float h) override;
     void endFrame() override { ++frames_; }
     DesignRect visibleArea() const override { return letterbox_.visibleArea(); }
+    void setDesignSize(DesignSize size) override;
     bool capture(const std::filesystem::path&) override { return false; }
     bool headless() const override { return true; }
 
     // Pretends the window has this size (letterboxing and visibleArea follow).
-    void setOutputSize(int width, int height) { letterbox_ = Letterbox::fit(width, height); }
+    void setOutputSize(int width, int height);
     // Off: only counts are kept (benchmarks).
     void setRecording(bool on) { recording_ = on; }
 
@@ -48,6 +49,7 @@ class NullRenderer : public Renderer {
 
   private:
     Letterbox letterbox_;
+    int outputW_ = 0, outputH_ = 0;  // 0: the window is the design area
     std::vector<DrawCall> draws_;
     DesignRect clip_;
     Color clear_ = Color::black();

@@ -26,6 +26,7 @@ RenderSystem::RenderSystem(Renderer& renderer, TextureCache& textures)
     : renderer_(renderer), textures_(textures), ctx_{renderer, {}, &textures, {}, {}} {}
 
 void RenderSystem::install(Engine& engine) {
+    renderer_.setDesignSize(engine.designSize());
     engine.services().set<Renderer>(&renderer_);
     engine.services().set<TextureCache>(&textures_);
     engine.services().set<RenderSystem>(this);
@@ -62,7 +63,7 @@ void RenderSystem::collect(const Engine& engine) {
         for (const auto& c : obj->components()) {
             Drawable* d = c->asDrawable();
             if (d && d->enabled())
-                entries_.push_back({d->sortingLayerIndex(), d->sortingOrder(), d});
+                entries_.push_back({d->sortingLayerIndex(layers_), d->sortingOrder(), d});
         }
     }
     // Stable: creation order breaks ties.
@@ -75,7 +76,7 @@ void RenderSystem::collect(const Engine& engine) {
 
 void RenderSystem::drawWorld(const Camera& camera) {
     DesignRect area = camera.worldArea(renderer_.visibleArea());
-    bool beyondDesign = area != DESIGN_AREA;
+    bool beyondDesign = area != renderer_.designSize().area();
     if (beyondDesign) {
         renderer_.setClip(area.x, area.y, area.w, area.h);
         fillRect(renderer_, area, camera.background());

@@ -5,6 +5,7 @@
 
 #include "engine/render/DrawContext.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/SortingLayers.h"
 
 namespace engine {
 
@@ -33,6 +34,10 @@ class RenderSystem {
     // Replaces every overlay pass with this one.
     void setOverlay(Overlay pass);
 
+    // The world's layers, back to front (the game's own; a bare engine has "Default" only).
+    void setSortingLayers(std::vector<std::string> names) { layers_.assign(std::move(names)); }
+    const SortingLayers& sortingLayers() const { return layers_; }
+
     // The first active, enabled camera in creation order; null when there is none.
     static Camera* mainCamera(const Engine& engine);
     // The world drawables of the last frame, in the order they were drawn.
@@ -50,6 +55,7 @@ class RenderSystem {
 
     Renderer& renderer_;
     TextureCache& textures_;
+    SortingLayers layers_;
     DrawContext ctx_;
     std::vector<Entry> entries_;
     std::vector<Drawable*> order_;

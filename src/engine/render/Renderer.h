@@ -7,24 +7,11 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/render/DesignSize.h"
 
 namespace engine {
 
-// Design resolution: UI and the world camera are laid out in these pixels; backends
-// scale and letterbox them to the real window.
-inline constexpr int DESIGN_WIDTH = 1136;
-inline constexpr int DESIGN_HEIGHT = 640;
-
 enum class BlendMode { Alpha, Additive };
-
-// A rectangle in design pixels (y down).
-struct DesignRect {
-    float x = 0, y = 0, w = 0, h = 0;
-    constexpr bool operator==(const DesignRect&) const = default;
-    constexpr bool empty() const { return w <= 0 || h <= 0; }
-};
-
-inline constexpr DesignRect DESIGN_AREA{0, 0, DESIGN_WIDTH, DESIGN_HEIGHT};
 
 class Texture {
   public:
@@ -67,14 +54,21 @@ class Renderer {
     virtual void setClip(float x, float y, float w, float h) = 0;
     virtual void endFrame() = 0;
 
+    // The design resolution everything is drawn in (the render system passes the engine's).
+    virtual void setDesignSize(DesignSize size) { design_ = size; }
+    DesignSize designSize() const { return design_; }
+
     // The design-pixel rectangle the whole window shows: the design area plus the bars
-    // (e.g. y -106..746 on a 4:3 window).
-    virtual DesignRect visibleArea() const { return DESIGN_AREA; }
+    // (e.g. y -106..746 for 1136 x 640 on a 4:3 window).
+    virtual DesignRect visibleArea() const { return design_.area(); }
 
     // Writes what the last frame showed (the whole window, at its resolution) to a PNG;
     // false when the backend cannot.
     virtual bool capture(const std::filesystem::path& png) = 0;
     virtual bool headless() const = 0;
+
+  protected:
+    DesignSize design_;
 };
 
 }  // namespace engine

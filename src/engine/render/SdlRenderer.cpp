@@ -68,7 +68,7 @@ SdlRenderer::~SdlRenderer() {
 Letterbox SdlRenderer::letterbox() const {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    return Letterbox::fit(static_cast<float>(w), static_cast<float>(h));
+    return Letterbox::fit(design_, static_cast<float>(w), static_cast<float>(h));
 }
 
 DesignRect SdlRenderer::visibleArea() const {

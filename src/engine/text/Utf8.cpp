@@ -48,6 +48,25 @@ std::u32string decode(std::string_view s) {
     return out;
 }
 
+std::string sanitize(std::string_view s, bool* replaced) {
+    std::string out;
+    out.reserve(s.size());
+    bool any = false;
+    size_t used = 0;
+    for (size_t i = 0; i < s.size(); i += used) {
+        char32_t c = decodeOne(s, i, used);
+        // A well-formed U+FFFD takes three bytes; a one-byte replacement is a bad sequence.
+        if (c == REPLACEMENT && used == 1) {
+            any = true;
+            out += "\xEF\xBF\xBD";
+        } else {
+            out.append(s.substr(i, used));
+        }
+    }
+    if (replaced) *replaced = any;
+    return out;
+}
+
 std::string encode(char32_t c) {
     std::string out;
     if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) c = REPLACEMENT;

@@ -121,13 +121,14 @@ GameObject* Dropdown::buildPanel(GameObject* parent, const DesignRect& at) {
     float itemH = itemHeight();
     int visible = std::min(static_cast<int>(options_.size()), maxVisible_);
     float listH = itemH * static_cast<float>(visible);
+    DesignSize design = engine().designSize();
     float top = at.y + at.h;
-    if (top + listH > DESIGN_HEIGHT && at.y - listH >= 0) top = at.y - listH;
+    if (top + listH > design.h() && at.y - listH >= 0) top = at.y - listH;
     UiPlace p;
     p.pivot = {0, 1};
     p.size = {at.w, listH};
     // The blocker fills the canvas, so its centre is the design area's centre.
-    p.position = {at.x - DESIGN_WIDTH * 0.5f, DESIGN_HEIGHT * 0.5f - top};
+    p.position = {at.x - design.w() * 0.5f, design.h() * 0.5f - top};
     ScrollView* sv =
         UiBuilder::scrollView(parent, "List", p, itemH * static_cast<float>(options_.size()));
     sv->gameObject()->getComponent<Image>()->setColor(listColor_);

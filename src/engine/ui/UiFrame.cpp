@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/UiRect.h"
@@ -33,13 +34,13 @@ DesignRect UiFrame::screenRect() const {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-UiFrame UiFrame::canvas() {
+UiFrame UiFrame::canvas(DesignSize design) {
     UiFrame f;
-    f.w = DESIGN_WIDTH;
-    f.h = DESIGN_HEIGHT;
+    f.w = design.w();
+    f.h = design.h();
     f.x = -f.w * 0.5f;
     f.y = -f.h * 0.5f;
-    f.toScreen = {{DESIGN_WIDTH * 0.5f, DESIGN_HEIGHT * 0.5f}, {1, 0}, {0, -1}};
+    f.toScreen = {{design.w() * 0.5f, design.h() * 0.5f}, {1, 0}, {0, -1}};
     return f;
 }
 
@@ -65,9 +66,9 @@ UiFrame UiFrame::child(const UiFrame& parent, const GameObject& child) {
 }
 
 UiFrame UiFrame::of(const GameObject& obj) {
-    if (Canvas::isRoot(obj)) return canvas();
+    if (Canvas::isRoot(obj)) return canvas(obj.engine().designSize());
     const Transform* parent = obj.transform().parent();
-    return child(parent ? of(*parent->gameObject()) : canvas(), obj);
+    return child(parent ? of(*parent->gameObject()) : canvas(obj.engine().designSize()), obj);
 }
 
 }  // namespace engine

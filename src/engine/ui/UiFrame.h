@@ -28,7 +28,7 @@ struct UiFrame {
     DesignRect screenRect() const;
 
     // A canvas: the whole design area, origin at its centre, y up.
-    static UiFrame canvas();
+    static UiFrame canvas(DesignSize design);
     // The frame of child inside a parent frame, from the child's UiRect (if any) and transform.
     static UiFrame child(const UiFrame& parent, const GameObject& child);
     // The frame of any object, following its parents up to its canvas.

@@ -43,7 +43,7 @@ std::vector<GameObject*> UiTraversal::rootCanvases(const Engine& engine) {
 
 void UiTraversal::walk(const Engine& engine, const Visitor& visit, const ClipChange& clip) {
     for (GameObject* root : rootCanvases(engine)) {
-        walkTree(*root, UiFrame::canvas(), {}, visit, clip);
+        walkTree(*root, UiFrame::canvas(engine.designSize()), {}, visit, clip);
     }
 }
 

@@ -305,7 +305,46 @@ TEST(Prefs, AnEmptyFileIsANewStore) {
     PrefsStore prefs(folder / "prefs.db");
     prefs.setInt("a", 1);
     EXPECT_TRUE(prefs.save());
-    EXPECT_TRUE(log.lines().empty());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_NE(log.lines()[0].find("was an empty file, starting empty"), std::string::npos);
+}
+
+// What SQLite cannot get past but holds none of our data is moved aside, never deleted, and
+// the store works on this run and the next.
+TEST(Prefs, FoldersAndDanglingLinksInTheStoresPlaceAreMovedAside) {
+    struct Case {
+        const char* name;
+        const char* blocked;  // the path, relative to the folder, that is in the way
+        std::function<void(const fs::path&)> make;
+    };
+    const Case cases[] = {
+        {"journal is a folder", "prefs.db-journal",
+         [](const fs::path& p) { fs::create_directories(p / "inside"); }},
+        {"wal is a dangling link", "prefs.db-wal",
+         [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone" / "x", p); }},
+        {"store is a dangling link", "prefs.db",
+         [](const fs::path& p) { fs::create_symlink(p.parent_path() / "gone" / "x", p); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testing_support::TempFolder folder;
+        testing_support::LogCapture log;
+        c.make(folder / c.blocked);
+        engine::FixedClock clock({2024, 1, 2, 3, 4, 5});
+        {
+            PrefsStore prefs(folder / "prefs.db", clock);
+            EXPECT_TRUE(prefs.isPersistent());
+            prefs.setInt("KEY_MONEY", 9);
+            EXPECT_TRUE(prefs.save());
+        }
+        fs::path aside = folder / (std::string(c.blocked) + ".damaged-20240102030405");
+        EXPECT_TRUE(fs::exists(fs::symlink_status(aside)));
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_NE(log.lines()[0].find(aside.string()), std::string::npos) << log.lines()[0];
+        PrefsStore reopened(folder / "prefs.db", clock);
+        EXPECT_EQ(reopened.getInt("KEY_MONEY"), 9);
+        EXPECT_EQ(log.lines().size(), 1u);
+    }
 }
 
 TEST(Prefs, WithoutAUsableFileValuesLastForTheRun) {

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "engine/Engine.h"
+#include "engine/TestScreen.h"
 #include "engine/input/SdlInputTranslator.h"
 
 using namespace engine;
@@ -43,7 +44,7 @@ SDL_Event finger(Uint32 type, SDL_FingerID id, float x, float y, SDL_TouchID tou
 
 struct Rig {
     Input input;
-    SdlInputTranslator sdl{1136, 640};
+    SdlInputTranslator sdl{TEST_DESIGN, 1136, 640};
     void feed(const SDL_Event& e) { sdl.handle(e, input); }
 };
 

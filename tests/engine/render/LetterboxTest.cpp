@@ -1,5 +1,7 @@
 #include "engine/render/Letterbox.h"
 
+#include "engine/TestScreen.h"
+
 #include <gtest/gtest.h>
 
 using namespace engine;
@@ -27,7 +29,7 @@ TEST(Letterbox, MapsWindowPointsBackToDesignPixels) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Letterbox lb = Letterbox::fit(c.outW, c.outH);
+        Letterbox lb = Letterbox::fit(TEST_DESIGN, c.outW, c.outH);
         Vec2 d = lb.toDesign(c.output);
         EXPECT_NEAR(d.x, c.design.x, 0.01f);
         EXPECT_NEAR(d.y, c.design.y, 0.01f);
@@ -43,8 +45,8 @@ TEST(Letterbox, MapsWindowPointsBackToDesignPixels) {
 }
 
 TEST(Letterbox, EmptyOutputKeepsIdentity) {
-    Letterbox lb = Letterbox::fit(0, 480);
+    Letterbox lb = Letterbox::fit(TEST_DESIGN, 0, 480);
     EXPECT_EQ(lb.scale(), 1.0f);
     EXPECT_EQ(lb.toDesign({5, 6}), (Vec2{5, 6}));
-    EXPECT_EQ(lb.visibleArea(), DESIGN_AREA);
+    EXPECT_EQ(lb.visibleArea(), TEST_DESIGN.area());
 }

@@ -9,6 +9,7 @@
 #include "engine/render/RenderWorld.h"
 
 using namespace engine;
+using testing_support::LogCapture;
 using testing_support::RenderWorld;
 
 namespace {
@@ -32,6 +33,36 @@ TEST(RenderSystem, SortsByLayerThenOrderThenCreation) {
     w.sprite("enemy", "f", "Enemy", 0);
     w.frame();
     EXPECT_EQ(drawnLabels(w.renderer), (std::vector<std::string>{"d", "f", "c", "b", "e", "a"}));
+}
+
+TEST(RenderSystem, TheGivenLayerListDecidesAndAnUnknownLayerDrawsInDefault) {
+    RenderWorld w;
+    w.system.setSortingLayers({"Sky", "Default", "Ground"});
+    for (const char* p : {"a", "b", "c", "d"}) w.picture(p, 8, 8);
+    w.sprite("ground", "a", "Ground");
+    w.sprite("stray", "b", "Front", 1);  // not in this list: "Default", logged once
+    w.sprite("plain", "c", "Default", 0);
+    w.sprite("sky", "d", "Sky");
+    LogCapture log;
+    w.frame();
+    w.frame();
+    EXPECT_EQ(drawnLabels(w.renderer), (std::vector<std::string>{"d", "c", "b", "a"}));
+    EXPECT_EQ(log.count("unknown sorting layer \"Front\""), 1);
+    // A new list takes effect on the next frame.
+    w.system.setSortingLayers({"Ground", "Front", "Default", "Sky"});
+    w.frame();
+    EXPECT_EQ(drawnLabels(w.renderer), (std::vector<std::string>{"a", "b", "c", "d"}));
+}
+
+TEST(RenderSystem, ABareSystemHasOnlyTheDefaultLayer) {
+    SortingLayers layers;
+    EXPECT_EQ(layers.names(), (std::vector<std::string>{"Default"}));
+    layers.assign({});
+    EXPECT_EQ(layers.defaultIndex(), 0);
+    layers.assign({"Back", "Front"});
+    EXPECT_EQ(layers.indexOf("Front"), 1);
+    EXPECT_EQ(layers.indexOf("Default"), -1);
+    EXPECT_EQ(layers.defaultIndex(), 0);  // no "Default": the back-most layer
 }
 
 TEST(RenderSystem, SkipsInactiveDisabledAndMissingPictures) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/Engine.h"
+#include "engine/TestScreen.h"
 #include "engine/data/TempFolder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
@@ -24,6 +25,8 @@ struct RenderWorld {
     engine::Camera* camera = nullptr;
 
     RenderWorld() {
+        engine.setDesignSize(TEST_DESIGN);
+        system.setSortingLayers(testSortingLayers());
         system.install(engine);
         camera = engine.createObject("Main Camera")->addComponent<engine::Camera>();
     }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "engine/Engine.h"
+#include "engine/TestScreen.h"
 #include "engine/data/TempFolder.h"
 #include "engine/platform/SdlApp.h"
 #include "engine/platform/WindowTests.h"
@@ -54,14 +55,18 @@ TEST(SdlRendererPicture, DrawsSpritesAndAdditiveLightIntoTheCapture) {
     testing_support::TempFolder dir;
     testing_support::writePng(dir / "Textures/red.png", 128, 128, 0xc00000ff);
     testing_support::writePng(dir / "Textures/half.png", 256, 128, 0x0000ff80);
-    auto app = SdlApp::open();
+    SdlApp::Options window;
+    window.design = TEST_DESIGN;
+    auto app = SdlApp::open(window);
     ASSERT_TRUE(app);
     auto renderer = app->createRenderer();
     ASSERT_TRUE(renderer);
     EXPECT_EQ(renderer->driverName(), "software");
     TextureCache textures(*renderer, TextureCache::folder(dir.path()));
     RenderSystem system(*renderer, textures);
+    system.setSortingLayers(testSortingLayers());
     Engine engine;
+    engine.setDesignSize(TEST_DESIGN);
     system.install(engine);
 
     auto* cam = engine.createObject("cam")->addComponent<Camera>();

@@ -4,6 +4,7 @@
 
 #include "UiTestRenderer.h"
 #include "engine/Engine.h"
+#include "engine/TestScreen.h"
 #include "engine/text/FontLibrary.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiBuilder.h"
@@ -19,6 +20,7 @@ class UiTest : public ::testing::Test {
     static constexpr float STEP = 1.0f / 60.0f;
 
     void SetUp() override {
+        world.setDesignSize(TEST_DESIGN);
         ui.install();
         events.install();
         canvas = engine::UiBuilder::canvas(world, "Canvas");

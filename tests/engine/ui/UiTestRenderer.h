@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/TestScreen.h"
 #include "engine/render/Renderer.h"
 
 namespace uitest {
@@ -25,6 +26,8 @@ class UiTestRenderer : public engine::Renderer {
         Clip clip;
     };
 
+    UiTestRenderer() { design_ = TEST_DESIGN; }
+
     engine::TexturePtr loadTexture(const std::filesystem::path&) override {
         std::vector<uint32_t> px(64 * 32, ~0u);
         ++loaded;
@@ -41,7 +44,6 @@ class UiTestRenderer : public engine::Renderer {
     }
     void setClip(float x, float y, float w, float h) override { clip = {x, y, w, h}; }
     void endFrame() override {}
-    engine::DesignRect visibleArea() const override { return engine::DESIGN_AREA; }
     bool capture(const std::filesystem::path&) override { return false; }
     bool headless() const override { return true; }
 

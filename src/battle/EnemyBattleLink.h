@@ -1,0 +1,27 @@
+#pragma once
+
+#include "enemies/EnemyBattle.h"
+#include "engine/Component.h"
+
+class MainController;
+
+// The battle as the director offers it, reached through the enemy's `mainController` on the same
+// object. Every call is a no-op while the enemy has no director.
+class EnemyBattleLink : public engine::Component, public EnemyBattle {
+  public:
+    static constexpr const char* TYPE_NAME = EnemyBattle::LINK_TYPE_NAME;
+
+    Enemy* createEnemy(EventEnemy::EnemyId id, engine::Vec3 posi) override;
+    void dropMoney(int amount, engine::Vec3 posi) override;
+    void dropMoon(int count, engine::Vec3 posi) override;
+    void moveCameraForDelete() override;
+    void playSound(Sound sound) override;
+    void addDamageToSun(float seconds) override;
+    void effectThunder() override;
+    void setGirlContact(bool touched) override;
+    void carryGirl(Enemy& carrier) override;
+    void releaseGirl(Enemy& carrier) override;
+
+  private:
+    MainController* director() const;
+};

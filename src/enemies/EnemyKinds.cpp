@@ -1,0 +1,76 @@
+#include "enemies/EnemyKinds.h"
+
+#include <array>
+
+#include "enemies/EnemyAkuma.h"
+#include "enemies/EnemyBat.h"
+#include "enemies/EnemyBatfat.h"
+#include "enemies/EnemyButler.h"
+#include "enemies/EnemyCabocha.h"
+#include "enemies/EnemyKnight.h"
+#include "enemies/EnemyLifeBar.h"
+#include "enemies/EnemyMeteo.h"
+#include "enemies/EnemyMoon.h"
+#include "enemies/EnemyMouse.h"
+#include "enemies/EnemyPlaceholder.h"
+#include "enemies/EnemySoul.h"
+#include "engine/ComponentRegistry.h"
+
+namespace {
+
+using Id = EventEnemy::EnemyId;
+
+template <class T>
+std::shared_ptr<engine::Component> make() {
+    return std::make_shared<T>();
+}
+
+// The wolf (Walf) has no template of its own and comes as a bat; the red soul is a soul whose
+// template says it attacks.
+const std::array KINDS{
+    EnemyKind{Id::Akuma, "Prefab/Enemy/EnemyAkuma", "EnemyAkuma", &make<EnemyAkuma>},
+    EnemyKind{Id::Bat, "Prefab/Enemy/EnemyBat", "EnemyBat", &make<EnemyBat>},
+    EnemyKind{Id::Butler, "Prefab/Enemy/EnemyButler", "EnemyButler", &make<EnemyButler>},
+    EnemyKind{Id::Batfat, "Prefab/Enemy/EnemyBatfat", "EnemyBatfat", &make<EnemyBatfat>},
+    EnemyKind{Id::Mouse, "Prefab/Enemy/EnemyMouse", "EnemyMouse", &make<EnemyMouse>},
+    EnemyKind{Id::Father, "Prefab/Enemy/EnemyFather", "EnemyFather", &make<EnemyPlaceholder>},
+    EnemyKind{Id::WalfBoss, "Prefab/Enemy/EnemyWalfBoss", "EnemyWalfBoss", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Dog, "Prefab/Enemy/EnemyDog", "EnemyDog", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Walf, "Prefab/Enemy/EnemyBat", "EnemyBat", &make<EnemyBat>},
+    EnemyKind{Id::Snake, "Prefab/Enemy/EnemySnake", "EnemySnake", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Automata, "Prefab/Enemy/EnemyAutomata", "EnemyAutomata", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Knight, "Prefab/Enemy/EnemyKnight", "EnemyKnight", &make<EnemyKnight>},
+    EnemyKind{Id::Gear, "Prefab/Enemy/EnemyGear", "EnemyGear", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Majo, "Prefab/Enemy/EnemyMajo", "EnemyMajo", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Hasami, "Prefab/Enemy/EnemyHasami", "EnemyHasami", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Zombie, "Prefab/Enemy/EnemyZombie", "EnemyZombie", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Soul, "Prefab/Enemy/EnemySoul", "EnemySoul", &make<EnemySoul>},
+    EnemyKind{Id::SoulRed, "Prefab/Enemy/EnemySoulRed", "EnemySoul", &make<EnemySoul>},
+    EnemyKind{Id::Moon, "Prefab/Enemy/EnemyMoon", "EnemyMoon", &make<EnemyMoon>},
+    EnemyKind{Id::Star, "Prefab/Enemy/EnemyStar", "EnemyStar", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Meteo, "Prefab/Enemy/EnemyMeteo", "EnemyMeteo", &make<EnemyMeteo>},
+};
+
+}  // namespace
+
+std::span<const EnemyKind> EnemyKinds::all() {
+    return KINDS;
+}
+
+const EnemyKind* EnemyKinds::find(EventEnemy::EnemyId id) {
+    for (const EnemyKind& k : KINDS) {
+        if (k.id == id) return &k;
+    }
+    return nullptr;
+}
+
+const EnemyKind& EnemyKinds::forId(EventEnemy::EnemyId id) {
+    const EnemyKind* k = find(id);
+    return k ? *k : *find(Id::Bat);
+}
+
+void EnemyKinds::registerComponents(engine::ComponentRegistry& registry) {
+    for (const EnemyKind& k : KINDS) registry.add(k.componentType, k.make);
+    registry.add<EnemyCabocha>("EnemyCabocha");
+    registry.add<EnemyLifeBar>("EnemyLifeBar");
+}
