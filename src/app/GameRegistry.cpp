@@ -17,7 +17,14 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/VerticalLayout.h"
+#include "screens/CameraAspectFit.h"
+#include "screens/ChapterController.h"
+#include "screens/ChapterListItem.h"
+#include "screens/ContinueController.h"
+#include "screens/GameoverController.h"
 #include "screens/LangLabel.h"
+#include "screens/OpenController.h"
+#include "screens/SplashController.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
     engine::registerRenderComponents(registry);
@@ -26,6 +33,13 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<engine::Collider>("Collider");
     registry.add<engine::VerticalLayout>("VerticalLayout");
     registry.add<LangLabel>("LangLabel");
+    registry.add<CameraAspectFit>("CameraAspectFit");
+    registry.add<SplashController>("SplashController");
+    registry.add<ChapterController>("ChapterController");
+    registry.add<ChapterListItem>("ChapterListItem");
+    registry.add<ContinueController>("ContinueController");
+    registry.add<GameoverController>("GameoverController");
+    registry.add<OpenController>("OpenController");
     registry.add<MainController>("MainController");
     registry.add<SoundController>("SoundController");
     registry.add<SoundSE>("SoundSE");
@@ -40,7 +54,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
 
 namespace {
 // Scenes whose layout is all they need: the controller is a component of the layout.
-const char* const LAYOUT_SCENES[] = {"MainScene"};
+const char* const LAYOUT_SCENES[] = {"SplashScene",   "ChapterScene",  "MainScene",
+                                     "ContinueScene", "GameoverScene", "OpenScene"};
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {

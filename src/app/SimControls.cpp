@@ -1,5 +1,7 @@
 #include "app/SimControls.h"
 
+#include "app/ScreenControls.h"
+
 #include "battle/LightItem.h"
 #include "battle/MainController.h"
 #include "battle/StatusController.h"
@@ -65,6 +67,8 @@ constexpr std::string_view LIGHT_PREFIX = "light:";
 }  // namespace
 
 bool SimControls::knows(const std::string& action) {
+    if (ScreenControls::handles(action)) return true;
+    if (action == "autopilot:on" || action == "autopilot:off") return true;
     if (action.starts_with(LIGHT_PREFIX)) return action.size() > LIGHT_PREFIX.size();
     for (const char* known : ACTIONS) {
         if (action == known) return true;
@@ -73,6 +77,7 @@ bool SimControls::knows(const std::string& action) {
 }
 
 bool SimControls::press(const std::string& action) {
+    if (ScreenControls::handles(action)) return ScreenControls(engine_).press(action);
     MainController* mc = director(engine_);
     if (!mc) {
         engine::Log::line("sim: no battle for action " + action);
