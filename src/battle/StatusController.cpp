@@ -14,6 +14,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/Trace.h"
+#include "engine/device/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -39,6 +40,8 @@ void StatusController::readFields(const engine::FieldReader& r) {
     r.readObject("contentsLight", contentsLight);
     r.readComponent("buttonOpen", buttonOpen);
     r.readComponent("btnCancel", btnCancel);
+    r.readComponent("textBalance", textBalance);
+    r.readComponent("textReason", textReason);
 }
 
 void StatusController::start() {
@@ -56,7 +59,7 @@ void StatusController::start() {
         btnCancel->removeAllListeners();
         btnCancel->addListener([this] { cancel(); });
     }
-    for (engine::Text* t : {textExplain, textLightName, textLightDetail}) {
+    for (engine::Text* t : {textExplain, textLightName, textLightDetail, textBalance, textReason}) {
         if (t) gameState(engine()).langUtils().applyFontForText(*t);
     }
 }
@@ -133,6 +136,32 @@ void StatusController::selectSunLight(int index, LightItem* lightItem) {
     bool affordable = manager.getMoney() >= info.money || n > 0;
     if (buttonOpen) buttonOpen->setInteractable(affordable);
     changeButtonAndTextColor(affordable ? engine::Color::white() : GRAY);
+    showBalance(affordable, n > 0 ? 0 : info.money);
+}
+
+void StatusController::giftCheapLight(GameState& state) {
+    std::shared_ptr<LightInfo> cheap;
+    for (const auto& info : state.gameManager().lightInfoList) {
+        if (info && info->money > 0 && (!cheap || info->money < cheap->money)) cheap = info;
+    }
+    PrefUtils& prefs = state.prefUtils();
+    if (!cheap || prefs.loadLightCnt(cheap->id) >= 1) return;
+    prefs.saveLightCnt(cheap->id, 1);
+    engine::Log::line("light gift: " + cheap->id);
+}
+
+// A greyed control says why: the balance against the price, in plain numbers.
+void StatusController::showBalance(bool affordable, int price) {
+    LangUtils& lang = gameState(engine()).langUtils();
+    int money = gameState(engine()).gameManager().getMoney();
+    if (textBalance) {
+        std::string line = lang.Get("STATUS_MSG_BALANCE") + ": " + std::to_string(money);
+        if (!affordable) line += " / " + std::to_string(price);
+        textBalance->setText(line);
+    }
+    if (textReason) {
+        textReason->setText(affordable ? "" : lang.Get("STATUS_MSG_NOT_ENOUGH"));
+    }
 }
 
 void StatusController::openLight() {

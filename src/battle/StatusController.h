@@ -12,6 +12,7 @@ class Button;
 class Text;
 }  // namespace engine
 
+class GameState;
 class LightItem;
 class MainController;
 struct LightInfo;
@@ -28,6 +29,8 @@ class StatusController : public engine::Behaviour {
     engine::GameObject* contentsLight = nullptr;
     engine::Button* buttonOpen = nullptr;
     engine::Button* btnCancel = nullptr;  // the panel's back control
+    engine::Text* textBalance = nullptr;  // the orbs the player has, as a plain number
+    engine::Text* textReason = nullptr;   // why the open button is greyed
     std::shared_ptr<LightInfo> selectLightInfo;
     LightItem* selectLightItem = nullptr;
 
@@ -42,4 +45,9 @@ class StatusController : public engine::Behaviour {
     std::string getLightNameWithLang(const std::string& id) const;
     std::string getLightDetailWithLang(const std::string& id) const;
     void changeButtonAndTextColor(engine::Color c);
+    // The light lesson: one free use of the cheapest paid light, topped up (never piled up) so
+    // the player can try the button whatever the orbs; replays of the lesson give no more.
+    static void giftCheapLight(GameState& state);
+    // The balance line and, while the selection cannot be paid, the reason.
+    void showBalance(bool affordable, int price);
 };
