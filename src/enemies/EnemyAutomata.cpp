@@ -115,7 +115,7 @@ void EnemyAutomata::appendPose(tw::Sequence& seq, const char* pose) {
     seq.appendCallback([this, pose] { pose_.show(pose); });
 }
 
-void EnemyAutomata::actionCancelCustome(tw::Sequence& seq) {
+void EnemyAutomata::actionCancelCustom(tw::Sequence& seq) {
     appendPose(seq, "");
     seq.append(tw::jumpBy(gameObject(), {}, 2, 5, 0.5f));
     Vec3 at = position();

@@ -18,7 +18,7 @@ class EnemyAutomata : public Enemy {
 
     void awakeExe() override;
     void move() override;
-    void actionCancelCustome(engine::tween::Sequence& seq) override;
+    void actionCancelCustom(engine::tween::Sequence& seq) override;
     void actionGirlBindCore(engine::tween::Sequence& seq) override;
 
     // How fast a stamp plays at that life (percent).

@@ -19,7 +19,7 @@ void EnemyDog::move() {
     if (sprites) seq.join(tw::localRotateTo(sprites, -30.0f * static_cast<float>(dire), pounce));
 }
 
-void EnemyDog::actionCancelCustome(tw::Sequence& seq) {
+void EnemyDog::actionCancelCustom(tw::Sequence& seq) {
     seq.append(tw::jumpBy(gameObject(), {}, 2, 5, 0.5f));
     engine::Vec3 away{position().x > 0 ? 10.0f : -10.0f, -3, 0};
     seq.append(tw::moveTo(gameObject(), away, 0.5f));

@@ -10,6 +10,6 @@ class EnemyDog : public Enemy {
     static constexpr float HARD_POUNCE_SECONDS = 1.3f;
 
     void move() override;
-    void actionCancelCustome(engine::tween::Sequence& seq) override;
+    void actionCancelCustom(engine::tween::Sequence& seq) override;
     void actionGirlBindCore(engine::tween::Sequence& seq) override;
 };

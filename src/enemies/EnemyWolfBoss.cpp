@@ -105,7 +105,7 @@ void EnemyWolfBoss::appendPose(tw::Sequence& seq, const char* pose) {
     seq.appendCallback([this, pose] { pose_.show(pose); });
 }
 
-void EnemyWolfBoss::actionCancelCustome(tw::Sequence& seq) {
+void EnemyWolfBoss::actionCancelCustom(tw::Sequence& seq) {
     appendPose(seq, "");
     seq.append(tw::jumpBy(gameObject(), {}, 2, 5, 0.5f));
     seq.append(tw::moveBy(gameObject(), {position().x > 0 ? 10.0f : -10.0f, 0, 0}, 0.5f));

@@ -17,7 +17,7 @@ class EnemyWolfBoss : public Enemy {
 
     void awakeExe() override;
     void move() override;
-    void actionCancelCustome(engine::tween::Sequence& seq) override;
+    void actionCancelCustom(engine::tween::Sequence& seq) override;
     void actionGirlBindCore(engine::tween::Sequence& seq) override;
 
     const SpritePose& pose() const { return pose_; }

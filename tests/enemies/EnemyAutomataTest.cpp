@@ -120,7 +120,7 @@ TEST_F(EnemyAutomataTest, ShockWaveHurtsTheGirlUnderHerUmbrella) {
         int damage;
     };
     for (Case c : {Case{false, 10}, Case{true, 15}}) {
-        GameManager::modeHard = c.hard;
+        data.gameManager().modeHard = c.hard;
         battle.forcedDamage.clear();
         girl->fullCare();
         girl->switchKasa();
@@ -146,7 +146,7 @@ TEST_F(EnemyAutomataTest, ShockWaveHurtsTheGirlUnderHerUmbrella) {
 }
 
 TEST_F(EnemyAutomataTest, HardShockWaveDropsAGearBesideItWhenTheDrawSaysSo) {
-    GameManager::modeHard = true;
+    data.gameManager().modeHard = true;
     for (int gearDraw : {0, 1}) {
         battle.created.clear();
         auto* m = machine(1800);
@@ -169,7 +169,7 @@ TEST_F(EnemyAutomataTest, BreakDropsAGearBelowNinetyPercentEveryTimeInHardModeHa
          {Case{true, 3599, 0, true}, Case{true, 2000, 0, true}, Case{true, 100, 0, true},
           Case{true, 3600, -1, false}, Case{true, 4000, -1, false}, Case{false, 3599, 0, true},
           Case{false, 3599, 1, false}, Case{false, 3600, -1, false}}) {
-        GameManager::modeHard = c.hard;
+        data.gameManager().modeHard = c.hard;
         battle.created.clear();
         random.asked.clear();
         auto* m = machine(c.hp);
@@ -193,7 +193,7 @@ TEST_F(EnemyAutomataTest, BreakDropsAGearBelowNinetyPercentEveryTimeInHardModeHa
 
 TEST_F(EnemyAutomataTest, CarryOffStampsHerOffItsOwnEdge) {
     for (bool hard : {false, true}) {
-        GameManager::modeHard = hard;
+        data.gameManager().modeHard = hard;
         auto* m = machine(4000);
         m->transform().setPosition({0.1f, -3, 0});
         m->dire = -1;

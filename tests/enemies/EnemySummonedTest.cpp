@@ -37,7 +37,7 @@ TEST_F(EnemySummonedTest, PathsEndWhereTheyShouldFromBothSides) {
              Case{"EnemyGear", {-8, -4, 0}, false, 1 + 3 + 5, GIRL_AT},
              Case{"EnemyGear", {-8, -4, 0}, true, 1 + 2.5f + 5, GIRL_AT},
          }) {
-        GameManager::modeHard = c.hard;
+        data.gameManager().modeHard = c.hard;
         Enemy* en = make(c.kind, c.from);
         ASSERT_NE(en, nullptr) << c.kind;
         en->move();
@@ -105,7 +105,7 @@ TEST_F(EnemySummonedTest, CarryOffLengthsPerKind) {
     };
     for (Case c : {Case{"EnemyDog", false, 5, 1}, Case{"EnemySnake", false, 10, 1},
                    Case{"EnemyGear", false, 5, 1}, Case{"EnemyGear", true, 5, 1.5f}}) {
-        GameManager::modeHard = c.hard;
+        data.gameManager().modeHard = c.hard;
         Enemy* en = make(c.kind, {3, -3, 0});
         en->actionGirlBind();
         EXPECT_FLOAT_EQ(en->getSeqMove()->duration(), c.seconds) << c.kind << c.hard;

@@ -105,7 +105,7 @@ TEST_F(EnemyWolfBossTest, MiddleBandCallsDogsFiveSecondsApartThenCharges) {
         std::vector<float> first, second;  // where the dogs of each call come from
     };
     for (const Case& c : {Case{false, {-10}, {10}}, Case{true, {-10, 10}, {10, -10}}}) {
-        GameManager::modeHard = c.hard;
+        data.gameManager().modeHard = c.hard;
         battle.created.clear();
         trace.clear();
         auto* w = wolf(1400);  // 40 %
@@ -131,7 +131,7 @@ TEST_F(EnemyWolfBossTest, MiddleBandCallsDogsFiveSecondsApartThenCharges) {
 
 TEST_F(EnemyWolfBossTest, BelowThirtyInHardModeOneMoreDogFromTheLeftAfterFourSeconds) {
     for (bool hard : {false, true}) {
-        GameManager::modeHard = hard;
+        data.gameManager().modeHard = hard;
         trace.clear();
         auto* w = wolf(1000);    // 28.6 %
         random.script = {0, 0};  // run in from the right
