@@ -26,6 +26,9 @@
 #include "services/DesktopShareSheet.h"
 #include "services/OfflineAnalytics.h"
 #include "services/OfflineCloudBackend.h"
+#include "services/ParseAnalytics.h"
+#include "services/ParseClient.h"
+#include "services/ParseCloudBackend.h"
 
 GameRuntime::Config GameRuntime::replayable(std::filesystem::path resources,
                                             std::filesystem::path dataDir, uint32_t seed) {
@@ -71,7 +74,7 @@ GameRuntime::GameRuntime(Config config)
 
     services.set<engine::PlatformServices>(platform_.get());
     setUpFrontEnd(config.sound);
-    setUpServices(std::move(config.adverts));
+    setUpServices(std::move(config.adverts), std::move(config.cloud));
 
     engine::ResourceStore* store = &resources_;
     engine_.templates().setSource([store](const std::string& path) { return store->json(path); });
@@ -138,13 +141,13 @@ void GameRuntime::registerScenes() {
 }
 
 // Every service answers on the main thread, polled once a frame before input.
-void GameRuntime::setUpServices(std::optional<services::DesktopRewardedVideo::Settings> adverts) {
+void GameRuntime::setUpServices(std::optional<services::DesktopRewardedVideo::Settings> adverts,
+                                std::optional<services::ParseSettings> cloud) {
     auto& services = engine_.services();
     services.set<engine::Renderer>(renderer_.get());
     adverts_ =
         std::make_unique<services::DesktopAdverts>(engine_, adverts ? *adverts : advertSettings());
-    cloud_ = std::make_unique<services::OfflineCloudBackend>();
-    analytics_ = std::make_unique<services::OfflineAnalytics>();
+    setUpCloud(std::move(cloud));
     push_ = std::make_unique<services::DesktopPushMessages>();
     share_ = std::make_unique<services::DesktopShareSheet>(dataDir_, platform_.get());
     services.set<services::Adverts>(adverts_.get());
@@ -157,6 +160,25 @@ void GameRuntime::setUpServices(std::optional<services::DesktopRewardedVideo::Se
         pollServices();
         if (before) before(e);
     };
+}
+
+// The install's anonymous id sits in the save store next to its record's id.
+void GameRuntime::setUpCloud(std::optional<services::ParseSettings> settings) {
+    if (!settings) {
+        cloud_ = std::make_unique<services::OfflineCloudBackend>();
+        analytics_ = std::make_unique<services::OfflineAnalytics>();
+        return;
+    }
+    engine::Log::line("cloud backend at " + settings->serverUrl);
+    parse_ = std::make_unique<services::ParseClient>(std::move(settings));
+    services::ParseCloudBackend::Identity identity;
+    identity.load = [] { return PrefUtils::loadUserAuthId(); };
+    identity.store = [](const std::string& id) {
+        PrefUtils::saveUserAuthId(id);
+        PrefUtils::save();
+    };
+    cloud_ = std::make_unique<services::ParseCloudBackend>(*parse_, std::move(identity));
+    analytics_ = std::make_unique<services::ParseAnalytics>(*parse_);
 }
 
 services::DesktopRewardedVideo::Settings GameRuntime::advertSettings() {

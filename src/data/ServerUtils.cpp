@@ -45,19 +45,9 @@ void ServerUtils::postUserRecord(services::CloudBackend* backend, services::Anal
         {"z_token", PrefUtils::loadPushToken()},
     };
     if (backend) {
-        backend->save(USER_RECORD_CLASS, PrefUtils::loadUserId(), nlohmann::json(record),
-                      [](const services::CloudResult& r) {
-                          if (!r.ok) {
-                              engine::Log::line("send error " + r.error);
-                              return;
-                          }
-                          engine::Log::line("send success");
-                          if (r.data.is_object() && r.data.contains("objectId") &&
-                              r.data["objectId"].is_string()) {
-                              PrefUtils::saveUserId(r.data["objectId"].get<std::string>());
-                              PrefUtils::save();
-                          }
-                      });
+        const std::string userId = PrefUtils::loadUserId();
+        backend->save(USER_RECORD_CLASS, userId, nlohmann::json(record),
+                      [userId](const services::CloudResult& r) { recordSent(r, userId); });
     } else {
         engine::Log::line("send error no cloud backend");
     }
@@ -71,6 +61,21 @@ void ServerUtils::postUserRecord(services::CloudBackend* backend, services::Anal
                              {"statusOrb", record["statusOrb"].get<int>()},
                              {"statusMoon", record["statusMoon"].get<int>()}});
     }
+}
+
+// A new record answers its id; an update answers only its time, the id stays the one sent.
+void ServerUtils::recordSent(const services::CloudResult& r, const std::string& sentId) {
+    if (!r.ok) {
+        engine::Log::line("send error " + r.error);
+        return;
+    }
+    engine::Log::line("send success");
+    std::string id = sentId;
+    if (r.data.is_object() && r.data.contains("objectId") && r.data["objectId"].is_string())
+        id = r.data["objectId"].get<std::string>();
+    if (id.empty()) return;
+    PrefUtils::saveUserId(id);
+    PrefUtils::save();
 }
 
 services::CloudQuery ServerUtils::createTopicQuery() {

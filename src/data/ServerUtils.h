@@ -7,6 +7,7 @@
 namespace services {
 class Analytics;
 class CloudBackend;
+struct CloudResult;
 }  // namespace services
 
 // The player's progress to the cloud (one "userrecord" per device, and the same counters as an
@@ -22,4 +23,7 @@ class ServerUtils {
     static services::CloudQuery createTopicQuery();
     // "Android" on Android, "IPhonePlayer" on iOS, the platform's own name elsewhere.
     static std::string osName();
+
+  private:
+    static void recordSent(const services::CloudResult& r, const std::string& sentId);
 };
