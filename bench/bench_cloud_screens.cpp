@@ -35,7 +35,7 @@ class Game {
         auto cfg = GameRuntime::replayable(BRELLITH_SOURCE_RESOURCES, dir_, 1);
         cfg.cloud = std::move(settings);
         rt = std::make_unique<GameRuntime>(std::move(cfg));
-        GameManager::load();
+        rt->gameState().gameManager().load();
         sink_ = engine::Log::addSink([this](const std::string& l) { last = l; });
     }
     ~Game() {
@@ -89,7 +89,7 @@ void BM_UserRecordFirstReport(benchmark::State& state) {
         state.PauseTiming();
         Game game(*settings);
         state.ResumeTiming();
-        GameManager::userSendFlg = true;
+        game.rt->gameState().gameManager().userSendFlg = true;
         game.open("ChapterScene");
         if (!game.until([&] { return game.last.rfind("send ", 0) == 0; }))
             state.SkipWithError("no answer");
@@ -100,12 +100,12 @@ void BM_UserRecordUpdate(benchmark::State& state) {
     auto settings = deployment(state);
     if (!settings) return;
     Game game(*settings);
-    GameManager::userSendFlg = true;
+    game.rt->gameState().gameManager().userSendFlg = true;
     game.open("ChapterScene");
     game.until([&] { return game.last.rfind("send ", 0) == 0; });
     for (auto _ : state) {
         game.last.clear();
-        GameManager::userSendFlg = true;
+        game.rt->gameState().gameManager().userSendFlg = true;
         game.open("ChapterScene");
         if (!game.until([&] { return game.last.rfind("send ", 0) == 0; }))
             state.SkipWithError("no answer");

@@ -4,6 +4,7 @@
 
 #include "data/DebugDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "data/TrophyUtils.h"
@@ -18,36 +19,41 @@ std::string ServerUtils::osName() {
     return p;
 }
 
-std::string ServerUtils::getChapterResultString() {
+std::string ServerUtils::getChapterResultString(GameState& state) {
+    const PrefUtils& prefs = state.prefUtils();
     std::string normal, hard;
-    for (const auto& c : GameManager::chapterList.chapterInfoList) {
-        normal += PrefUtils::loadChapterResult(c.chapterId, TrophyUtils::MODE_NORMAL) + ":";
-        hard += PrefUtils::loadChapterResult(c.chapterId, TrophyUtils::MODE_HARD) + ":";
+    for (const auto& c : state.gameManager().chapterList.chapterInfoList) {
+        normal += prefs.loadChapterResult(c.chapterId, TrophyUtils::MODE_NORMAL) + ":";
+        hard += prefs.loadChapterResult(c.chapterId, TrophyUtils::MODE_HARD) + ":";
     }
     return normal + " " + hard;
 }
 
-void ServerUtils::postUserRecord(services::CloudBackend* backend, services::Analytics* analytics) {
-    if (DebugDefine::DEBUG_SERVER_LINK_OFF) return;
+void ServerUtils::postUserRecord(GameState& state, services::CloudBackend* backend,
+                                 services::Analytics* analytics) {
+    if (state.debugDefine().DEBUG_SERVER_LINK_OFF) return;
+    PrefUtils& prefs = state.prefUtils();
+    GameManager& manager = state.gameManager();
     nlohmann::ordered_json record = {
         {"os", osName()},
-        {"playCnt", PrefUtils::loadPlayCnt()},
-        {"startCnt", PrefUtils::loadStartCnt()},
-        {"endlessCnt", PrefUtils::loadEndlessCnt()},
-        {"chapterNormal", GameManager::clearChapterIndexNormal()},
-        {"chapterHard", GameManager::clearChapterIndexHard()},
-        {"statusOrb", PrefUtils::loadMoney()},
-        {"statusMoon", PrefUtils::loadContinueCnt()},
+        {"playCnt", prefs.loadPlayCnt()},
+        {"startCnt", prefs.loadStartCnt()},
+        {"endlessCnt", prefs.loadEndlessCnt()},
+        {"chapterNormal", manager.clearChapterIndexNormal()},
+        {"chapterHard", manager.clearChapterIndexHard()},
+        {"statusOrb", prefs.loadMoney()},
+        {"statusMoon", prefs.loadContinueCnt()},
         {"appVersion", engine::AppInfo::version()},
-        {"lang", static_cast<int>(LangUtils::getTerminalLang())},
-        {"giftSumCnt", PrefUtils::loadGiftGetSumCnt()},
-        {"z_result", getChapterResultString()},
-        {"z_token", PrefUtils::loadPushToken()},
+        {"lang", static_cast<int>(state.langUtils().getTerminalLang())},
+        {"giftSumCnt", prefs.loadGiftGetSumCnt()},
+        {"z_result", getChapterResultString(state)},
+        {"z_token", prefs.loadPushToken()},
     };
     if (backend) {
-        const std::string userId = PrefUtils::loadUserId();
-        backend->save(USER_RECORD_CLASS, userId, nlohmann::json(record),
-                      [userId](const services::CloudResult& r) { recordSent(r, userId); });
+        const std::string userId = prefs.loadUserId();
+        backend->save(
+            USER_RECORD_CLASS, userId, nlohmann::json(record),
+            [&prefs, userId](const services::CloudResult& r) { recordSent(prefs, r, userId); });
     } else {
         engine::Log::line("send error no cloud backend");
     }
@@ -64,7 +70,8 @@ void ServerUtils::postUserRecord(services::CloudBackend* backend, services::Anal
 }
 
 // A new record answers its id; an update answers only its time, the id stays the one sent.
-void ServerUtils::recordSent(const services::CloudResult& r, const std::string& sentId) {
+void ServerUtils::recordSent(PrefUtils& prefs, const services::CloudResult& r,
+                             const std::string& sentId) {
     if (!r.ok) {
         engine::Log::line("send error " + r.error);
         return;
@@ -74,13 +81,13 @@ void ServerUtils::recordSent(const services::CloudResult& r, const std::string& 
     if (r.data.is_object() && r.data.contains("objectId") && r.data["objectId"].is_string())
         id = r.data["objectId"].get<std::string>();
     if (id.empty()) return;
-    PrefUtils::saveUserId(id);
-    PrefUtils::save();
+    prefs.saveUserId(id);
+    prefs.save();
 }
 
-services::CloudQuery ServerUtils::createTopicQuery() {
+services::CloudQuery ServerUtils::createTopicQuery(GameState& state) {
     std::string cls = "topic";
-    const auto lang = LangUtils::getCurrentLang();
+    const auto lang = state.langUtils().getCurrentLang();
     if (lang == LangUtils::LANGUAGE::KOREA) cls += "Ko";
     if (lang == LangUtils::LANGUAGE::JAPANESE) cls += "Jp";
     services::CloudQuery q(cls);

@@ -3,6 +3,7 @@
 #include "data/DebugDefine.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "data/ServerUtils.h"
@@ -67,20 +68,22 @@ void MailController::start() {
 }
 
 void MailController::labelScreen() {
-    if (textMsg) LangUtils::applyLangForText(*textMsg, LangKey::MAIL_MSG_LOAD);
+    if (textMsg) gameState(engine()).langUtils().applyLangForText(*textMsg, LangKey::MAIL_MSG_LOAD);
     if (textVersion) {
-        textVersion->setText(LangUtils::Get(LangKey::MAIL_MSG_VERSION) + SunUtils::getAppVersion());
+        textVersion->setText(gameState(engine()).langUtils().Get(LangKey::MAIL_MSG_VERSION) +
+                             SunUtils::getAppVersion());
     }
-    if (textApp) LangUtils::applyLangForText(*textApp, LangKey::MAIL_MSG_APP);
+    if (textApp) gameState(engine()).langUtils().applyLangForText(*textApp, LangKey::MAIL_MSG_APP);
     for (engine::Text* t : {textMsg, textVersion, textApp}) {
-        if (t) LangUtils::applyFontForText(*t);
+        if (t) gameState(engine()).langUtils().applyFontForText(*t);
     }
     const std::pair<engine::Button*, LangKey> labels[] = {{btnAbout, LangKey::MAIL_BTN_ABOUT},
                                                           {btnBack, LangKey::MAIL_BTN_BACK}};
     for (const auto& [button, key] : labels) {
         if (!button) continue;
-        LangUtils::applyLangForButton<engine::Text>(*button->gameObject(), key);
-        LangUtils::applyFontForButton<engine::Text>(*button->gameObject());
+        gameState(engine()).langUtils().applyLangForButton<engine::Text>(*button->gameObject(),
+                                                                         key);
+        gameState(engine()).langUtils().applyFontForButton<engine::Text>(*button->gameObject());
     }
 }
 
@@ -100,23 +103,28 @@ void MailController::bindControls() {
 // The list.
 
 void MailController::getMailList() {
-    if (DebugDefine::DEBUG_SERVER_LINK_OFF) return;
+    if (gameState(engine()).debugDefine().DEBUG_SERVER_LINK_OFF) return;
     auto* backend = engine().services().find<services::CloudBackend>();
     if (!backend) {
         engine::Log::line("mail error no cloud backend");
-        if (textMsg) LangUtils::applyLangForText(*textMsg, LangKey::MAIL_MSG_LOAD_ERROR);
+        if (textMsg)
+            gameState(engine()).langUtils().applyLangForText(*textMsg,
+                                                             LangKey::MAIL_MSG_LOAD_ERROR);
         return;
     }
     std::weak_ptr<void> life = gameObject()->shared_from_this();
-    backend->find(ServerUtils::createTopicQuery(), [this, life](const services::CloudResult& r) {
-        if (life.expired()) return;
-        if (!r.ok) {
-            engine::Log::line("mail error " + r.error);
-            if (textMsg) LangUtils::applyLangForText(*textMsg, LangKey::MAIL_MSG_LOAD_ERROR);
-            return;
-        }
-        mailAnswered(r.data);
-    });
+    backend->find(ServerUtils::createTopicQuery(gameState(engine())),
+                  [this, life](const services::CloudResult& r) {
+                      if (life.expired()) return;
+                      if (!r.ok) {
+                          engine::Log::line("mail error " + r.error);
+                          if (textMsg)
+                              gameState(engine()).langUtils().applyLangForText(
+                                  *textMsg, LangKey::MAIL_MSG_LOAD_ERROR);
+                          return;
+                      }
+                      mailAnswered(r.data);
+                  });
 }
 
 void MailController::mailAnswered(const nlohmann::json& list) {
@@ -140,13 +148,14 @@ void MailController::createMailList(const nlohmann::json& list) {
 // False when the item waits for hard mode.
 bool MailController::addMailItem(const nlohmann::json& item, bool first) {
     if (!item.is_object()) throw std::runtime_error("a news item is not an object");
-    if (flagField(item, "clearFlg") && !GameManager::isHardOpened()) return false;
+    if (flagField(item, "clearFlg") && !gameState(engine()).gameManager().isHardOpened())
+        return false;
     const std::string msg = textField(item, "msg");
     const std::string url =
         item.contains("url") && !item["url"].is_null() ? textField(item, "url") : std::string();
     const std::string version = textField(item, "version");
     mailItemList.push_back(createRow(msg, url));
-    if (first) PrefUtils::saveMailVersion(version);
+    if (first) gameState(engine()).prefUtils().saveMailVersion(version);
     return true;
 }
 
@@ -183,8 +192,8 @@ void MailController::fitContents() {
 // Push registration, once per install.
 
 void MailController::setPushEvent() {
-    if (PrefUtils::loadPushSettingOpened()) return;
-    PrefUtils::savePushSettingOpened(PrefUtils::BOOLINT_TRUE);
+    if (gameState(engine()).prefUtils().loadPushSettingOpened()) return;
+    gameState(engine()).prefUtils().savePushSettingOpened(PrefUtils::BOOLINT_TRUE);
     auto* push = engine().services().find<services::PushMessages>();
     if (!push) return;
     push->setHandlers([this](const std::string& token) { OnTokenReceived(token); },
@@ -204,8 +213,9 @@ void MailController::onDestroy() {
 }
 
 void MailController::OnTokenReceived(const std::string& token) {
-    PrefUtils::savePushToken(token);
-    ServerUtils::postUserRecord(engine().services().find<services::CloudBackend>(),
+    gameState(engine()).prefUtils().savePushToken(token);
+    ServerUtils::postUserRecord(gameState(engine()),
+                                engine().services().find<services::CloudBackend>(),
                                 engine().services().find<services::Analytics>());
 }
 
@@ -224,16 +234,17 @@ void MailController::goAbout() {
 }
 
 void MailController::goReview() {
-    PrefUtils::saveReviewClicked(PrefUtils::loadReviewClicked() + 1);
-    openBrowser(GameDefine::URL_APP_REVIEW);
+    gameState(engine()).prefUtils().saveReviewClicked(
+        gameState(engine()).prefUtils().loadReviewClicked() + 1);
+    openBrowser(gameState(engine()).gameSettings().URL_APP_REVIEW);
 }
 
 void MailController::goPolicy() {
-    openBrowser(GameDefine::URL_BRELLITH_POLICY);
+    openBrowser(gameState(engine()).gameSettings().URL_BRELLITH_POLICY);
 }
 
 void MailController::goApp(const std::string& tag) {
-    auto it = GameDefine::URL_OTHER_APPS.find(tag);
-    if (it == GameDefine::URL_OTHER_APPS.end()) return;
+    auto it = gameState(engine()).gameSettings().URL_OTHER_APPS.find(tag);
+    if (it == gameState(engine()).gameSettings().URL_OTHER_APPS.end()) return;
     openBrowser(it->second);
 }

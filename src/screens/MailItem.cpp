@@ -1,5 +1,6 @@
 #include "screens/MailItem.h"
 
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "engine/FieldReader.h"
 #include "engine/ui/Button.h"
@@ -11,5 +12,5 @@ void MailItem::readFields(const engine::FieldReader& r) {
 }
 
 void MailItem::start() {
-    if (textMail) LangUtils::applyFontForText(*textMail);
+    if (textMail) gameState(engine()).langUtils().applyFontForText(*textMail);
 }

@@ -3,6 +3,7 @@
 #include "battle/StatusPanel.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/PrefUtils.h"
 #include "data/ServerUtils.h"
 #include "engine/Engine.h"
@@ -49,13 +50,13 @@ void PresentController::start() {
 
 void PresentController::labelScreen() {
     if (textMsg) {
-        LangUtils::applyLangForText(*textMsg, LangKey::PRESENT_MSG_CODE_INPUT);
-        LangUtils::applyFontForText(*textMsg);
+        gameState(engine()).langUtils().applyLangForText(*textMsg, LangKey::PRESENT_MSG_CODE_INPUT);
+        gameState(engine()).langUtils().applyFontForText(*textMsg);
     }
     if (btnBack) {
-        LangUtils::applyLangForButton<engine::Text>(*btnBack->gameObject(),
-                                                    LangKey::PRESENT_BTN_BACK);
-        LangUtils::applyFontForButton<engine::Text>(*btnBack->gameObject());
+        gameState(engine()).langUtils().applyLangForButton<engine::Text>(*btnBack->gameObject(),
+                                                                         LangKey::PRESENT_BTN_BACK);
+        gameState(engine()).langUtils().applyFontForButton<engine::Text>(*btnBack->gameObject());
     }
 }
 
@@ -72,16 +73,17 @@ void PresentController::bindControls() {
 }
 
 void PresentController::showMsg(LangKey key) {
-    if (textMsg) LangUtils::applyLangForText(*textMsg, key);
+    if (textMsg) gameState(engine()).langUtils().applyLangForText(*textMsg, key);
 }
 
 void PresentController::inputOk() {
     const std::string code = inputCode ? inputCode->text() : std::string();
-    if (PrefUtils::loadCode(code)) {
+    if (gameState(engine()).prefUtils().loadCode(code)) {
         showMsg(LangKey::PRESENT_MSG_CODE_USED);
         return;
     }
-    if (!GameDefine::CODE_YOYAKU.empty() && code == GameDefine::CODE_YOYAKU) {
+    if (!gameState(engine()).gameSettings().CODE_YOYAKU.empty() &&
+        code == gameState(engine()).gameSettings().CODE_YOYAKU) {
         giveYoyaku(code);
     } else if (code.rfind(SERVER_PREFIX, 0) == 0) {
         checkServerCode(code);
@@ -92,14 +94,14 @@ void PresentController::inputOk() {
 
 void PresentController::giveYoyaku(const std::string& code) {
     showMsg(LangKey::PRESENT_MSG_CODE_YOYAKU_THANKYOU);
-    PrefUtils::saveCode(code, PrefUtils::BOOLINT_TRUE);
+    gameState(engine()).prefUtils().saveCode(code, PrefUtils::BOOLINT_TRUE);
     if (imagePresent) {
         auto seq = engine().service<tw::TweenManager>().sequence();
         seq->setLink(imagePresent->shared_from_this());
         seq->append(tw::scaleTo(imagePresent, engine::Vec3{1, 1, 0}, GROW_SECONDS));
     }
-    PrefUtils::saveLightCnt(YOYAKU_LIGHT, YOYAKU_LIGHT_CNT);
-    PrefUtils::save();
+    gameState(engine()).prefUtils().saveLightCnt(YOYAKU_LIGHT, YOYAKU_LIGHT_CNT);
+    gameState(engine()).prefUtils().save();
 }
 
 // One call finds an unused present with the code and marks it used, so two devices typing
@@ -111,8 +113,9 @@ void PresentController::checkServerCode(const std::string& code) {
         showMsg(LangKey::PRESENT_MSG_CODE_SERVER_INVALID_C0001);
         return;
     }
-    nlohmann::json params = {
-        {"passcode", code}, {"userId", PrefUtils::loadUserId()}, {"os", ServerUtils::osName()}};
+    nlohmann::json params = {{"passcode", code},
+                             {"userId", gameState(engine()).prefUtils().loadUserId()},
+                             {"os", ServerUtils::osName()}};
     std::weak_ptr<void> life = gameObject()->shared_from_this();
     backend->callFunction(REDEEM_FUNCTION, params, [this, life](const services::CloudResult& r) {
         if (!life.expired()) redeemed(r);
@@ -139,9 +142,9 @@ void PresentController::redeemed(const services::CloudResult& r) {
 void PresentController::grantPresent(const std::string& type) {
     for (const Grant& g : GRANTS) {
         if (type != g.type) continue;
-        if (g.orbs) GameManager::addMoney(g.orbs);
-        if (g.continues) GameManager::addContinueCnt(g.continues);
-        PrefUtils::save();
+        if (g.orbs) gameState(engine()).gameManager().addMoney(g.orbs);
+        if (g.continues) gameState(engine()).gameManager().addContinueCnt(g.continues);
+        gameState(engine()).prefUtils().save();
         if (statusPanel && g.orbs) statusPanel->updateTextMoneyAnime(true);
         if (statusPanel && g.continues) statusPanel->updateTextLifeAnime(true);
         return;

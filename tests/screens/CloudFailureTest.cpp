@@ -57,14 +57,14 @@ TEST_P(CloudFailure, NewsShowsTheLoadErrorAndBackStillWorks) {
     ASSERT_TRUE(waitFor([&] { return shows(mail->textMsg, Key::MAIL_MSG_LOAD_ERROR); }));
     EXPECT_TRUE(logged("mail error "));
     EXPECT_TRUE(mail->mailItemList.empty());
-    EXPECT_EQ(PrefUtils::loadMailVersion(), PrefUtils::DEFAULT_MAIL_VERSION);
+    EXPECT_EQ(prefs().loadMailVersion(), PrefUtils::DEFAULT_MAIL_VERSION);
     ASSERT_TRUE(press("back"));
     step(2.5f);
     EXPECT_EQ(rt->engine().sceneName(), "ChapterScene");
 }
 
 TEST_P(CloudFailure, PresentCodeShowsC0001AndMayBeEnteredAgain) {
-    PrefUtils::saveMoney(100);
+    prefs().saveMoney(100);
     open("PresentScene");
     auto* present = find<PresentController>();
     ASSERT_TRUE(present);
@@ -76,18 +76,18 @@ TEST_P(CloudFailure, PresentCodeShowsC0001AndMayBeEnteredAgain) {
         present->textMsg->setText("");
     }
     EXPECT_EQ(loggedCount("present error "), 2);
-    EXPECT_EQ(PrefUtils::loadMoney(), 100);
-    EXPECT_FALSE(PrefUtils::loadCode("0000NOWHERE"));
+    EXPECT_EQ(prefs().loadMoney(), 100);
+    EXPECT_FALSE(prefs().loadCode("0000NOWHERE"));
 }
 
 TEST_P(CloudFailure, UserRecordLogsSendErrorAndKeepsNoId) {
     clearChapters(1);
-    GameManager::userSendFlg = true;
+    manager().userSendFlg = true;
     open("ChapterScene");
     ASSERT_TRUE(waitFor([&] { return logged("send error "); }));
     EXPECT_FALSE(logged("send success"));
-    EXPECT_EQ(PrefUtils::loadUserId(), "");
-    EXPECT_FALSE(GameManager::userSendFlg);
+    EXPECT_EQ(prefs().loadUserId(), "");
+    EXPECT_FALSE(manager().userSendFlg);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, CloudFailure, ::testing::ValuesIn(BACKENDS),

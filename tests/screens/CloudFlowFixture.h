@@ -57,7 +57,7 @@ class CloudFlow : public ::testing::Test {
         GameRuntime::Config cfg = GameRuntime::replayable(BRELLITH_SOURCE_RESOURCES, dataDir, 5);
         cfg.cloud = std::move(cloud);
         rt = std::make_unique<GameRuntime>(std::move(cfg));
-        GameManager::load();
+        manager().load();
     }
     void open(const std::string& scene) {
         rt->engine().loadSceneNow(scene);
@@ -103,14 +103,16 @@ class CloudFlow : public ::testing::Test {
         }
         return nullptr;
     }
-    static bool shows(engine::Text* text, LangUtils::KEY key) {
-        return text && text->gameObject()->activeInHierarchy() &&
-               text->text() == LangUtils::Get(key);
+    PrefUtils& prefs() { return rt->gameState().prefUtils(); }
+    GameManager& manager() { return rt->gameState().gameManager(); }
+    LangUtils& lang() { return rt->gameState().langUtils(); }
+    bool shows(engine::Text* text, LangUtils::KEY key) {
+        return text && text->gameObject()->activeInHierarchy() && text->text() == lang().Get(key);
     }
     void clearChapters(int count) {
-        const auto& list = GameManager::chapterList.chapterInfoList;
+        const auto& list = manager().chapterList.chapterInfoList;
         for (int i = 0; i < count && i < static_cast<int>(list.size()); ++i)
-            PrefUtils::saveChapterClearRank(list[i].chapterId, 1);
+            prefs().saveChapterClearRank(list[i].chapterId, 1);
     }
 
   private:

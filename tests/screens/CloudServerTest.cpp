@@ -90,24 +90,24 @@ class CloudServer : public CloudFlow {
 
 TEST_F(CloudServer, FirstReportCreatesTheRecordAndTheNextStartUpdatesIt) {
     clearChapters(3);
-    GameManager::userSendFlg = true;
+    manager().userSendFlg = true;
     open("ChapterScene");
     ASSERT_TRUE(waitFor([&] { return logged("send success") || logged("send error"); }));
     ASSERT_TRUE(logged("send success")) << "the first report failed";
-    const std::string id = PrefUtils::loadUserId();
-    const std::string authId = PrefUtils::loadUserAuthId();
+    const std::string id = prefs().loadUserId();
+    const std::string authId = prefs().loadUserAuthId();
     EXPECT_FALSE(id.empty());
     EXPECT_EQ(authId.size(), 32u);
 
     // The next app start: a new session from the stored anonymous id, an update of that record.
     start(settings);
-    EXPECT_EQ(PrefUtils::loadUserId(), id);
-    GameManager::userSendFlg = true;
+    EXPECT_EQ(prefs().loadUserId(), id);
+    manager().userSendFlg = true;
     open("ChapterScene");
     ASSERT_TRUE(waitFor([&] { return loggedCount("send success") == 2 || logged("send error"); }));
     EXPECT_FALSE(logged("send error")) << "an update was refused";
-    EXPECT_EQ(PrefUtils::loadUserId(), id);
-    EXPECT_EQ(PrefUtils::loadUserAuthId(), authId);
+    EXPECT_EQ(prefs().loadUserId(), id);
+    EXPECT_EQ(prefs().loadUserAuthId(), authId);
 }
 
 TEST_F(CloudServer, NewsOfTheLanguageAndPlatformNewestFirstTheFirstVersionStored) {
@@ -117,7 +117,7 @@ TEST_F(CloudServer, NewsOfTheLanguageAndPlatformNewestFirstTheFirstVersionStored
     post({"jp", v + ".0002", "jp newer " + run});
     post({"en", v + ".0009", "en " + run});
     rt->engine().frame(STEP);
-    LangUtils::Init(LangUtils::LANGUAGE::JAPANESE);
+    lang().Init(LangUtils::LANGUAGE::JAPANESE);
     openNews();
     const auto list = rows();
     ASSERT_GE(list.size(), 2u);
@@ -125,7 +125,7 @@ TEST_F(CloudServer, NewsOfTheLanguageAndPlatformNewestFirstTheFirstVersionStored
     EXPECT_EQ(list[1], "jp older " + run);
     EXPECT_FALSE(has(list, "jp ios " + run));
     EXPECT_FALSE(has(list, "en " + run));
-    EXPECT_EQ(PrefUtils::loadMailVersion(), v + ".0002");
+    EXPECT_EQ(prefs().loadMailVersion(), v + ".0002");
     auto* mail = find<MailController>();
     EXPECT_FALSE(mail->mailItemList[0]->btnUrl->gameObject()->activeSelf());
     EXPECT_TRUE(mail->mailItemList[1]->btnUrl->gameObject()->activeSelf());
@@ -136,38 +136,38 @@ TEST_F(CloudServer, ItemsAfterTheClearShowOnlyOnceHardModeIsOpen) {
     const std::string v = newestPrefix(run);
     post({"ko", v + ".0001", "ko always " + run});
     post({"ko", v + ".0002", "ko after clear " + run, "", "--after-clear"});
-    LangUtils::Init(LangUtils::LANGUAGE::KOREA);
+    lang().Init(LangUtils::LANGUAGE::KOREA);
     openNews();
     auto list = rows();
     EXPECT_TRUE(has(list, "ko always " + run));
     EXPECT_FALSE(has(list, "ko after clear " + run));
     // The first item was passed over, so nothing is stored.
-    EXPECT_EQ(PrefUtils::loadMailVersion(), PrefUtils::DEFAULT_MAIL_VERSION);
+    EXPECT_EQ(prefs().loadMailVersion(), PrefUtils::DEFAULT_MAIL_VERSION);
 
-    PrefUtils::saveChapterClearRank(GameManager::CHAPTER_LAST, 1);
-    ASSERT_TRUE(GameManager::isHardOpened());
+    prefs().saveChapterClearRank(GameManager::CHAPTER_LAST, 1);
+    ASSERT_TRUE(manager().isHardOpened());
     openNews();
     list = rows();
     EXPECT_EQ(indexOf(list, "ko after clear " + run), 0);
     EXPECT_EQ(indexOf(list, "ko always " + run), 1);
-    EXPECT_EQ(PrefUtils::loadMailVersion(), v + ".0002");
+    EXPECT_EQ(prefs().loadMailVersion(), v + ".0002");
 }
 
 TEST_F(CloudServer, VersionsSortAsTextAndTheBadgeShowsOnlyUnseenNews) {
     const std::string v = newestPrefix(run);
     post({"en", v + ".0009", "nine " + run});
     post({"en", v + ".0010", "ten " + run});
-    LangUtils::Init(LangUtils::LANGUAGE::ENGLISH);
+    lang().Init(LangUtils::LANGUAGE::ENGLISH);
     openNews();
     const auto list = rows();
     EXPECT_EQ(indexOf(list, "ten " + run), 0);
     EXPECT_EQ(indexOf(list, "nine " + run), 1);
-    EXPECT_EQ(PrefUtils::loadMailVersion(), v + ".0010");
+    EXPECT_EQ(prefs().loadMailVersion(), v + ".0010");
 
     auto badge = [&](const std::string& seen) {
-        PrefUtils::saveMailVersion(seen);
+        prefs().saveMailVersion(seen);
         clearChapters(1);
-        GameManager::checkMailFlg = true;
+        manager().checkMailFlg = true;
         open("ChapterScene");
         auto* chapter = find<ChapterController>();
         EXPECT_TRUE(chapter);
@@ -180,25 +180,25 @@ TEST_F(CloudServer, VersionsSortAsTextAndTheBadgeShowsOnlyUnseenNews) {
 }
 
 TEST_F(CloudServer, PresentCodesOnceEachWithTheGrantTable) {
-    PrefUtils::saveMoney(999500);
-    PrefUtils::saveContinueCnt(2);
+    prefs().saveMoney(999500);
+    prefs().saveContinueCnt(2);
     const std::string orbs = "0000" + run + "o", moons = "0000" + run + "m";
     ASSERT_FALSE(admin->run({"present", orbs, "orb_a"}).is_null());
     ASSERT_FALSE(admin->run({"present", moons, "moon_a"}).is_null());
     open("PresentScene");
-    const std::string success = LangUtils::Get(Key::PRESENT_MSG_CODE_SERVER_SUCCESS);
-    const std::string gone = LangUtils::Get(Key::PRESENT_MSG_CODE_SERVER_INVALID_C0002);
+    const std::string success = lang().Get(Key::PRESENT_MSG_CODE_SERVER_SUCCESS);
+    const std::string gone = lang().Get(Key::PRESENT_MSG_CODE_SERVER_INVALID_C0002);
 
     EXPECT_EQ(redeem(orbs), success);
-    EXPECT_EQ(PrefUtils::loadMoney(), 999999);  // capped
-    EXPECT_EQ(redeem(orbs), gone);              // used
+    EXPECT_EQ(prefs().loadMoney(), 999999);  // capped
+    EXPECT_EQ(redeem(orbs), gone);           // used
     EXPECT_EQ(redeem(moons), success);
-    EXPECT_EQ(PrefUtils::loadContinueCnt(), 12);
+    EXPECT_EQ(prefs().loadContinueCnt(), 12);
     EXPECT_EQ(redeem("0000" + run + "unknown"), gone);
-    EXPECT_EQ(PrefUtils::loadMoney(), 999999);
-    EXPECT_EQ(PrefUtils::loadContinueCnt(), 12);
+    EXPECT_EQ(prefs().loadMoney(), 999999);
+    EXPECT_EQ(prefs().loadContinueCnt(), 12);
     // A code from the cloud is not marked on the device: the server keeps it used.
-    EXPECT_FALSE(PrefUtils::loadCode(orbs));
+    EXPECT_FALSE(prefs().loadCode(orbs));
 }
 
 TEST_F(CloudServer, TheBuiltInCodeWorksOncePerDeviceWithoutAsking) {
@@ -208,15 +208,15 @@ TEST_F(CloudServer, TheBuiltInCodeWorksOncePerDeviceWithoutAsking) {
     ASSERT_TRUE(press("type:1225"));
     ASSERT_TRUE(press("ok"));
     EXPECT_TRUE(shows(present->textMsg, Key::PRESENT_MSG_CODE_YOYAKU_THANKYOU));
-    EXPECT_EQ(PrefUtils::loadLightCnt("LightCross"), 10);
+    EXPECT_EQ(prefs().loadLightCnt("LightCross"), 10);
     step(1.1f);
     EXPECT_FLOAT_EQ(present->imagePresent->transform().localScale().x, 1.0f);
 
-    PrefUtils::saveLightCnt("LightCross", 4);
+    prefs().saveLightCnt("LightCross", 4);
     ASSERT_TRUE(press("type:1225"));
     ASSERT_TRUE(press("ok"));
     EXPECT_TRUE(shows(present->textMsg, Key::PRESENT_MSG_CODE_USED));
-    EXPECT_EQ(PrefUtils::loadLightCnt("LightCross"), 4);
+    EXPECT_EQ(prefs().loadLightCnt("LightCross"), 4);
 
     ASSERT_TRUE(press("type:12345"));
     ASSERT_TRUE(press("ok"));
