@@ -1,9 +1,11 @@
 #include "app/Autopilot.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "engine/Engine.h"
+#include "engine/physics/Collider.h"
 #include "engine/ui/Slider.h"
 
 namespace {
@@ -13,6 +15,11 @@ constexpr float DEAD_BAND = 2.0f;
 constexpr float GRAB_DISTANCE = 1.6f;  // world units: a creature this close is on her
 constexpr float BURN_THROUGH_LIFE =
     0.5f;  // share of her life bar above which the beam may cross her
+
+constexpr float GIRL_HALF_WIDTH = 0.7f;  // how wide she looks, world units
+constexpr float EDGE_INSET = 0.35f;      // aim this far inside a creature's outer edge
+constexpr float IDLE_OFF_GIRL = 25.0f;   // degrees beside an exposed girl while waiting
+constexpr float CROSS_SAVING = 120.0f;   // degrees of the long way worth a quick burn across her
 
 bool onScreen(engine::Vec3 p) {
     return p.x >= -10 && p.x < 10 && p.y >= -5 && p.y < 5;
@@ -82,6 +89,22 @@ bool Autopilot::exposed(engine::GameObject* girl) const {
     return umbrella && !umbrella->activeInHierarchy();
 }
 
+// Where the creature looks widest away from her: a creature standing on her is burnt on its
+// outer part, so the beam misses her while it is on her.
+engine::Vec3 Autopilot::aimPoint(engine::GameObject& creature, engine::Vec3 girlPos) {
+    engine::Vec3 p = creature.transform().position();
+    auto* collider = creature.getComponent<engine::Collider>();
+    if (!collider || collider->shape().kind != engine::ColliderShape::Kind::Box) return p;
+    float halfWidth = collider->shape().halfSize.x * std::fabs(creature.transform().lossyScale().x);
+    p.x += collider->shape().offset.x;
+    p.y += collider->shape().offset.y;
+    float dx = p.x - girlPos.x;
+    if (std::fabs(dx) > halfWidth + GIRL_HALF_WIDTH) return p;
+    float outward = dx >= 0 ? 1.0f : -1.0f;
+    p.x += outward * std::max(0.0f, halfWidth - EDGE_INSET);
+    return p;
+}
+
 bool Autopilot::chooseTarget(engine::Vec3 sunPos, float& angle) const {
     engine::GameObject* girl = findGirl();
     engine::Vec3 girlPos = girl ? girl->transform().position() : engine::Vec3{0, -2.5f, 0};
@@ -95,18 +118,25 @@ bool Autopilot::chooseTarget(engine::Vec3 sunPos, float& angle) const {
         if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
         engine::Vec3 p = o->transform().position();
         if (!onScreen(p)) continue;
-        if (shielded && std::fabs(normalize(aimAngle(sunPos, p) - girlAngle)) < GIRL_MARGIN) {
-            continue;
-        }
+        engine::Vec3 aim = aimPoint(*o, girlPos);
+        float aimAt = aimAngle(sunPos, aim);
+        if (shielded && std::fabs(normalize(aimAt - girlAngle)) < GIRL_MARGIN) continue;
         // Closest to the girl is the most urgent.
         float d = (p - girlPos).length();
         if (d < best) {
             best = d;
-            angle = aimAngle(sunPos, p);
+            angle = aimAt;
             found = true;
         }
     }
     return found;
+}
+
+// Nothing to burn: under her umbrella the beam rests on her, ready for either side; while she
+// is exposed it waits beside her on the side it is on.
+float Autopilot::idleAngle(float current, bool girlExposed) {
+    if (!girlExposed) return 0;
+    return current >= 0 ? IDLE_OFF_GIRL : -IDLE_OFF_GIRL;
 }
 
 bool Autopilot::decide() {
@@ -114,16 +144,19 @@ bool Autopilot::decide() {
     if (!sun) return lastHeld_;
     engine::Vec3 sunPos = sun->transform().position();
     float current = normalize(sun->transform().rotation());
-    float target = 0;
-    if (!chooseTarget(sunPos, target)) target = 180;  // nothing to burn: point up, away from her
-    float turn = shortestTurn(current, target);
     engine::GameObject* girl = findGirl();
+    float target = 0;
+    if (!chooseTarget(sunPos, target)) target = idleAngle(current, exposed(girl));
+    float turn = shortestTurn(current, target);
     // A creature on her while she is down will carry her off: burn it even through her.
     if (exposed(girl) && !grabbed(*girl)) {
         float girlAngle = aimAngle(sunPos, girl->transform().position());
-        // Go the long way round rather than across her.
-        if (sweepsOver(current, turn, girlAngle, GIRL_MARGIN))
-            turn = turn > 0 ? turn - 360 : turn + 360;
+        // Go the long way round rather than across her, unless that takes far longer than a
+        // quick burn across her costs.
+        if (sweepsOver(current, turn, girlAngle, GIRL_MARGIN)) {
+            float longWay = turn > 0 ? turn - 360 : turn + 360;
+            if (std::fabs(longWay) - std::fabs(turn) < CROSS_SAVING) turn = longWay;
+        }
     }
     if (std::fabs(turn) < DEAD_BAND) {
         lastHeld_ = !lastHeld_;  // wobble on the target rather than drift off it

@@ -24,6 +24,8 @@ class Autopilot {
     static float shortestTurn(float from, float to);
     // Whether turning from `from` by `turn` degrees passes over `obstacle` (within margin).
     static bool sweepsOver(float from, float turn, float obstacle, float margin);
+    // Where the beam waits (degrees) when there is nothing to burn.
+    static float idleAngle(float current, bool girlExposed);
 
   private:
     engine::GameObject* findSun() const;
@@ -32,6 +34,7 @@ class Autopilot {
     bool exposed(engine::GameObject* girl) const;
     float lifeShown(engine::GameObject& girl) const;
     bool chooseTarget(engine::Vec3 sunPos, float& angle) const;
+    static engine::Vec3 aimPoint(engine::GameObject& creature, engine::Vec3 girlPos);
 
     engine::Engine& engine_;
     bool lastHeld_ = false;
