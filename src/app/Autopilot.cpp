@@ -6,20 +6,16 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
-#include "engine/ui/Slider.h"
 
 namespace {
 
 constexpr float GIRL_MARGIN = 12.0f;  // degrees kept clear of an exposed girl
 constexpr float DEAD_BAND = 2.0f;
-constexpr float GRAB_DISTANCE = 1.6f;  // world units: a creature this close is on her
-constexpr float BURN_THROUGH_LIFE =
-    0.5f;  // share of her life bar above which the beam may cross her
-
 constexpr float GIRL_HALF_WIDTH = 0.7f;  // how wide she looks, world units
 constexpr float EDGE_INSET = 0.35f;      // aim this far inside a creature's outer edge
 constexpr float IDLE_OFF_GIRL = 25.0f;   // degrees beside an exposed girl while waiting
-constexpr float CROSS_SAVING = 120.0f;   // degrees of the long way worth a quick burn across her
+constexpr float LOOKAHEAD = 0.6f;  // seconds: a creature closing in fast is as near as it will be
+constexpr float CROSS_SAVING = 120.0f;  // degrees of the long way worth a quick burn across her
 
 bool onScreen(engine::Vec3 p) {
     return p.x >= -10 && p.x < 10 && p.y >= -5 && p.y < 5;
@@ -50,27 +46,17 @@ bool Autopilot::sweepsOver(float from, float turn, float obstacle, float margin)
     return rel <= margin && rel >= turn - margin;
 }
 
-// Carried off (she moves with her carrier, however far it has taken her), or a creature on
-// her while she can still afford the light burning through her (her life bar shows it).
+// Carried off: she moves with her carrier, however far it has taken her. A creature merely on
+// her is left to bind her: burning it there burns her too, and a carrier is quickly broken.
 bool Autopilot::grabbed(engine::GameObject& girl) const {
-    for (engine::Transform* t = girl.transform().parent(); t; t = t->parent()) {
-        if (t->gameObject() && t->gameObject()->tag() == "Enemy") return true;
-    }
-    if (lifeShown(girl) < BURN_THROUGH_LIFE) return false;
-    engine::Vec3 girlPos = girl.transform().position();
-    for (const auto& o : engine_.objects()) {
-        if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
-        if ((o->transform().position() - girlPos).length() < GRAB_DISTANCE) return true;
-    }
-    return false;
+    return carrier(girl) != nullptr;
 }
 
-float Autopilot::lifeShown(engine::GameObject& girl) const {
-    engine::GameObject* barObject = girl.findChild("HpSlider");
-    auto* bar = barObject ? barObject->getComponent<engine::Slider>() : nullptr;
-    if (!bar) return 1.0f;
-    float range = bar->maxValue() - bar->minValue();
-    return range > 0 ? (bar->value() - bar->minValue()) / range : 1.0f;
+engine::GameObject* Autopilot::carrier(engine::GameObject& girl) {
+    for (engine::Transform* t = girl.transform().parent(); t; t = t->parent()) {
+        if (t->gameObject() && t->gameObject()->tag() == "Enemy") return t->gameObject();
+    }
+    return nullptr;
 }
 
 engine::GameObject* Autopilot::findSun() const {
@@ -105,30 +91,47 @@ engine::Vec3 Autopilot::aimPoint(engine::GameObject& creature, engine::Vec3 girl
     return p;
 }
 
-bool Autopilot::chooseTarget(engine::Vec3 sunPos, float& angle) const {
+// How soon a creature is on her: its distance less what it closes in the next moments, as a
+// player sees it move from one frame to the next.
+float Autopilot::urgency(const engine::GameObject& creature, float distance) {
+    float dt = engine_.time().deltaTime();
+    auto seen = lastDistance_.find(creature.id());
+    float closing = 0;
+    if (seen != lastDistance_.end() && dt > 0) closing = (seen->second - distance) / dt;
+    nextDistance_[creature.id()] = distance;
+    return distance - LOOKAHEAD * std::max(0.0f, closing);
+}
+
+bool Autopilot::chooseTarget(engine::Vec3 sunPos, float& angle) {
     engine::GameObject* girl = findGirl();
     engine::Vec3 girlPos = girl ? girl->transform().position() : engine::Vec3{0, -2.5f, 0};
     // A creature right behind an exposed girl cannot be reached without burning her; it waits
-    // until it is on her (then it is burnt through her) or moves away.
+    // until it carries her off or moves away.
     bool shielded = exposed(girl) && !grabbed(*girl);
     float girlAngle = aimAngle(sunPos, girlPos);
+    // Carried off, nothing matters but the one carrying her.
+    if (engine::GameObject* holder = girl ? carrier(*girl) : nullptr) {
+        angle = aimAngle(sunPos, aimPoint(*holder, girlPos));
+        return true;
+    }
     float best = std::numeric_limits<float>::max();
     bool found = false;
+    nextDistance_.clear();
     for (const auto& o : engine_.objects()) {
         if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
         engine::Vec3 p = o->transform().position();
         if (!onScreen(p)) continue;
+        float soon = urgency(*o, (p - girlPos).length());
         engine::Vec3 aim = aimPoint(*o, girlPos);
         float aimAt = aimAngle(sunPos, aim);
         if (shielded && std::fabs(normalize(aimAt - girlAngle)) < GIRL_MARGIN) continue;
-        // Closest to the girl is the most urgent.
-        float d = (p - girlPos).length();
-        if (d < best) {
-            best = d;
+        if (soon < best) {
+            best = soon;
             angle = aimAt;
             found = true;
         }
     }
+    lastDistance_.swap(nextDistance_);
     return found;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -10,7 +13,7 @@ class GameObject;
 // A bot player for headless runs. Like a person it only sees the screen (where the
 // creatures and the girl are, which way the sun points, whether she has her umbrella)
 // and only presses or lets go. It turns the beam toward the most urgent creature and
-// never sweeps it across the girl while she is exposed.
+// never sweeps it across the girl while she is exposed (unless the way round is far longer).
 class Autopilot {
   public:
     explicit Autopilot(engine::Engine& engine) : engine_(engine) {}
@@ -31,11 +34,15 @@ class Autopilot {
     engine::GameObject* findSun() const;
     engine::GameObject* findGirl() const;
     bool grabbed(engine::GameObject& girl) const;
+    static engine::GameObject* carrier(engine::GameObject& girl);
     bool exposed(engine::GameObject* girl) const;
-    float lifeShown(engine::GameObject& girl) const;
-    bool chooseTarget(engine::Vec3 sunPos, float& angle) const;
+    bool chooseTarget(engine::Vec3 sunPos, float& angle);
+    float urgency(const engine::GameObject& creature, float distance);
     static engine::Vec3 aimPoint(engine::GameObject& creature, engine::Vec3 girlPos);
 
     engine::Engine& engine_;
     bool lastHeld_ = false;
+    // Each creature's distance from her on the frame before, by object id.
+    std::unordered_map<uint64_t, float> lastDistance_;
+    std::unordered_map<uint64_t, float> nextDistance_;
 };
