@@ -14,7 +14,9 @@ constexpr float DEAD_BAND = 2.0f;
 constexpr float GIRL_HALF_WIDTH = 0.7f;  // how wide she looks, world units
 constexpr float EDGE_INSET = 0.35f;      // aim this far inside a creature's outer edge
 constexpr float IDLE_OFF_GIRL = 25.0f;   // degrees beside an exposed girl while waiting
-constexpr float LOOKAHEAD = 0.6f;  // seconds: a creature closing in fast is as near as it will be
+constexpr float LOOKAHEAD = 0.6f;   // seconds: a creature closing in fast is as near as it will be
+constexpr float LEAD = 0.0f;        // seconds: aim where a moving creature is about to be
+constexpr float MAX_SPEED = 30.0f;  // world units a second; faster is a creature put somewhere new
 constexpr float CROSS_SAVING = 120.0f;  // degrees of the long way worth a quick burn across her
 
 bool onScreen(engine::Vec3 p) {
@@ -91,14 +93,22 @@ engine::Vec3 Autopilot::aimPoint(engine::GameObject& creature, engine::Vec3 girl
     return p;
 }
 
-// How soon a creature is on her: its distance less what it closes in the next moments, as a
-// player sees it move from one frame to the next.
-float Autopilot::urgency(const engine::GameObject& creature, float distance) {
+// How it moves, as a player sees it from one frame to the next (a jump to a new place is no
+// motion).
+engine::Vec3 Autopilot::velocity(const engine::GameObject& creature, engine::Vec3 p) {
     float dt = engine_.time().deltaTime();
-    auto seen = lastDistance_.find(creature.id());
-    float closing = 0;
-    if (seen != lastDistance_.end() && dt > 0) closing = (seen->second - distance) / dt;
-    nextDistance_[creature.id()] = distance;
+    auto seen = lastPosition_.find(creature.id());
+    nextPosition_[creature.id()] = p;
+    if (seen == lastPosition_.end() || dt <= 0) return {};
+    engine::Vec3 v = (p - seen->second) * (1.0f / dt);
+    return v.length() > MAX_SPEED ? engine::Vec3{} : v;
+}
+
+// How soon a creature is on her: its distance less what it closes in the next moments.
+float Autopilot::urgency(engine::Vec3 p, engine::Vec3 v, engine::Vec3 girlPos) {
+    engine::Vec3 toGirl = girlPos - p;
+    float distance = toGirl.length();
+    float closing = distance > 0 ? (v.x * toGirl.x + v.y * toGirl.y) / distance : 0;
     return distance - LOOKAHEAD * std::max(0.0f, closing);
 }
 
@@ -116,13 +126,14 @@ bool Autopilot::chooseTarget(engine::Vec3 sunPos, float& angle) {
     }
     float best = std::numeric_limits<float>::max();
     bool found = false;
-    nextDistance_.clear();
+    nextPosition_.clear();
     for (const auto& o : engine_.objects()) {
         if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
         engine::Vec3 p = o->transform().position();
         if (!onScreen(p)) continue;
-        float soon = urgency(*o, (p - girlPos).length());
-        engine::Vec3 aim = aimPoint(*o, girlPos);
+        engine::Vec3 v = velocity(*o, p);
+        float soon = urgency(p, v, girlPos);
+        engine::Vec3 aim = aimPoint(*o, girlPos) + v * LEAD;
         float aimAt = aimAngle(sunPos, aim);
         if (shielded && std::fabs(normalize(aimAt - girlAngle)) < GIRL_MARGIN) continue;
         if (soon < best) {
@@ -131,7 +142,7 @@ bool Autopilot::chooseTarget(engine::Vec3 sunPos, float& angle) {
             found = true;
         }
     }
-    lastDistance_.swap(nextDistance_);
+    lastPosition_.swap(nextPosition_);
     return found;
 }
 

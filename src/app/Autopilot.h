@@ -37,12 +37,13 @@ class Autopilot {
     static engine::GameObject* carrier(engine::GameObject& girl);
     bool exposed(engine::GameObject* girl) const;
     bool chooseTarget(engine::Vec3 sunPos, float& angle);
-    float urgency(const engine::GameObject& creature, float distance);
+    engine::Vec3 velocity(const engine::GameObject& creature, engine::Vec3 p);
+    static float urgency(engine::Vec3 p, engine::Vec3 v, engine::Vec3 girlPos);
     static engine::Vec3 aimPoint(engine::GameObject& creature, engine::Vec3 girlPos);
 
     engine::Engine& engine_;
     bool lastHeld_ = false;
-    // Each creature's distance from her on the frame before, by object id.
-    std::unordered_map<uint64_t, float> lastDistance_;
-    std::unordered_map<uint64_t, float> nextDistance_;
+    // Where each creature was on the frame before, by object id.
+    std::unordered_map<uint64_t, engine::Vec3> lastPosition_;
+    std::unordered_map<uint64_t, engine::Vec3> nextPosition_;
 };
