@@ -122,16 +122,20 @@ class SimChapterRun : public testing::TestWithParam<ChapterRun> {};
 const ChapterRun AUTOPILOT_RUNS[] = {
     {"Chapter01Hard", "--chapter Chapter01 --hard", "ShopScene"},
     {"Chapter02", "--chapter Chapter02" + AFTER_TUTORIAL, "InterAdScene"},
-    // Hard mode comes after the last chapter, with orbs to spend: the three-way light is bought
-    // as the butler comes in.
-    {"Chapter02Hard",
-     "--chapter Chapter02 --hard --pref KEY_MONEY=1000 --act 133:light:Light3way" + AFTER_TUTORIAL,
-     "InterAdScene"},
+    {"Chapter02Hard", "--chapter Chapter02 --hard" + AFTER_TUTORIAL, "InterAdScene"},
+    {"Chapter04", "--chapter Chapter04" + AFTER_TUTORIAL, "InterAdScene"},
+    {"Chapter04Hard", "--chapter Chapter04 --hard" + AFTER_TUTORIAL, "InterAdScene"},
+    {"Chapter05", "--chapter Chapter05" + AFTER_TUTORIAL, "InterAdScene"},
+    {"Chapter05Hard", "--chapter Chapter05 --hard" + AFTER_TUTORIAL, "InterAdScene"},
 };
 
 const ChapterRun NO_INPUT_RUNS[] = {
     {"Chapter02", "--chapter Chapter02" + AFTER_TUTORIAL, ""},
     {"Chapter02Hard", "--chapter Chapter02 --hard" + AFTER_TUTORIAL, ""},
+    {"Chapter04", "--chapter Chapter04" + AFTER_TUTORIAL, ""},
+    {"Chapter04Hard", "--chapter Chapter04 --hard" + AFTER_TUTORIAL, ""},
+    {"Chapter05", "--chapter Chapter05" + AFTER_TUTORIAL, ""},
+    {"Chapter05Hard", "--chapter Chapter05 --hard" + AFTER_TUTORIAL, ""},
 };
 
 std::string runName(const testing::TestParamInfo<ChapterRun>& info) {
