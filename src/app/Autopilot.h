@@ -29,6 +29,8 @@ class Autopilot {
     static bool sweepsOver(float from, float turn, float obstacle, float margin);
     // Where the beam waits (degrees) when there is nothing to burn.
     static float idleAngle(float current, bool girlExposed);
+    // How soon a creature at `p` moving at `v` is on her: lower is sooner.
+    static float urgency(engine::Vec3 p, engine::Vec3 v, engine::Vec3 girlPos);
 
   private:
     engine::GameObject* findSun() const;
@@ -38,7 +40,6 @@ class Autopilot {
     bool exposed(engine::GameObject* girl) const;
     bool chooseTarget(engine::Vec3 sunPos, float& angle);
     engine::Vec3 velocity(const engine::GameObject& creature, engine::Vec3 p);
-    static float urgency(engine::Vec3 p, engine::Vec3 v, engine::Vec3 girlPos);
     static engine::Vec3 aimPoint(engine::GameObject& creature, engine::Vec3 girlPos);
 
     engine::Engine& engine_;
