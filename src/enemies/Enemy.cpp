@@ -301,6 +301,10 @@ void Enemy::traceCreated(bool boss) {
                        {"boss", boss}});
 }
 
+void Enemy::traceAction(const std::string& action) {
+    engine::Trace::to(engine(), "enemy_action", {{"uid", uid}, {"action", action}});
+}
+
 const std::string& Enemy::kindName() const {
     return gameObject()->name();
 }
@@ -333,8 +337,9 @@ int Enemy::draw(int minInclusive, int maxExclusive) {
 Enemy* Enemy::spawn(EventEnemy::EnemyId id, Vec3 posi) {
     Enemy* made = battle_ ? battle_->createEnemy(id, posi) : nullptr;
     if (!made) return nullptr;
-    made->move();
+    // Traced before it starts, so its first action follows its creation in the trace.
     made->traceCreated(false);
+    made->move();
     return made;
 }
 

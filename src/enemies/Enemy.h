@@ -109,6 +109,8 @@ class Enemy : public engine::Behaviour {
 
     // Writes the trace's "enemy" line (the director calls it once the enemy is set up).
     void traceCreated(bool boss);
+    // Writes the trace's "enemy_action" line: the kind or boss chose this action.
+    void traceAction(const std::string& action);
     // A fresh sequence from the scene's tween manager, linked to this enemy's life.
     std::shared_ptr<engine::tween::Sequence> newSequence();
 

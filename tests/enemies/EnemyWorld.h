@@ -84,33 +84,36 @@ class BattleDouble : public EnemyBattle {
     int deleteSounds = 0;
     int cameraShakes = 0;
     int releases = 0;
+    std::vector<engine::Vec3> dropAt;
+    std::vector<float> sunDamage;  // seconds of each hurt
+    int thunders = 0;
+    int damageSounds = 0;
+    int thunderSounds = 0;
 
-    static std::string templateOf(EventEnemy::EnemyId id) {
-        switch (id) {
-            case EventEnemy::EnemyId::Batfat:
-                return "EnemyBatfat";
-            case EventEnemy::EnemyId::Mouse:
-                return "EnemyMouse";
-            default:
-                return "EnemyBat";
-        }
-    }
     Enemy* createEnemy(EventEnemy::EnemyId id, engine::Vec3 posi) override {
         created.push_back(id);
         engine::GameObject* o =
-            engine->instantiate("Prefab/Enemy/" + templateOf(id), posi, &layer->transform());
+            engine->instantiate(EnemyKinds::forId(id).templatePath, posi, &layer->transform());
         Enemy* e = o ? o->getComponent<Enemy>() : nullptr;
         if (e) e->enemyId = id;
         return e;
     }
-    void dropMoney(int amount, engine::Vec3) override { drops.emplace_back("money", amount); }
-    void dropMoon(int count, engine::Vec3) override { drops.emplace_back("moon", count); }
+    void dropMoney(int amount, engine::Vec3 at) override {
+        drops.emplace_back("money", amount);
+        dropAt.push_back(at);
+    }
+    void dropMoon(int count, engine::Vec3 at) override {
+        drops.emplace_back("moon", count);
+        dropAt.push_back(at);
+    }
     void moveCameraForDelete() override { ++cameraShakes; }
     void playSound(Sound s) override {
         if (s == Sound::Delete) ++deleteSounds;
+        if (s == Sound::Damage) ++damageSounds;
+        if (s == Sound::Thunder) ++thunderSounds;
     }
-    void addDamageToSun(float) override {}
-    void effectThunder() override {}
+    void addDamageToSun(float seconds) override { sunDamage.push_back(seconds); }
+    void effectThunder() override { ++thunders; }
     // The girl as the director hands her over and takes her back.
     void setGirlContact(bool touched) override { girl->damage = touched; }
     void carryGirl(Enemy& carrier) override {
