@@ -44,18 +44,25 @@ bool installPlayer(const GameOptions& o, GameRuntime& rt) {
         }
         script->holds = *holds;
     }
-    auto bot = o.autopilot ? std::make_shared<Autopilot>(rt.engine()) : nullptr;
+    auto bot = std::make_shared<Autopilot>(rt.engine());
+    auto botOn = std::make_shared<bool>(o.autopilot);
     auto previous = rt.engine().hooks().input;
     engine::Input* input = &rt.input();
     auto controls = std::make_shared<SimControls>(rt.engine());
     auto next = std::make_shared<size_t>(0);
-    rt.engine().hooks().input = [previous, script, bot, input, controls, next](engine::Engine& e) {
+    rt.engine().hooks().input = [previous, script, bot, botOn, input, controls,
+                                 next](engine::Engine& e) {
         double now = e.time().unscaledTime();
         while (*next < script->acts.size() && script->acts[*next].at <= now) {
-            controls->press(script->acts[(*next)++].action);
+            const std::string& action = script->acts[(*next)++].action;
+            if (action == "autopilot:on" || action == "autopilot:off") {
+                *botOn = action == "autopilot:on";
+            } else {
+                controls->press(action);
+            }
         }
-        if (bot || !script->holds.empty())
-            input->setHeld(bot ? bot->decide() : script->heldAt(now));
+        if (*botOn || !script->holds.empty())
+            input->setHeld(*botOn ? bot->decide() : script->heldAt(now));
         if (previous) previous(e);
     };
     return true;
@@ -75,26 +82,29 @@ bool readChapterFile(const GameOptions& o, GameRuntime& rt) {
 }
 
 // The first scene: a battle of --chapter, the scene asked for, or the game's start.
-bool startScene(const GameOptions& o, GameRuntime& rt, const std::string& fallback) {
+bool startScene(const GameOptions& o, GameRuntime& rt) {
     if (!installPlayer(o, rt) || !readChapterFile(o, rt)) return false;
-    std::string scene = o.scene.empty() ? fallback : o.scene;
     bool battle = !o.chapter.empty() || !o.chapterFile.empty();
     if (battle && (o.scene.empty() || o.scene == "MainScene")) {
         rt.startBattle(o.chapter.empty() ? "Chapter01" : o.chapter, o.hard);
         return true;
     }
+    if (o.scene.empty()) {
+        rt.startGame();
+        return true;
+    }
+    const std::string& scene = o.scene;
     if (!rt.engine().scenes().has(scene)) {
         std::fprintf(stderr, "brellith: no scene named %s\n", scene.c_str());
         return false;
     }
+    rt.loadSharedState();
     rt.engine().loadSceneNow(scene);
     return true;
 }
 
-int runHeadless(GameOptions o, GameRuntime& rt) {
-    // Without a scene: the tutorial's battle, so a headless run shows the game itself.
-    if (o.scene.empty() && o.chapter.empty() && o.chapterFile.empty()) o.chapter = "Chapter01";
-    if (!startScene(o, rt, "MainScene")) return 2;
+int runHeadless(const GameOptions& o, GameRuntime& rt) {
+    if (!startScene(o, rt)) return 2;
     float seconds = o.after > 0 ? o.after : 5.0f;
     int frames = static_cast<int>(seconds / FRAME + 0.5f);
     for (int i = 0; i < frames; ++i) rt.engine().frame(FRAME);
@@ -121,7 +131,7 @@ int runWindowed(const GameOptions& o, GameRuntime::Config cfg) {
     cfg.sound = true;
     GameRuntime rt(std::move(cfg));
     app->setOnSuspend([&rt] { rt.suspend(); });
-    if (!startScene(o, rt, "Gallery")) return 2;
+    if (!startScene(o, rt)) return 2;
     int rc = o.screenshot.empty() ? app->run(rt.engine(), [] { return true; })
                                   : app->screenshotAfter(rt.engine(), o.after, o.screenshot);
     rt.suspend();

@@ -2,6 +2,7 @@
 
 #include "app/gallery/GalleryScene.h"
 #include "battle/BattleRegistry_SunGirl.h"
+#include "battle/BossBar.h"
 #include "battle/EnemyBattleLink.h"
 #include "battle/LightItem.h"
 #include "battle/MainController.h"
@@ -9,6 +10,7 @@
 #include "battle/SoundSE.h"
 #include "battle/StatusController.h"
 #include "battle/StatusPanel.h"
+#include "battle/StoryBox.h"
 #include "battle/fx/FxRegistry.h"
 #include "enemies/EnemyKinds.h"
 #include "engine/Engine.h"
@@ -17,7 +19,14 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/VerticalLayout.h"
+#include "screens/CameraAspectFit.h"
+#include "screens/ChapterController.h"
+#include "screens/ChapterListItem.h"
+#include "screens/ContinueController.h"
+#include "screens/GameoverController.h"
 #include "screens/LangLabel.h"
+#include "screens/OpenController.h"
+#include "screens/SplashController.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
     engine::registerRenderComponents(registry);
@@ -26,10 +35,19 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<engine::Collider>("Collider");
     registry.add<engine::VerticalLayout>("VerticalLayout");
     registry.add<LangLabel>("LangLabel");
+    registry.add<CameraAspectFit>("CameraAspectFit");
+    registry.add<SplashController>("SplashController");
+    registry.add<ChapterController>("ChapterController");
+    registry.add<ChapterListItem>("ChapterListItem");
+    registry.add<ContinueController>("ContinueController");
+    registry.add<GameoverController>("GameoverController");
+    registry.add<OpenController>("OpenController");
     registry.add<MainController>("MainController");
     registry.add<SoundController>("SoundController");
     registry.add<SoundSE>("SoundSE");
     registry.add<StatusPanel>("StatusPanel");
+    registry.add<StoryBox>("StoryBox");
+    registry.add<BossBar>("BossBar");
     registry.add<StatusController>("StatusController");
     registry.add<LightItem>("LightItem");
     registerSunAndGirl(registry);
@@ -40,7 +58,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
 
 namespace {
 // Scenes whose layout is all they need: the controller is a component of the layout.
-const char* const LAYOUT_SCENES[] = {"MainScene"};
+const char* const LAYOUT_SCENES[] = {"SplashScene",   "ChapterScene",  "MainScene",
+                                     "ContinueScene", "GameoverScene", "OpenScene"};
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {

@@ -20,6 +20,12 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiInputBridge.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/SplashController.h"
+#include "services/DesktopAdverts.h"
+#include "services/DesktopPushMessages.h"
+#include "services/DesktopShareSheet.h"
+#include "services/OfflineAnalytics.h"
+#include "services/OfflineCloudBackend.h"
 
 GameRuntime::Config GameRuntime::replayable(std::filesystem::path resources,
                                             std::filesystem::path dataDir, uint32_t seed) {
@@ -65,6 +71,7 @@ GameRuntime::GameRuntime(Config config)
 
     services.set<engine::PlatformServices>(platform_.get());
     setUpFrontEnd(config.sound);
+    setUpServices(std::move(config.adverts));
 
     engine::ResourceStore* store = &resources_;
     engine_.templates().setSource([store](const std::string& path) { return store->json(path); });
@@ -119,6 +126,56 @@ void GameRuntime::registerComponents() {
 
 void GameRuntime::registerScenes() {
     registerGameScenes(engine_);
+    // The first scene applies the start-up options right after the shared state is loaded.
+    engine_.scenes().add("SplashScene", [this](engine::Engine& e) {
+        if (!e.templates().buildScene("Scenes/SplashScene")) return false;
+        for (const auto& o : e.objects()) {
+            if (auto* splash = o->getComponent<SplashController>())
+                splash->afterLoad = [this] { applyLanguage(); };
+        }
+        return true;
+    });
+}
+
+// Every service answers on the main thread, polled once a frame before input.
+void GameRuntime::setUpServices(std::optional<services::DesktopRewardedVideo::Settings> adverts) {
+    auto& services = engine_.services();
+    services.set<engine::Renderer>(renderer_.get());
+    adverts_ =
+        std::make_unique<services::DesktopAdverts>(engine_, adverts ? *adverts : advertSettings());
+    cloud_ = std::make_unique<services::OfflineCloudBackend>();
+    analytics_ = std::make_unique<services::OfflineAnalytics>();
+    push_ = std::make_unique<services::DesktopPushMessages>();
+    share_ = std::make_unique<services::DesktopShareSheet>(dataDir_, platform_.get());
+    services.set<services::Adverts>(adverts_.get());
+    services.set<services::CloudBackend>(cloud_.get());
+    services.set<services::Analytics>(analytics_.get());
+    services.set<services::PushMessages>(push_.get());
+    services.set<services::ShareSheet>(share_.get());
+    auto before = engine_.hooks().input;
+    engine_.hooks().input = [this, before](engine::Engine& e) {
+        pollServices();
+        if (before) before(e);
+    };
+}
+
+services::DesktopRewardedVideo::Settings GameRuntime::advertSettings() {
+    services::DesktopRewardedVideo::Settings s;
+    const nlohmann::json* j = resources_.json("settings");
+    if (!j || !j->is_object()) return s;
+    auto number = [j](const char* key, float& out) {
+        if (j->contains(key) && (*j)[key].is_number()) out = (*j)[key].get<float>();
+    };
+    number("ADVERT_LOAD_SECONDS", s.loadSeconds);
+    number("ADVERT_VIDEO_SECONDS", s.videoSeconds);
+    if (j->contains("ADVERT_LOAD_FAILS") && (*j)["ADVERT_LOAD_FAILS"].is_boolean())
+        s.loadFails = (*j)["ADVERT_LOAD_FAILS"].get<bool>();
+    return s;
+}
+
+void GameRuntime::pollServices() {
+    adverts_->poll(engine_.time().unscaledDeltaTime());
+    cloud_->poll();
 }
 
 void GameRuntime::setUpHolders() {
@@ -130,8 +187,9 @@ void GameRuntime::setUpHolders() {
     engine::PlatformServices* device = platform_.get();
     p.systemLanguage = [device] { return device->language(); };
     p.loadScene = [this](const std::string& scene, float fade) { engine_.loadScene(scene, fade); };
-    p.share = [](const std::string& text, const std::string&, const std::string&) {
-        engine::Log::line("share: " + text);
+    services::ShareSheet* sheet = share_.get();
+    p.share = [sheet](const std::string& text, const std::string& link, const std::string& image) {
+        sheet->share(text, link, image);
     };
     GameData::resetAll();
     GameData::start(p);
@@ -150,10 +208,7 @@ void GameRuntime::applyLanguage() {
 }
 
 void GameRuntime::startGame() {
-    GameManager::load();
-    applyLanguage();
-    GameManager::addPlayCnt();
-    engine_.loadSceneNow(engine_.scenes().has("ChapterScene") ? "ChapterScene" : "MainScene");
+    engine_.loadSceneNow("SplashScene");
 }
 
 void GameRuntime::startBattle(const std::string& chapterId, bool hard, const std::string& saveId) {
@@ -176,6 +231,11 @@ void GameRuntime::startBattle(const std::string& chapterId, bool hard, const std
     if (!saveId.empty()) TrophyUtils::cntContinue();
     GameManager::goMainScene();
     if (!saveId.empty()) GameManager::currentSaveId = saveId;
+}
+
+void GameRuntime::loadSharedState() {
+    GameManager::load();
+    applyLanguage();
 }
 
 void GameRuntime::suspend() {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/Engine.h"
@@ -21,6 +22,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
+#include "services/DesktopRewardedVideo.h"
 
 namespace engine {
 class AudioSystem;
@@ -29,6 +31,13 @@ class FontLibrary;
 class PlatformServices;
 class UiSystem;
 }  // namespace engine
+namespace services {
+class Adverts;
+class Analytics;
+class CloudBackend;
+class PushMessages;
+class ShareSheet;
+}  // namespace services
 
 // Everything one run of the game needs, wired together: the object world and its frame,
 // tweens, contacts, resources, the save store, the clock and random numbers, drawing,
@@ -47,6 +56,8 @@ class GameRuntime {
         std::unique_ptr<engine::PlatformServices> platform;
         // A language file name to choose at start ("japanese"...); empty keeps the stored one.
         std::string language;
+        // The desktop advert's timing; none: the "ADVERT_*" settings of the resources.
+        std::optional<services::DesktopRewardedVideo::Settings> adverts;
     };
 
     // A run that replays exactly: this seed, and a clock fixed on one day (1 June 2026,
@@ -71,6 +82,9 @@ class GameRuntime {
     engine::AudioSystem& audio() { return *audio_; }
     engine::EventSystem& events() { return *events_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
+    services::Adverts& adverts() { return *adverts_; }
+    services::CloudBackend& cloud() { return *cloud_; }
+    services::PushMessages& push() { return *push_; }
 
     // The game's first scene, as a fresh start of the app.
     void startGame();
@@ -78,6 +92,8 @@ class GameRuntime {
     // A non-empty saveId enters it as a continue from that checkpoint: the run record counts
     // the continue instead of starting over.
     void startBattle(const std::string& chapterId, bool hard, const std::string& saveId = "");
+    // The shared state loaded as the first scene loads it, for starting at another scene.
+    void loadSharedState();
     // Flushes the save store (background, quit).
     void suspend();
 
@@ -87,6 +103,9 @@ class GameRuntime {
     void setUpFrontEnd(bool sound);
     void setUpHolders();
     void applyLanguage();
+    void setUpServices(std::optional<services::DesktopRewardedVideo::Settings> adverts);
+    services::DesktopRewardedVideo::Settings advertSettings();
+    void pollServices();
 
     std::filesystem::path dataDir_;
     std::string language_;
@@ -106,4 +125,9 @@ class GameRuntime {
     std::unique_ptr<engine::FontLibrary> fonts_;
     std::unique_ptr<engine::UiSystem> ui_;
     std::unique_ptr<engine::EventSystem> events_;
+    std::unique_ptr<services::Adverts> adverts_;
+    std::unique_ptr<services::CloudBackend> cloud_;
+    std::unique_ptr<services::Analytics> analytics_;
+    std::unique_ptr<services::PushMessages> push_;
+    std::unique_ptr<services::ShareSheet> share_;
 };

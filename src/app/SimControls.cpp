@@ -1,5 +1,7 @@
 #include "app/SimControls.h"
 
+#include "app/ScreenControls.h"
+
 #include "battle/LightItem.h"
 #include "battle/MainController.h"
 #include "battle/StatusController.h"
@@ -64,6 +66,8 @@ constexpr std::string_view LIGHT_PREFIX = "light:";
 }  // namespace
 
 bool SimControls::knows(const std::string& action) {
+    if (ScreenControls::handles(action)) return true;
+    if (action == "autopilot:on" || action == "autopilot:off") return true;
     if (action.starts_with(LIGHT_PREFIX)) return action.size() > LIGHT_PREFIX.size();
     for (const char* known : ACTIONS) {
         if (action == known) return true;
@@ -72,6 +76,7 @@ bool SimControls::knows(const std::string& action) {
 }
 
 bool SimControls::press(const std::string& action) {
+    if (ScreenControls::handles(action)) return ScreenControls(engine_).press(action);
     MainController* mc = director(engine_);
     if (!mc) {
         engine::Log::line("sim: no battle for action " + action);

@@ -220,10 +220,10 @@ void SimRunner::loop() {
                      [](const auto& a, const auto& b) { return a.at < b.at; });
     while (stopReason_.empty() && unscaled_ < o_.maxSeconds) {
         while (nextAct < script_.acts.size() && script_.acts[nextAct].at <= unscaled_) {
-            controls_->press(script_.acts[nextAct++].action);
+            act(script_.acts[nextAct++].action);
         }
         bool held = script_.heldAt(unscaled_);
-        if (autopilot_) held = autopilot_->decide();
+        if (autopilot_ && botOn_) held = autopilot_->decide();
         if (auto* input = e.services().find<engine::Input>()) input->setHeld(held);
         e.frame(dt);
         clockCarry += dt;
@@ -234,6 +234,16 @@ void SimRunner::loop() {
         unscaled_ += dt;
         ++frames_;
     }
+}
+
+// The bot can take over and hand back during a run (a walk that loses, then wins).
+void SimRunner::act(const std::string& action) {
+    if (action == "autopilot:on" || action == "autopilot:off") {
+        botOn_ = action == "autopilot:on";
+        if (botOn_ && !autopilot_) autopilot_ = std::make_unique<Autopilot>(rt_->engine());
+        return;
+    }
+    controls_->press(action);
 }
 
 void SimRunner::finish(const std::string& reason) {

@@ -28,6 +28,7 @@ class SimRunner {
     void installTrace();
     void start();
     void loop();
+    void act(const std::string& action);
     void finish(const std::string& reason);
     void writeLine(const std::string& line);
 
@@ -44,6 +45,7 @@ class SimRunner {
     std::unique_ptr<SimControls> controls_;
     int logSink_ = 0;
     bool battleEntered_ = false;
+    bool botOn_ = true;
     std::string stopReason_;
     double unscaled_ = 0;
     uint64_t frames_ = 0;

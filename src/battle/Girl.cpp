@@ -1,6 +1,7 @@
 #include "battle/Girl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
@@ -24,6 +25,11 @@ using State = Girl::GirlState;
 namespace {
 
 constexpr int ONE_SHOT_KILL = 999999;
+
+// Trace places to the millimetre of a unit: enough to follow her, short to read.
+double milli(float v) {
+    return std::round(static_cast<double>(v) * 1000.0) / 1000.0;
+}
 
 void setActive(engine::GameObject* obj, bool on) {
     if (obj) obj->setActive(on);
@@ -165,7 +171,14 @@ void Girl::update() {
 void Girl::setState(GirlState s) {
     if (girlState == s) return;
     girlState = s;
-    engine::Trace::to(engine(), "girl", {{"state", stateName(s)}, {"hp", hp}, {"maxHp", maxHp}});
+    // Her world place: carried off, she is wherever her carrier has taken her.
+    Vec3 at = transform().position();
+    engine::Trace::to(engine(), "girl",
+                      {{"state", stateName(s)},
+                       {"hp", hp},
+                       {"maxHp", maxHp},
+                       {"x", milli(at.x)},
+                       {"y", milli(at.y)}});
 }
 
 // Poses.
@@ -191,8 +204,8 @@ void Girl::switchNormal() {
     if (girlState == State::Dead) return;
     showPose(girlNormal);
     setActive(shadow, false);
-    setState(State::Normal);
     transform().setPosition(initPosition);
+    setState(State::Normal);
     if (seqWalk) seqWalk->pause();
     showLifeBar(true);
     ctRecovery.reset();

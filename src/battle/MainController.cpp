@@ -75,8 +75,12 @@ void MainController::bind() {
     hud_->wireControls();
 }
 
+// The director's sequences end with the battle scene: a story line still showing when the
+// player leaves must not call back into a director that is gone.
 std::shared_ptr<tw::Sequence> MainController::newSequence() {
-    return engine().service<tw::TweenManager>().sequence();
+    auto seq = engine().service<tw::TweenManager>().sequence();
+    seq->setLink(weak_from_this());
+    return seq;
 }
 
 void MainController::setTimeScale(float s) {

@@ -13,6 +13,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/Trace.h"
+#include "engine/device/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -38,6 +39,8 @@ void StatusController::readFields(const engine::FieldReader& r) {
     r.readObject("contentsLight", contentsLight);
     r.readComponent("buttonOpen", buttonOpen);
     r.readComponent("btnCancel", btnCancel);
+    r.readComponent("textBalance", textBalance);
+    r.readComponent("textReason", textReason);
 }
 
 void StatusController::start() {
@@ -53,7 +56,7 @@ void StatusController::start() {
         btnCancel->removeAllListeners();
         btnCancel->addListener([this] { cancel(); });
     }
-    for (engine::Text* t : {textExplain, textLightName, textLightDetail}) {
+    for (engine::Text* t : {textExplain, textLightName, textLightDetail, textBalance, textReason}) {
         if (t) LangUtils::applyFontForText(*t);
     }
 }
@@ -127,6 +130,30 @@ void StatusController::selectSunLight(int index, LightItem* lightItem) {
     bool affordable = GameManager::getMoney() >= info.money || n > 0;
     if (buttonOpen) buttonOpen->setInteractable(affordable);
     changeButtonAndTextColor(affordable ? engine::Color::white() : GRAY);
+    showBalance(affordable, n > 0 ? 0 : info.money);
+}
+
+void StatusController::giftCheapLight() {
+    std::shared_ptr<LightInfo> cheap;
+    for (const auto& info : GameManager::lightInfoList) {
+        if (info && info->money > 0 && (!cheap || info->money < cheap->money)) cheap = info;
+    }
+    if (!cheap || PrefUtils::loadLightCnt(cheap->id) >= 1) return;
+    PrefUtils::saveLightCnt(cheap->id, 1);
+    engine::Log::line("light gift: " + cheap->id);
+}
+
+// A greyed control says why: the balance against the price, in plain numbers.
+void StatusController::showBalance(bool affordable, int price) {
+    int money = GameManager::getMoney();
+    if (textBalance) {
+        std::string line = LangUtils::Get("STATUS_MSG_BALANCE") + ": " + std::to_string(money);
+        if (!affordable) line += " / " + std::to_string(price);
+        textBalance->setText(line);
+    }
+    if (textReason) {
+        textReason->setText(affordable ? "" : LangUtils::Get("STATUS_MSG_NOT_ENOUGH"));
+    }
 }
 
 void StatusController::openLight() {

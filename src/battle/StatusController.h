@@ -19,7 +19,7 @@ struct LightInfo;
 // The light panel: lists the five lights with their prices, shows the chosen one's
 // details, and pays for and equips it.
 class StatusController : public engine::Behaviour {
-public:
+  public:
     MainController* mainController = nullptr;
     engine::Text* textExplain = nullptr;
     engine::Text* textLightName = nullptr;
@@ -28,6 +28,8 @@ public:
     engine::GameObject* contentsLight = nullptr;
     engine::Button* buttonOpen = nullptr;
     engine::Button* btnCancel = nullptr;  // the panel's back control
+    engine::Text* textBalance = nullptr;  // the orbs the player has, as a plain number
+    engine::Text* textReason = nullptr;   // why the open button is greyed
     std::shared_ptr<LightInfo> selectLightInfo;
     LightItem* selectLightItem = nullptr;
 
@@ -42,4 +44,9 @@ public:
     static std::string getLightNameWithLang(const std::string& id);
     static std::string getLightDetailWithLang(const std::string& id);
     void changeButtonAndTextColor(engine::Color c);
+    // The light lesson: one free use of the cheapest paid light, topped up (never piled up) so
+    // the player can try the button whatever the orbs; replays of the lesson give no more.
+    static void giftCheapLight();
+    // The balance line and, while the selection cannot be paid, the reason.
+    void showBalance(bool affordable, int price);
 };

@@ -255,6 +255,17 @@ void Sun::sunLightOff(tw::Sequence& seq) {
     if (sunLight->laceObject) seq.append(tw::scaleTo(sunLight->laceObject, Vec3{0, 0, 1}, 0.5f));
 }
 
+// The endings put the light out whatever the sun was doing, so neither ending rests on the beam
+// burning the girl. Joined to the turn just appended, so the ending takes no longer; a light
+// already going out is left to it. Only the picture and the light's own work stop; a later
+// switch makes a fresh light.
+void Sun::appendLightOut(tw::Sequence& seq) {
+    if (!sunLight || !sunLight->updateFlg) return;
+    sunLight->updateFlg = false;
+    if (sunLight->lightObject) seq.join(tw::scaleTo(sunLight->lightObject, Vec3{0, 0, 1}, 0.5f));
+    if (sunLight->laceObject) seq.join(tw::scaleTo(sunLight->laceObject, Vec3{0, 0, 1}, 0.5f));
+}
+
 void Sun::sunLightOn(tw::Sequence& seq) {
     setRotateEnable(false);
     std::weak_ptr<engine::Component> self = weak_from_this();
@@ -280,6 +291,7 @@ void Sun::sunGameOverDown(tw::Sequence& seq) {
         if (!self.expired()) showFace(spriteFaceGameover);
     });
     sunLightOff(seq);
+    appendLightOut(seq);
     seq.appendInterval(2.0f);
     seq.append(tw::moveBy(gameObject(), Vec3{0, -20, 0}, 0.5f));
 }

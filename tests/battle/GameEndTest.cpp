@@ -49,7 +49,9 @@ TEST_F(BattleRun, ClearRoutesByChapterAndStoresTheRankOfTheMode) {
         if (c.normalClearedBefore) PrefUtils::saveChapterClearRank(c.id, 1);
         startAs(c.id, {trigger("marker", 0.2f)}, c.hard);
         GameManager::userSendFlg = false;
-        step(1);
+        // Up to the clear only: chapter select, where the route falls back to, consumes the
+        // first-clear and send flags.
+        for (int i = 0; i < 60 && !first("clear"); ++i) step(STEP);
         const auto* clear = first("clear");
         ASSERT_NE(clear, nullptr);
         EXPECT_EQ((*clear)["chapterId"], c.id);

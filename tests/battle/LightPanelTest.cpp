@@ -230,3 +230,34 @@ TEST_F(LightPanel, DetailEndsWithTheStatsInBrackets) {
         press(panel->btnCancel);
     }
 }
+
+// A greyed button says why and shows the balance against the price, in plain numbers.
+TEST_F(LightPanel, AGreyedButtonSaysWhyAndShowsTheBalance) {
+    startLit();
+    ASSERT_NE(panel->textBalance, nullptr);
+    ASSERT_NE(panel->textReason, nullptr);
+    PrefUtils::saveMoney(8);
+    PrefUtils::saveLightCnt("LightCross", 0);
+    auto rows = open();
+    ASSERT_TRUE(press(rows[CROSS]->btnRace));
+    EXPECT_EQ(panel->textBalance->text(), "Your orbs: 8 / 100");
+    EXPECT_EQ(panel->textReason->text(), "Not enough orbs");
+    ASSERT_TRUE(press(rows[NORMAL]->btnRace));
+    EXPECT_EQ(panel->textBalance->text(), "Your orbs: 8");
+    EXPECT_EQ(panel->textReason->text(), "");
+    press(panel->btnCancel);
+}
+
+// The light lesson tops the cheapest paid light up to one free use; it never piles them up.
+TEST_F(LightPanel, TheLessonsGiftIsOneFreeUseOfTheCheapLight) {
+    startLit();
+    struct Case {
+        int before, after;
+    } cases[] = {{0, 1}, {1, 1}, {10, 10}};
+    for (const auto& c : cases) {
+        PrefUtils::saveLightCnt("LightCross", c.before);
+        StatusController::giftCheapLight();
+        EXPECT_EQ(PrefUtils::loadLightCnt("LightCross"), c.after) << c.before;
+    }
+    EXPECT_EQ(PrefUtils::loadLightCnt("Light3way"), 0);
+}

@@ -49,6 +49,7 @@ TEST_F(BattleRun, TriggerHoldsTheTimelineForItsSteps) {
         {"change_light_on", 0, 0},
         {"change_light_strong", 0, 0},
         {"change_light_off", 0, 0},
+        {"light_gift", 0, 0},
         {"quick_on", 0, 0},
         {"quick_off", 0, 0},
         {"battle_start", 0, 0},

@@ -1,5 +1,6 @@
 #include "battle/triggers/ButtonTriggers.h"
 
+#include "battle/StatusController.h"
 #include "battle/triggers/TriggerContext.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Sequence.h"
@@ -27,6 +28,10 @@ void shrinkAway(TriggerContext& ctx, engine::GameObject* button) {
 
 void stageChangeLightOn(TriggerContext& ctx, tw::Sequence&) {
     if (engine::GameObject* button = ctx.lightButton()) growIn(ctx, button);
+}
+
+void stageLightGift(TriggerContext&, tw::Sequence&) {
+    StatusController::giftCheapLight();
 }
 
 void stageChangeLightStrong(TriggerContext& ctx, tw::Sequence&) {

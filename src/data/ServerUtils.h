@@ -1,0 +1,25 @@
+#pragma once
+
+#include <string>
+
+#include "services/CloudQuery.h"
+
+namespace services {
+class Analytics;
+class CloudBackend;
+}  // namespace services
+
+// The player's progress to the cloud (one "userrecord" per device, and the same counters as an
+// analytics event) and the query for the news items.
+class ServerUtils {
+  public:
+    static inline const std::string USER_RECORD_CLASS = "userrecord";
+    static inline const std::string USER_RECORD_EVENT = "UserRecord";
+
+    // Fire and forget: the answer only logs and, on success, keeps the record's id.
+    static void postUserRecord(services::CloudBackend* backend, services::Analytics* analytics);
+    static std::string getChapterResultString();
+    static services::CloudQuery createTopicQuery();
+    // "Android" on Android, "IPhonePlayer" on iOS, the platform's own name elsewhere.
+    static std::string osName();
+};

@@ -1,0 +1,27 @@
+#include "screens/ChapterListItem.h"
+
+#include "data/LangUtils.h"
+#include "engine/FieldReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+void ChapterListItem::readFields(const engine::FieldReader& r) {
+    r.readComponent("textChapter", textChapter);
+    r.readComponent("textTitle", textTitle);
+    r.readComponent("btnSelect", btnSelect);
+}
+
+void ChapterListItem::awake() {
+    selectChapter(false);
+}
+
+void ChapterListItem::start() {
+    if (textChapter) LangUtils::applyFontForText(*textChapter);
+    if (textTitle) LangUtils::applyFontForText(*textTitle);
+}
+
+void ChapterListItem::selectChapter(bool select) {
+    const engine::Color c = select ? SELECTED : UNSELECTED;
+    if (textChapter) textChapter->setColor(c);
+    if (textTitle) textTitle->setColor(c);
+}

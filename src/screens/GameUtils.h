@@ -1,0 +1,18 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class GameObject;
+namespace tween {
+class Sequence;
+}
+}  // namespace engine
+
+class GameUtils {
+  public:
+    // Appends a step that shows the holder's direct child named `name` and hides the others.
+    static void showSimpleSprite(engine::tween::Sequence& seq, engine::GameObject* holder,
+                                 const std::string& name);
+};

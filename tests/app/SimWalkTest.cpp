@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <array>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <vector>
+
+// The newcomer's walk through `brellith sim` with --act presses: start, chapter select,
+// Chapter01, lose, continue, win, and back at chapter select with Chapter02 offered. The
+// times come from the run itself (one seed, one clock): a first run finds when the battle
+// is lost, the second presses Yes there and lets the bot win.
+namespace {
+
+std::vector<nlohmann::json> simTrace(const std::string& args) {
+    std::string cmd = std::string(BRELLITH_BINARY) + " sim --trace - " + args + " 2>/dev/null";
+    std::string out;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return {};
+    std::array<char, 4096> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
+    pclose(p);
+    std::vector<nlohmann::json> lines;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty()) lines.push_back(nlohmann::json::parse(line, nullptr, false));
+    }
+    return lines;
+}
+
+// Unscaled seconds at the first line of this event (and name), or -1.
+double firstAt(const std::vector<nlohmann::json>& lines, const std::string& ev,
+               const std::string& name = "") {
+    for (const auto& l : lines) {
+        if (l.value("ev", "") == ev && (name.empty() || l.value("name", "") == name))
+            return l.value("f", 0) / 60.0;
+    }
+    return -1;
+}
+
+std::vector<std::string> scenes(const std::vector<nlohmann::json>& lines) {
+    std::vector<std::string> out;
+    for (const auto& l : lines) {
+        if (l.value("ev", "") == "scene") out.push_back(l.value("name", ""));
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(SimWalk, NewcomerLosesContinuesWinsAndIsOfferedChapterTwo) {
+    auto lost = simTrace("--act 3:play --max-seconds 400");
+    const double atContinue = firstAt(lost, "scene", "ContinueScene");
+    ASSERT_GT(atContinue, 0) << "the first battle was not lost after a checkpoint";
+
+    const std::string yes = std::to_string(atContinue + 2);
+    auto walk = simTrace("--act 3:play --act " + yes + ":continue-yes --act " + yes +
+                         ":autopilot:on --max-seconds " + std::to_string(atContinue + 400));
+    const std::vector<std::string> expected = {"SplashScene",   "ChapterScene", "MainScene",
+                                               "ContinueScene", "MainScene",    "ChapterScene"};
+    EXPECT_EQ(scenes(walk), expected);
+    bool cleared = false, offered = false;
+    for (const auto& l : walk) {
+        if (l.value("ev", "") == "clear" && l.value("chapterId", "") == "Chapter01") cleared = true;
+        if (cleared && l.value("ev", "") == "select" && l.value("chapterId", "") == "Chapter02")
+            offered = true;
+    }
+    EXPECT_TRUE(cleared);
+    EXPECT_TRUE(offered);
+}
+
+TEST(SimWalk, APressWithNoControlOnTheScreenLogsAndDoesNothing) {
+    auto lines = simTrace("--act 2:continue-yes --act 2.5:menu:shop --max-seconds 4");
+    int logged = 0;
+    for (const auto& l : lines) {
+        if (l.value("ev", "") == "log" && l.value("line", "").rfind("sim: ", 0) == 0) ++logged;
+    }
+    EXPECT_EQ(logged, 2);  // no continue screen; the shop is hidden in the tutorial
+    EXPECT_EQ(scenes(lines), (std::vector<std::string>{"SplashScene", "ChapterScene"}));
+}
