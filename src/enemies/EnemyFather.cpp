@@ -2,6 +2,7 @@
 
 #include "enemies/EnemyBattle.h"
 #include "engine/GameObject.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 
@@ -10,6 +11,7 @@ using engine::Vec3;
 using Id = EventEnemy::EnemyId;
 
 void EnemyFather::move() {
+    changePose("");
     seqMove = newSequence();
     Action a = chooseAction();
     traceAction(actionName(a));
@@ -63,10 +65,27 @@ void EnemyFather::appendAction(Action a, tw::Sequence& seq) {
     }
 }
 
+void EnemyFather::changePose(const std::string& pose) {
+    pose_ = pose;
+    if (!sprites) return;
+    const std::string suffix = pose.empty() ? "" : "_" + pose;
+    if (auto* body = sprites->getComponent<engine::SpriteRenderer>())
+        body->setSprite("Textures/Enemy/father" + suffix);
+    engine::GameObject* flash = sprites->findChild("Flash");
+    if (auto* overlay = flash ? flash->getComponent<engine::SpriteRenderer>() : nullptr)
+        overlay->setSprite("Textures/Fx/Flash/father" + suffix);
+}
+
+void EnemyFather::appendPose(tw::Sequence& seq, const char* pose) {
+    seq.appendCallback([this, pose] { changePose(pose); });
+}
+
 void EnemyFather::warpPosition(tw::Sequence& seq, Vec3 dest) {
+    appendPose(seq, "warp");
     seq.append(tw::scaleTo(gameObject(), 0.0f, 0.25f)->setEase(tw::Ease::Linear));
     seq.append(tw::moveTo(gameObject(), dest, 1)->setEase(tw::Ease::Linear));
     seq.append(tw::scaleTo(gameObject(), 1.0f, 0.25f)->setEase(tw::Ease::Linear));
+    appendPose(seq, "");
 }
 
 int EnemyFather::randomX(int min, int middle, int max) {
@@ -109,14 +128,17 @@ void EnemyFather::actionBindHigh(tw::Sequence& seq) {
     seq.appendInterval(hardMode() ? 0.75f : 1.0f);
     float x = draw(0, 2) == 0 ? -9.0f : 9.0f;
     float sweep = hardMode() ? 0.7f : 1.1f;
+    appendPose(seq, "swoop");
     seq.append(tw::moveTo(gameObject(), {x, 0, 0}, sweep)->setEase(tw::Ease::Linear));
     seq.append(tw::moveTo(gameObject(), {0, -3, 0}, sweep)->setEase(tw::Ease::Linear));
+    appendPose(seq, "");
 }
 
 void EnemyFather::actionSunAttack(tw::Sequence& seq) {
     sunAttackFlg = true;
     Vec3 target = draw(0, 2) == 0 ? Vec3{-8, 3, 0} : Vec3{8, 1, 0};
     warpPosition(seq, target);
+    appendPose(seq, "thunder");
     seq.appendInterval(0.5f);
     // The wind-up and the strike.
     seq.append(tw::moveBy(gameObject(), {0, 1, 0}, 0.7f)->setEase(tw::Ease::Linear));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "enemies/Enemy.h"
 
 // The master of the mansion. Each move() picks one action by his remaining life: warping about
@@ -26,6 +28,11 @@ class EnemyFather : public Enemy {
     Action chooseAction();
     static const char* actionName(Action a);
 
+    // His picture for what he is doing: "" standing with the cape spread, "warp" wrapped in it,
+    // "swoop" diving, "thunder" calling the bolt down (the hit flash follows the picture).
+    void changePose(const std::string& pose);
+    const std::string& pose() const { return pose_; }
+
     // Shrinks away, moves to dest and grows back there.
     void warpPosition(engine::tween::Sequence& seq, engine::Vec3 dest);
     // A warp to a random point beside the girl's middle; returns the point.
@@ -41,5 +48,8 @@ class EnemyFather : public Enemy {
     void actionSummonAndBind(engine::tween::Sequence& seq);
     void appendSettle(engine::tween::Sequence& seq);
     void appendSummonHop(engine::tween::Sequence& seq, EventEnemy::EnemyId id, engine::Vec3 at);
+    void appendPose(engine::tween::Sequence& seq, const char* pose);
     void strikeSun();
+
+    std::string pose_;
 };

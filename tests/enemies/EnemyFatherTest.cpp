@@ -4,6 +4,7 @@
 
 #include "EnemyWorld.h"
 #include "enemies/EnemyFather.h"
+#include "engine/render/SpriteRenderer.h"
 
 using namespace enemytest;
 using engine::Vec3;
@@ -92,12 +93,16 @@ TEST_F(EnemyFatherTest, TheSunAttackStrikesWithThunderAndStunsTheSun) {
         EXPECT_TRUE(battle.sunDamage.empty()) << "not before the strike";
         seconds(0.2f);
         EXPECT_EQ(battle.sunDamage, std::vector<float>{hard ? 3.0f : 2.0f});
+        EXPECT_EQ(f->pose(), "thunder");
+        auto* body = f->sprites->getComponent<engine::SpriteRenderer>();
+        EXPECT_EQ(body->sprite(), "Textures/Enemy/father_thunder");
         EXPECT_NEAR(f->transform().position().x, 8, 0.01f);
         EXPECT_NEAR(f->transform().position().y, 1, 0.01f);
         // Back to the middle, then down onto her line to wait.
         seconds(1 + 1.5f + 1 + 1 + 0.1f);
         EXPECT_NEAR(f->transform().position().x, 0, 0.01f);
         EXPECT_NEAR(f->transform().position().y, -3, 0.01f);
+        EXPECT_EQ(body->sprite(), "Textures/Enemy/father") << "standing again";
         f->seqMove->kill();
         e.destroy(f->gameObject());
         frames(1);
