@@ -4,11 +4,11 @@
 #include "battle/BattleRegistry_SunGirl.h"
 #include "battle/BossBar.h"
 #include "battle/EnemyBattleLink.h"
+#include "battle/EpilogueMusic.h"
 #include "battle/LightItem.h"
+#include "battle/LightPanel.h"
 #include "battle/MainController.h"
 #include "battle/SoundController.h"
-#include "battle/SoundSE.h"
-#include "battle/StatusController.h"
 #include "battle/StatusPanel.h"
 #include "battle/StoryBox.h"
 #include "battle/fx/FxRegistry.h"
@@ -44,11 +44,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<OpenController>("OpenController");
     registry.add<MainController>("MainController");
     registry.add<SoundController>("SoundController");
-    registry.add<SoundSE>("SoundSE");
+    registry.add<EpilogueMusic>("SoundSE");
     registry.add<StatusPanel>("StatusPanel");
     registry.add<StoryBox>("StoryBox");
     registry.add<BossBar>("BossBar");
-    registry.add<StatusController>("StatusController");
+    registry.add<LightPanel>("StatusController");
     registry.add<LightItem>("LightItem");
     registerSunAndGirl(registry);
     EnemyKinds::registerComponents(registry);

@@ -1,6 +1,7 @@
 #include "battle/triggers/ButtonTriggers.h"
 
-#include "battle/StatusController.h"
+#include "battle/LightPanel.h"
+#include "battle/MainController.h"
 #include "battle/triggers/TriggerContext.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Sequence.h"
@@ -30,8 +31,8 @@ void stageChangeLightOn(TriggerContext& ctx, tw::Sequence&) {
     if (engine::GameObject* button = ctx.lightButton()) growIn(ctx, button);
 }
 
-void stageLightGift(TriggerContext&, tw::Sequence&) {
-    StatusController::giftCheapLight();
+void stageLightGift(TriggerContext& ctx, tw::Sequence&) {
+    LightPanel::giftCheapLight(ctx.director().sharedState());
 }
 
 void stageChangeLightStrong(TriggerContext& ctx, tw::Sequence&) {
