@@ -36,7 +36,7 @@ void EnemyZombie::walk() {
     seqMove->append(tw::moveTo(gameObject(), side(-1, girlY()), 1)->setEase(tw::Ease::Linear));
 }
 
-void EnemyZombie::actionDeadCustome(tw::Sequence& seq) {
+void EnemyZombie::actionDeadCustom(tw::Sequence& seq) {
     seq.append(tw::jumpBy(gameObject(), {}, 2, 10, 1));
     seq.appendCallback([this] { leaveSouls(); });
 }

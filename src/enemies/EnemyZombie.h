@@ -10,7 +10,7 @@ class EnemyZombie : public Enemy {
     static constexpr int SOULS_HARD = 3;
 
     void move() override;
-    void actionDeadCustome(engine::tween::Sequence& seq) override;
+    void actionDeadCustom(engine::tween::Sequence& seq) override;
     void actionGirlBindCore(engine::tween::Sequence& seq) override;
 
     // Whole steps between it and the girl's real place, counted from where it stands now.

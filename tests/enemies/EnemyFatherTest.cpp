@@ -84,7 +84,7 @@ TEST_F(EnemyFatherTest, BelowHalfASunAttackIsAlwaysAnsweredByTheSpecialAction) {
 
 TEST_F(EnemyFatherTest, TheSunAttackStrikesWithThunderAndStunsTheSun) {
     for (bool hard : {false, true}) {
-        GameManager::modeHard = hard;
+        data.gameManager().modeHard = hard;
         battle.sunDamage.clear();
         EnemyFather* f = father(400);
         random.script = {1, 1};  // the attack, from (8, 1)
@@ -113,7 +113,7 @@ TEST_F(EnemyFatherTest, TheSunAttackStrikesWithThunderAndStunsTheSun) {
 
 TEST_F(EnemyFatherTest, TheSummonBringsFourBatsOrTwoBatsAndTwoFatBatsInHardMode) {
     for (bool hard : {false, true}) {
-        GameManager::modeHard = hard;
+        data.gameManager().modeHard = hard;
         battle.created.clear();
         EnemyFather* f = father(100);
         random.script = {0};
@@ -162,7 +162,7 @@ TEST_F(EnemyFatherTest, TheWarpWithBatsCallsFiveCreaturesEachTracedAsItComes) {
 
 TEST_F(EnemyFatherTest, TheHighSwoopSweepsFastInHardMode) {
     for (bool hard : {false, true}) {
-        GameManager::modeHard = hard;
+        data.gameManager().modeHard = hard;
         EnemyFather* f = father(600);
         random.script = {1};  // to the right
         EXPECT_EQ(nextAction(f), "swoop");

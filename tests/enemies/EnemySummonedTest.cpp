@@ -89,14 +89,14 @@ TEST_F(EnemySummonedTest, ZombieStepCountComesFromWhereTheGirlReallyStands) {
         e.destroy(z->gameObject());
     }
     // Against the design's default place for her, x = 8 is eleven steps.
-    GameDefine::GIRL_POSITION = {-3.3f, 0, 0};
+    data.gameSettings().GIRL_POSITION = {-3.3f, 0, 0};
     auto* z = make<EnemyZombie>("EnemyZombie", {8, -5, 0});
     EXPECT_EQ(z->stepCount(), 11);
 }
 
 TEST_F(EnemySummonedTest, ADeadZombieLeavesOneSoulOrThreeInHardMode) {
     for (bool hard : {false, true}) {
-        GameManager::modeHard = hard;
+        data.gameManager().modeHard = hard;
         battle.created.clear();
         auto* z = make<EnemyZombie>("EnemyZombie", {4, GIRL_AT.y, 0});
         seconds(0.2f);
