@@ -25,7 +25,10 @@
 #include "screens/ContinueController.h"
 #include "screens/GameoverController.h"
 #include "screens/LangLabel.h"
+#include "screens/MailController.h"
+#include "screens/MailItem.h"
 #include "screens/OpenController.h"
+#include "screens/PresentController.h"
 #include "screens/SplashController.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
@@ -42,6 +45,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ContinueController>("ContinueController");
     registry.add<GameoverController>("GameoverController");
     registry.add<OpenController>("OpenController");
+    registry.add<MailController>("MailController");
+    registry.add<MailItem>("MailItem");
+    registry.add<PresentController>("PresentController");
     registry.add<MainController>("MainController");
     registry.add<SoundController>("SoundController");
     registry.add<EpilogueMusic>("SoundSE");
@@ -58,8 +64,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
 
 namespace {
 // Scenes whose layout is all they need: the controller is a component of the layout.
-const char* const LAYOUT_SCENES[] = {"SplashScene",   "ChapterScene",  "MainScene",
-                                     "ContinueScene", "GameoverScene", "OpenScene"};
+const char* const LAYOUT_SCENES[] = {"SplashScene",   "ChapterScene", "MainScene", "ContinueScene",
+                                     "GameoverScene", "OpenScene",    "MailScene", "PresentScene"};
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {

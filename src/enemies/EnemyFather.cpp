@@ -2,13 +2,16 @@
 
 #include "enemies/EnemyBattle.h"
 #include "engine/GameObject.h"
-#include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
 
 namespace tw = engine::tween;
 using engine::Vec3;
 using Id = EventEnemy::EnemyId;
+
+void EnemyFather::awakeExe() {
+    pose_.attach(sprites);
+}
 
 void EnemyFather::move() {
     changePose("");
@@ -66,14 +69,7 @@ void EnemyFather::appendAction(Action a, tw::Sequence& seq) {
 }
 
 void EnemyFather::changePose(const std::string& pose) {
-    pose_ = pose;
-    if (!sprites) return;
-    const std::string suffix = pose.empty() ? "" : "_" + pose;
-    if (auto* body = sprites->getComponent<engine::SpriteRenderer>())
-        body->setSprite("Textures/Enemy/father" + suffix);
-    engine::GameObject* flash = sprites->findChild("Flash");
-    if (auto* overlay = flash ? flash->getComponent<engine::SpriteRenderer>() : nullptr)
-        overlay->setSprite("Textures/Fx/Flash/father" + suffix);
+    pose_.show(pose);
 }
 
 void EnemyFather::appendPose(tw::Sequence& seq, const char* pose) {

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "enemies/Enemy.h"
+#include "enemies/SpritePose.h"
 
 // The master of the mansion. Each move() picks one action by his remaining life: warping about
 // and calling bats, a swoop along the girl's line, a thunder strike that stuns the sun, or a
@@ -19,6 +20,7 @@ class EnemyFather : public Enemy {
     // Set by the sun attack: below half life the next action is the band's special one.
     bool sunAttackFlg = false;
 
+    void awakeExe() override;
     void move() override;
     void actionGirlBindCore(engine::tween::Sequence& seq) override;
 
@@ -31,7 +33,7 @@ class EnemyFather : public Enemy {
     // His picture for what he is doing: "" standing with the cape spread, "warp" wrapped in it,
     // "swoop" diving, "thunder" calling the bolt down (the hit flash follows the picture).
     void changePose(const std::string& pose);
-    const std::string& pose() const { return pose_; }
+    const std::string& pose() const { return pose_.current(); }
 
     // Shrinks away, moves to dest and grows back there.
     void warpPosition(engine::tween::Sequence& seq, engine::Vec3 dest);
@@ -51,5 +53,5 @@ class EnemyFather : public Enemy {
     void appendPose(engine::tween::Sequence& seq, const char* pose);
     void strikeSun();
 
-    std::string pose_;
+    SpritePose pose_;
 };

@@ -3,11 +3,14 @@
 #include <array>
 
 #include "enemies/EnemyAkuma.h"
+#include "enemies/EnemyAutomata.h"
 #include "enemies/EnemyBat.h"
 #include "enemies/EnemyBatfat.h"
 #include "enemies/EnemyButler.h"
 #include "enemies/EnemyCabocha.h"
+#include "enemies/EnemyDog.h"
 #include "enemies/EnemyFather.h"
+#include "enemies/EnemyGear.h"
 #include "enemies/EnemyHasami.h"
 #include "enemies/EnemyKnight.h"
 #include "enemies/EnemyLifeBar.h"
@@ -15,8 +18,10 @@
 #include "enemies/EnemyMoon.h"
 #include "enemies/EnemyMouse.h"
 #include "enemies/EnemyPlaceholder.h"
+#include "enemies/EnemySnake.h"
 #include "enemies/EnemySoul.h"
 #include "enemies/EnemyStar.h"
+#include "enemies/EnemyWolfBoss.h"
 #include "enemies/EnemyZombie.h"
 #include "engine/ComponentRegistry.h"
 
@@ -29,7 +34,8 @@ std::shared_ptr<engine::Component> make() {
     return std::make_shared<T>();
 }
 
-// The wolf (Walf) has no template of its own and comes as a bat; the red soul is a soul whose
+// The wolf (Walf) has no template of its own and comes as a bat (the wolf boss's class is spelt
+// correctly, its template and type keep the content's spelling); the red soul is a soul whose
 // template says it attacks.
 const std::array KINDS{
     EnemyKind{Id::Akuma, "Prefab/Enemy/EnemyAkuma", "EnemyAkuma", &make<EnemyAkuma>},
@@ -38,13 +44,13 @@ const std::array KINDS{
     EnemyKind{Id::Batfat, "Prefab/Enemy/EnemyBatfat", "EnemyBatfat", &make<EnemyBatfat>},
     EnemyKind{Id::Mouse, "Prefab/Enemy/EnemyMouse", "EnemyMouse", &make<EnemyMouse>},
     EnemyKind{Id::Father, "Prefab/Enemy/EnemyFather", "EnemyFather", &make<EnemyFather>},
-    EnemyKind{Id::WalfBoss, "Prefab/Enemy/EnemyWalfBoss", "EnemyWalfBoss", &make<EnemyPlaceholder>},
-    EnemyKind{Id::Dog, "Prefab/Enemy/EnemyDog", "EnemyDog", &make<EnemyPlaceholder>},
+    EnemyKind{Id::WalfBoss, "Prefab/Enemy/EnemyWalfBoss", "EnemyWalfBoss", &make<EnemyWolfBoss>},
+    EnemyKind{Id::Dog, "Prefab/Enemy/EnemyDog", "EnemyDog", &make<EnemyDog>},
     EnemyKind{Id::Walf, "Prefab/Enemy/EnemyBat", "EnemyBat", &make<EnemyBat>},
-    EnemyKind{Id::Snake, "Prefab/Enemy/EnemySnake", "EnemySnake", &make<EnemyPlaceholder>},
-    EnemyKind{Id::Automata, "Prefab/Enemy/EnemyAutomata", "EnemyAutomata", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Snake, "Prefab/Enemy/EnemySnake", "EnemySnake", &make<EnemySnake>},
+    EnemyKind{Id::Automata, "Prefab/Enemy/EnemyAutomata", "EnemyAutomata", &make<EnemyAutomata>},
     EnemyKind{Id::Knight, "Prefab/Enemy/EnemyKnight", "EnemyKnight", &make<EnemyKnight>},
-    EnemyKind{Id::Gear, "Prefab/Enemy/EnemyGear", "EnemyGear", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Gear, "Prefab/Enemy/EnemyGear", "EnemyGear", &make<EnemyGear>},
     EnemyKind{Id::Majo, "Prefab/Enemy/EnemyMajo", "EnemyMajo", &make<EnemyPlaceholder>},
     EnemyKind{Id::Hasami, "Prefab/Enemy/EnemyHasami", "EnemyHasami", &make<EnemyHasami>},
     EnemyKind{Id::Zombie, "Prefab/Enemy/EnemyZombie", "EnemyZombie", &make<EnemyZombie>},

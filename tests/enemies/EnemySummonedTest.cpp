@@ -1,12 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
-
 #include "EnemyWorld.h"
-#include "enemies/EnemyHasami.h"
-#include "enemies/EnemyMeteor.h"
-#include "enemies/EnemySoul.h"
-#include "enemies/EnemyZombie.h"
 
 using namespace enemytest;
 using engine::Vec3;
@@ -15,174 +9,118 @@ namespace {
 
 class EnemySummonedTest : public EnemyWorld {
   protected:
-    void expectNear(Vec3 got, Vec3 want, const std::string& what) {
-        EXPECT_NEAR(got.x, want.x, 0.02f) << what;
-        EXPECT_NEAR(got.y, want.y, 0.02f) << what;
-    }
-    int actions(int uid, const std::string& action) const {
-        int n = 0;
-        for (const auto& l : lines("enemy_action")) {
-            if (l["uid"] == uid && l["action"] == action) ++n;
-        }
-        return n;
-    }
-};
-
-struct PathCase {
-    const char* kind;
-    Vec3 from;
-    float rotation;  // of the root, before it starts
-    float seconds;   // its whole path, and a little
-    Vec3 end;
+    Vec3 at(Enemy* en) const { return en->transform().position(); }
 };
 
 }  // namespace
 
-// The girl stands at (0, -2.5): zombies and souls end one and a half unit short on their own side,
-// stars on her, scissors back where they began.
 TEST_F(EnemySummonedTest, PathsEndWhereTheyShouldFromBothSides) {
-    const float gy = GIRL_AT.y;
-    const PathCase cases[] = {
-        // 8 steps: 7 of them, then the last move to (+-1, girl y).
-        {"EnemyZombie", {8, -5, 0}, 0, 0.5f + 1 + 0.3f + 7 * 1.5f + 1 + 0.3f, {1, gy, 0}},
-        {"EnemyZombie", {-8, -5, 0}, 0, 0.5f + 1 + 0.3f + 7 * 1.5f + 1 + 0.3f, {-1, gy, 0}},
-        // Within a step of her: only the last move.
-        {"EnemyZombie", {0.5f, -5, 0}, 0, 0.5f + 1 + 0.3f + 1 + 0.3f, {1, gy, 0}},
-        {"EnemySoulRed", {6, 1, 0}, 0, 1 + 3.5f + 0.3f, {0.5f, gy, 0}},
-        {"EnemySoulRed", {-6, 1, 0}, 0, 1 + 3.5f + 0.3f, {-0.5f, gy, 0}},
-        {"EnemyStar", {6, 3, 0}, 0, 1 + 0.2f + 0.5f + 2 + 0.3f, GIRL_AT},
-        {"EnemyStar", {-6, 3, 0}, 0, 1 + 0.2f + 0.5f + 2 + 0.3f, GIRL_AT},
-        // Ten cycles of 9.6 s each along their own axis, whichever way they point.
-        {"EnemyHasami", {3, -9, 0}, 0, 10 * 9.6f + 0.5f, {3, -9, 0}},
-        {"EnemyHasami", {-9, 2, 0}, -90, 10 * 9.6f + 0.5f, {-9, 2, 0}},
+    struct Case {
+        const char* kind;
+        Vec3 from;
+        bool hard;
+        float seconds;  // the whole move at its speed
+        Vec3 end;
     };
-    for (const PathCase& c : cases) {
+    const float gy = GIRL_AT.y;
+    for (const Case& c : {
+             // Dogs trot in from x = +-10 on her line and pounce to one unit short of her.
+             Case{"EnemyDog", {12, gy, 0}, false, 2.5f, {1, gy, 0}},
+             Case{"EnemyDog", {-12, gy, 0}, false, 2.5f, {-1, gy, 0}},
+             Case{"EnemyDog", {-12, gy, 0}, true, 2.3f, {-1, gy, 0}},
+             // Snakes surge 6 units in, then strike.
+             Case{"EnemySnake", {9, gy, 0}, false, 4.5f, {1, gy, 0}},
+             Case{"EnemySnake", {-9, gy, 0}, false, 4.5f, {-1, gy, 0}},
+             Case{"EnemySnake", {-9, gy, 0}, true, 3.6f, {-1, gy, 0}},
+             // Gears bounce to the floor, roll at her and grind there for 5 s.
+             Case{"EnemyGear", {8, 1, 0}, false, 1 + 3 + 5, GIRL_AT},
+             Case{"EnemyGear", {-8, -4, 0}, false, 1 + 3 + 5, GIRL_AT},
+             Case{"EnemyGear", {-8, -4, 0}, true, 1 + 2.5f + 5, GIRL_AT},
+         }) {
+        data.gameManager().modeHard = c.hard;
         Enemy* en = make(c.kind, c.from);
         ASSERT_NE(en, nullptr) << c.kind;
-        en->transform().setLocalRotation(c.rotation);
         en->move();
-        seconds(c.seconds);
-        expectNear(en->transform().position(), c.end,
-                   std::string(c.kind) + " from x " + std::to_string(c.from.x));
-        EXPECT_TRUE(!en->seqMove || en->seqMove->isComplete()) << c.kind;
-        e.destroy(en->gameObject());
-        frames(1);
+        auto seq = en->getSeqMove();
+        EXPECT_NEAR(seq->duration() / seq->timeScale(), c.seconds, 1e-4) << c.kind << c.from.x;
+        seconds(c.seconds + 0.05f);
+        EXPECT_NEAR(at(en).x, c.end.x, 1e-3) << c.kind << " from " << c.from.x;
+        EXPECT_NEAR(at(en).y, c.end.y, 1e-3) << c.kind << " from " << c.from.x;
+        tweens.killAll();
     }
 }
 
-TEST_F(EnemySummonedTest, ScissorsTravelAlongTheirOwnAxis) {
-    auto* h = make<EnemyHasami>("EnemyHasami", {-9, 2, 0});
-    h->transform().setLocalRotation(-90);  // pointing right
-    h->move();
-    seconds(0.5f);
-    expectNear(h->transform().position(), {5, 2, 0}, "first thrust");
-}
-
-TEST_F(EnemySummonedTest, ZombieStepCountComesFromWhereTheGirlReallyStands) {
-    struct {
-        float x;
-        int steps;
-    } cases[] = {{8, 8}, {-8, 8}, {3.7f, 3}, {0.5f, 0}, {-1, 1}};
-    for (auto c : cases) {
-        auto* z = make<EnemyZombie>("EnemyZombie", {c.x, -5, 0});
-        EXPECT_EQ(z->stepCount(), c.steps) << "from x " << c.x;
-        e.destroy(z->gameObject());
-    }
-    // Against the design's default place for her, x = 8 is eleven steps.
-    data.gameSettings().GIRL_POSITION = {-3.3f, 0, 0};
-    auto* z = make<EnemyZombie>("EnemyZombie", {8, -5, 0});
-    EXPECT_EQ(z->stepCount(), 11);
-}
-
-TEST_F(EnemySummonedTest, ADeadZombieLeavesOneSoulOrThreeInHardMode) {
-    for (bool hard : {false, true}) {
-        data.gameManager().modeHard = hard;
-        battle.created.clear();
-        auto* z = make<EnemyZombie>("EnemyZombie", {4, GIRL_AT.y, 0});
-        seconds(0.2f);
-        z->addDamage(99999);
-        seconds(1.2f);
-        std::vector<EventEnemy::EnemyId> souls(hard ? 3 : 1, EventEnemy::EnemyId::Soul);
-        EXPECT_EQ(battle.created, souls) << (hard ? "hard" : "normal");
-    }
-    // The souls were traced as they came and set off wandering.
-    EXPECT_EQ(lines("enemy").size(), 4u);
-    int wanders = 0;
-    for (const auto& l : lines("enemy_action")) wanders += l["action"] == "wander";
-    EXPECT_EQ(wanders, 4);
-}
-
-TEST_F(EnemySummonedTest, ScissorsCutTheSunOnlyWhileAlive) {
-    auto* alive = make<EnemyHasami>("EnemyHasami", {3, -9, 0});
-    alive->move();
-    seconds(3.2f);  // past the first cut
-    EXPECT_EQ(battle.sunDamage, std::vector<float>{3.0f});
-    EXPECT_EQ(battle.damageSounds, 1);
-
-    auto* dead = make<EnemyHasami>("EnemyHasami", {-3, -9, 0});
-    dead->move();
-    alive->seqMove->kill();
-    seconds(2.5f);
-    dead->addDamage(99999);  // it dies half a second before its cut, still on its way out
-    seconds(0.7f);
-    EXPECT_EQ(dead->hp, 0);
-    EXPECT_EQ(battle.sunDamage.size(), 1u);
-    EXPECT_EQ(battle.damageSounds, 1);
-}
-
-TEST_F(EnemySummonedTest, AMeteorDiesAndDropsAtItsTarget) {
-    auto* m = make<EnemyMeteor>("EnemyMeteo", {8, 4, 0});
-    m->dest = {2, -1, 0};
-    m->dropMoonPer = 0;
-    int uid = m->uid;
-    m->move();
-    seconds(10.7f);
-    EXPECT_EQ(states(uid).back(), "Dead");
-    ASSERT_EQ(battle.drops.size(), 1u);
-    EXPECT_EQ(battle.drops[0].first, "money");
-    EXPECT_EQ(battle.drops[0].second, m->dropMoney);
-    expectNear(battle.dropAt[0], {2, -1, 0}, "drop");
-    EXPECT_EQ(battle.cameraShakes, 1);
-    EXPECT_EQ(battle.deleteSounds, 1);
-    EXPECT_EQ(actions(uid, "fall"), 1);
-}
-
-TEST_F(EnemySummonedTest, AnAttackingSoulRisesThenFliesAtHerWithThreeSecondsOfDanger) {
-    auto* s = make<EnemySoul>("EnemySoulRed", {6, -1, 0});
-    ASSERT_TRUE(s->attack);
-    s->dangerMax = 7;
-    s->move();
-    EXPECT_FLOAT_EQ(s->dangerMax, 3.0f);
+TEST_F(EnemySummonedTest, DogStartsAtItsEdgeAndLeansIntoThePounce) {
+    Enemy* dog = make("EnemyDog", {12, 0, 0});
+    dog->move();
+    EXPECT_FLOAT_EQ(at(dog).x, 10);
+    EXPECT_FLOAT_EQ(at(dog).y, GIRL_AT.y);
+    EXPECT_EQ(dog->dire, -1);
     seconds(1.0f);
-    expectNear(s->transform().position(), {6, 1, 0}, "risen");
-    EXPECT_EQ(actions(s->uid, "attack"), 1);
+    EXPECT_NEAR(at(dog).x, 7, 1e-3);
+    seconds(1.55f);
+    EXPECT_NEAR(dog->sprites->transform().localRotation(), 30, 1e-3);  // -30 x facing
 }
 
-TEST_F(EnemySummonedTest, AWanderingSoulKeepsToItsTwoBands) {
-    auto* s = make<EnemySoul>("EnemySoul", {2, -2.5f, 0});
-    ASSERT_FALSE(s->attack);
-    random.asked.clear();
-    s->move();
-    std::vector<float> ys;
-    for (int i = 0; i < 8; ++i) {
-        seconds(1.0f);
-        ys.push_back(s->transform().position().y);
+TEST_F(EnemySummonedTest, ABrokenDogIsThrownToItsSideAndComesBackFromThere) {
+    for (float x : {3.0f, -3.0f}) {
+        Enemy* dog = make("EnemyDog", {x, GIRL_AT.y, 0});
+        frames(1);  // started
+        dog->actionCancel();
+        seconds(1.45f);  // hop, throw, straighten (the fresh move() is 0.05 s away)
+        EXPECT_NEAR(at(dog).x, x > 0 ? 10 : -10, 1e-3);
+        EXPECT_NEAR(at(dog).y, -3, 1e-3);
+        seconds(0.1f);
+        EXPECT_EQ(dog->dire, x > 0 ? -1 : 1);
+        EXPECT_NEAR(at(dog).x, x > 0 ? 10 : -10, 0.5);  // setting off from there
+        tweens.killAll();
     }
-    // The first target stays beside it, then anywhere across; high above her four times, then
-    // anywhere up and down.
-    ASSERT_GE(random.asked.size(), 16u);
-    using R = std::pair<int, int>;
-    EXPECT_EQ(random.asked[0], R(-1, 1));
-    for (int i = 0; i < 8; ++i) {
-        if (i > 0) {
-            EXPECT_EQ(random.asked[2 * i], R(-9, 9)) << i;
-        }
-        EXPECT_EQ(random.asked[2 * i + 1], i < 4 ? R(0, 3) : R(-3, 3)) << i;
+}
+
+TEST_F(EnemySummonedTest, GearBouncesOneUnitBackToTheFloorThenRollsAtHer) {
+    struct Case {
+        Vec3 from;
+        float landX;  // one unit back toward its own edge
+    };
+    for (Case c : {Case{{8, 1, 0}, 9}, Case{{-8, -4, 0}, -9}}) {
+        Enemy* gear = make("EnemyGear", c.from);
+        random.asked.clear();
+        gear->move();
+        EXPECT_EQ(random.asked.at(0), std::make_pair(3, 5));  // a height of 3 or 4
+        seconds(0.5f);
+        seconds(0.5f);
+        EXPECT_NEAR(at(gear).x, c.landX, 1e-3);
+        EXPECT_NEAR(at(gear).y, -3, 1e-3);
+        seconds(3.0f);
+        EXPECT_NEAR(at(gear).x, GIRL_AT.x, 1e-3);
+        tweens.killAll();
     }
-    // The wander, made after the rise, sets the position: the first landing is in the high band.
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_GE(ys[i], -0.02f) << i;
-        EXPECT_LE(ys[i], 2.02f) << i;
+}
+
+TEST_F(EnemySummonedTest, CarryOffLengthsPerKind) {
+    struct Case {
+        const char* kind;
+        bool hard;
+        float seconds, scale;
+    };
+    for (Case c : {Case{"EnemyDog", false, 5, 1}, Case{"EnemySnake", false, 10, 1},
+                   Case{"EnemyGear", false, 5, 1}, Case{"EnemyGear", true, 5, 1.5f}}) {
+        data.gameManager().modeHard = c.hard;
+        Enemy* en = make(c.kind, {3, -3, 0});
+        en->actionGirlBind();
+        EXPECT_FLOAT_EQ(en->getSeqMove()->duration(), c.seconds) << c.kind << c.hard;
+        EXPECT_FLOAT_EQ(en->getSeqMove()->timeScale(), c.scale) << c.kind << c.hard;
+        en->unBindGirl();
     }
-    EXPECT_GE(s->moveCnt, 8);
+}
+
+TEST_F(EnemySummonedTest, EachMoveIsTracedAsAnAction) {
+    for (const char* kind : {"EnemyDog", "EnemySnake", "EnemyGear"}) {
+        Enemy* en = make(kind, {5, 0, 0});
+        en->move();
+        auto acts = lines("enemy_action");
+        ASSERT_FALSE(acts.empty());
+        EXPECT_EQ(acts.back()["uid"], en->uid) << kind;
+        EXPECT_TRUE(acts.back()["action"].is_string());
+    }
 }

@@ -83,6 +83,9 @@ class BattleDouble : public EnemyBattle {
     std::vector<EventEnemy::EnemyId> created;
     int deleteSounds = 0;
     int cameraShakes = 0;
+    int bigShakes = 0;
+    int smallShakes = 0;
+    std::vector<int> forcedDamage;
     int releases = 0;
     std::vector<engine::Vec3> dropAt;
     std::vector<float> sunDamage;  // seconds of each hurt
@@ -107,6 +110,8 @@ class BattleDouble : public EnemyBattle {
         dropAt.push_back(at);
     }
     void moveCameraForDelete() override { ++cameraShakes; }
+    void moveCameraForShake() override { ++bigShakes; }
+    void moveCameraForShakeSmall() override { ++smallShakes; }
     void playSound(Sound s) override {
         if (s == Sound::Delete) ++deleteSounds;
         if (s == Sound::Damage) ++damageSounds;
@@ -125,6 +130,10 @@ class BattleDouble : public EnemyBattle {
         girl->deleteBindEnemyIf(&carrier);
         girl->setGirlStateBindCancel();
         ++releases;
+    }
+    void forceDamageGirl(int damage) override {
+        forcedDamage.push_back(damage);
+        girl->forceDamageGirl(damage);
     }
 };
 
