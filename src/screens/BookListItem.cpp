@@ -1,0 +1,23 @@
+#include "screens/BookListItem.h"
+
+#include "data/LangUtils.h"
+#include "engine/FieldReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+
+void BookListItem::readFields(const engine::FieldReader& r) {
+    r.readComponent("textNo", textNo);
+    r.readComponent("textName", textName);
+    r.readComponent("btnSelect", btnSelect);
+}
+
+void BookListItem::awake() {
+    if (textNo) LangUtils::applyFontForText(*textNo);
+    if (textName) LangUtils::applyFontForText(*textName);
+}
+
+void BookListItem::selected(bool select) {
+    const engine::Color c = select ? SELECTED : UNSELECTED;
+    if (textNo) textNo->setColor(c);
+    if (textName) textName->setColor(c);
+}
