@@ -62,7 +62,8 @@ def book_scene():
         "storyScroll": s + "StoryView", "btnStoryMode": s + "BtnStoryMode",
         "btnCloseStory": s + "BtnCloseStory", "statusPanel": c + "Strip"}
     story = node("StoryPanel", (0, 0), anchor=(0, 0), anchor_max=(1, 1), children=[
-        dim(),
+        node("Shade", (0, 0), comps=[image("Textures/UI/dim", "#000000d8")], anchor=(0, 0),
+             anchor_max=(1, 1)),
         node("Panel", (980, 560), (0, -10), [image(PANEL)], children=[
             node("StoryView", (900, 430), (0, 30), [
                 image("Textures/UI/dim", "#00000001"), {"type": "RectMask"},
@@ -77,7 +78,7 @@ def book_scene():
         camera(),
         canvas(
             orb_strip("ARCHIVE_LABEL_BOOK"),
-            *row_list("BookList", (-384, 10), (320, 440)),
+            *row_list("BookList", (-384, 10), (350, 440)),
             text_button("BtnBack", (200, 58), (-384, -272)),
             node("Picture", (380, 380), (-10, 30), [image("Textures/UI/chapter_frame")], children=[
                 node("ImageEnemy", (320, 320), comps=[image("", raycastTarget=False)])]),
@@ -87,8 +88,8 @@ def book_scene():
                 node("GoDetail", (340, 440), children=[
                     node("TextDetail", (320, 420), comps=[text("", 22, UPPER_LEFT, wrap=True)])]),
                 node("GoOpen", (340, 440), children=[
-                    node("IconOrb", (48, 48), (-60, 40), [image("Textures/UI/icon_orb")]),
-                    node("TextMoney", (160, 56), (40, 40), [text("x0", 30, MIDDLE_LEFT)]),
+                    node("IconOrb", (48, 48), (-70, 40), [image("Textures/UI/icon_orb")]),
+                    node("TextMoney", (160, 56), (44, 40), [text("x0", 30, MIDDLE_LEFT)]),
                     text_button("BtnOpen", (220, 66), (0, -60), font=28)]),
             ]),
             story,
@@ -98,12 +99,12 @@ def book_scene():
 
 
 def book_list_item():
-    return node("BookListItem", (320, 56), comps=[
+    return node("BookListItem", (350, 56), comps=[
         {"type": "BookListItem", "textNo": "BtnSelect/TextNo", "textName": "BtnSelect/TextName",
          "btnSelect": "BtnSelect"}], children=[
-        button("BtnSelect", "Textures/UI/row", (312, 52), children=[
-            node("TextNo", (44, 40), (-124, 0), [text("", 20, MIDDLE_LEFT, CAPTION)]),
-            node("TextName", (236, 40), (28, 0), [text("", 22, MIDDLE_LEFT)]),
+        button("BtnSelect", "Textures/UI/row", (342, 52), children=[
+            node("TextNo", (44, 40), (-140, 0), [text("", 20, MIDDLE_LEFT, CAPTION)]),
+            node("TextName", (276, 44), (30, 0), [text("", 20, MIDDLE_LEFT)]),
         ])])
 
 
@@ -144,7 +145,7 @@ def library_scene():
         camera(),
         canvas(
             strip("ARCHIVE_LABEL_LIB"),
-            *row_list("BookList", (-384, 10), (320, 440)),
+            *row_list("BookList", (-384, 10), (350, 440)),
             text_button("BtnBack", (200, 58), (-384, -272)),
             node("Page", (700, 540), (176, -20), [image(PANEL)], children=[
                 node("ImagePage", (560, 280), (0, 112), [image("", raycastTarget=False)]),
