@@ -2,13 +2,15 @@
 
 #include "app/gallery/GalleryScene.h"
 #include "battle/BattleRegistry_SunGirl.h"
+#include "battle/BossBar.h"
 #include "battle/EnemyBattleLink.h"
+#include "battle/EpilogueMusic.h"
 #include "battle/LightItem.h"
+#include "battle/LightPanel.h"
 #include "battle/MainController.h"
 #include "battle/SoundController.h"
-#include "battle/SoundSE.h"
-#include "battle/StatusController.h"
 #include "battle/StatusPanel.h"
+#include "battle/StoryBox.h"
 #include "battle/fx/FxRegistry.h"
 #include "enemies/EnemyKinds.h"
 #include "engine/Engine.h"
@@ -58,9 +60,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<SoundItem>("SoundItem");
     registry.add<MainController>("MainController");
     registry.add<SoundController>("SoundController");
-    registry.add<SoundSE>("SoundSE");
+    registry.add<EpilogueMusic>("SoundSE");
     registry.add<StatusPanel>("StatusPanel");
-    registry.add<StatusController>("StatusController");
+    registry.add<StoryBox>("StoryBox");
+    registry.add<BossBar>("BossBar");
+    registry.add<LightPanel>("StatusController");
     registry.add<LightItem>("LightItem");
     registerSunAndGirl(registry);
     EnemyKinds::registerComponents(registry);

@@ -23,9 +23,10 @@ class BattleEndings;
 class BattleHud;
 class BattleTimeline;
 class Enemy;
+class GameState;
 class Girl;
 class SoundController;
-class StatusController;
+class LightPanel;
 class StatusPanel;
 class Sun;
 
@@ -44,7 +45,7 @@ class MainController : public engine::Behaviour {
     std::string preMoon;   // template path of the moon (a continue)
     engine::GameObject* mainCamera = nullptr;
     StatusPanel* statusPanel = nullptr;
-    StatusController* lightPanel = nullptr;
+    LightPanel* lightPanel = nullptr;
     engine::Text* textStory = nullptr;
     engine::GameObject* panelPause = nullptr;
     engine::Button* btnPauseBack = nullptr;
@@ -128,6 +129,8 @@ class MainController : public engine::Behaviour {
     // The global time scale, told to the trace when it changes.
     void setTimeScale(float s);
     std::shared_ptr<engine::tween::Sequence> newSequence();
+    // The run's game state; in here GameState names the director's own state.
+    ::GameState& sharedState() const;
 
   private:
     void turnSun();

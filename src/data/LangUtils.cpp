@@ -1,5 +1,7 @@
 #include "data/LangUtils.h"
 
+#include <stdexcept>
+
 #include <cctype>
 
 #include "data/GameDefine.h"
@@ -60,31 +62,20 @@ std::string_view LangUtils::keyName(KEY key) {
     return index < std::size(KEY_NAMES) ? KEY_NAMES[index] : std::string_view();
 }
 
-void LangUtils::setResources(engine::ResourceStore* resources) {
-    resources_ = resources;
-}
-
-void LangUtils::setSystemLanguage(std::function<std::string()> systemLanguage) {
-    systemLanguage_ = std::move(systemLanguage);
-}
-
-void LangUtils::reset() {
-    sDictionary.clear();
-    sChapterDictionary.clear();
-    sShopMsgList.clear();
-    langCurrent = GameDefine::LANG_DEFAULT;
-    resources_ = nullptr;
-    systemLanguage_ = nullptr;
-}
+LangUtils::LangUtils(PrefUtils& prefUtils, engine::ResourceStore* resources,
+                     std::function<std::string()> systemLanguage)
+    : resources_(resources), systemLanguage_(std::move(systemLanguage)), prefUtils_(prefUtils) {}
 
 void LangUtils::Init(LANGUAGE lang) {
+    lang = knownOrDefault(lang);
     langCurrent = lang;
-    PrefUtils::saveLang(lang);
+    prefUtils_.saveLang(lang);
     loadTable(sDictionary, "Lang/Common/", lang);
     initShopKuma(lang);
 }
 
 void LangUtils::initShopKuma(LANGUAGE lang) {
+    lang = knownOrDefault(lang);
     sShopMsgList.clear();
     std::string path = "Lang/Shop/" + getLangFileName(lang);
     auto text = readText(path);
@@ -124,7 +115,7 @@ void LangUtils::loadTable(Table& table, const std::string& folder, LANGUAGE lang
     table = std::move(result.table);
 }
 
-std::shared_ptr<const std::string> LangUtils::readText(const std::string& path) {
+std::shared_ptr<const std::string> LangUtils::readText(const std::string& path) const {
     if (!resources_) {
         engine::Log::line("LangUtils has no resource store for " + path);
         return nullptr;
@@ -140,33 +131,33 @@ std::string LangUtils::lookup(const Table& table, const std::string& key, const 
     return key;
 }
 
-std::string LangUtils::Get(KEY key) {
+std::string LangUtils::Get(KEY key) const {
     return Get(std::string(keyName(key)));
 }
 
-std::string LangUtils::Get(const std::string& key) {
+std::string LangUtils::Get(const std::string& key) const {
     return lookup(sDictionary, key, "text");
 }
 
-std::string LangUtils::GetChapterText(const std::string& key) {
+std::string LangUtils::GetChapterText(const std::string& key) const {
     engine::Log::line("key=" + key);
     return lookup(sChapterDictionary, key, "story line");
 }
 
-const std::vector<ShopMsgInfo>& LangUtils::getShopMsgList() {
+const std::vector<ShopMsgInfo>& LangUtils::getShopMsgList() const {
     return sShopMsgList;
 }
 
-LangUtils::LANGUAGE LangUtils::getCurrentLang() {
+LangUtils::LANGUAGE LangUtils::getCurrentLang() const {
     return langCurrent;
 }
 
-bool LangUtils::isLangChinese() {
-    LANGUAGE stored = PrefUtils::loadLang();
+bool LangUtils::isLangChinese() const {
+    LANGUAGE stored = prefUtils_.loadLang();
     return stored == LANGUAGE::ZH_CN || stored == LANGUAGE::ZH_TW;
 }
 
-const std::string& LangUtils::fontPath() {
+const std::string& LangUtils::fontPath() const {
     return isLangChinese() ? FONT_CHINESE : FONT_DEFAULT;
 }
 
@@ -195,9 +186,17 @@ std::string LangUtils::getLangFileName(LANGUAGE lang) {
         case LANGUAGE::KOREA:
             return "korea";
     }
-    // Only a damaged save holds another number: read the default language's files.
-    engine::Log::line("Not Lang File " + std::to_string(static_cast<int>(lang)));
-    return getLangFileName(GameDefine::LANG_DEFAULT);
+    throw std::invalid_argument("Not Lang File");
+}
+
+// Only a damaged save holds another number: the default language stands in, said once.
+LangUtils::LANGUAGE LangUtils::knownOrDefault(LANGUAGE lang) {
+    for (LANGUAGE known : GameDefine::LANG_LIST) {
+        if (known == lang) return lang;
+    }
+    engine::Log::line("Not Lang File " + std::to_string(static_cast<int>(lang)) + ", using " +
+                      getLangFileName(GameDefine::LANG_DEFAULT));
+    return GameDefine::LANG_DEFAULT;
 }
 
 std::optional<LangUtils::LANGUAGE> LangUtils::langFromFileName(std::string_view fileName) {
@@ -223,7 +222,7 @@ std::string LangUtils::getLangName(LANGUAGE lang) {
     return std::to_string(static_cast<int>(lang));
 }
 
-LangUtils::LANGUAGE LangUtils::getTerminalLang() {
+LangUtils::LANGUAGE LangUtils::getTerminalLang() const {
     return langFromSystemCode(systemLanguage_ ? systemLanguage_() : std::string());
 }
 

@@ -5,6 +5,7 @@
 
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "enemies/EnemyBattle.h"
 #include "enemies/EnemyLifeBar.h"
 #include "enemies/EnemyUids.h"
@@ -130,14 +131,14 @@ void Enemy::actionDead() {
     setState(EnemyState::Dead);
     if (battle_) battle_->setGirlContact(false);
     auto seq = newSequence();
-    actionDeadCustome(*seq);
+    actionDeadCustom(*seq);
     engine::Ref<engine::GameObject> self = gameObject()->ref();
     seq->appendCallback([self] {
         if (engine::GameObject* o = self.get()) o->engine().destroy(o);
     });
 }
 
-void Enemy::actionDeadCustome(tw::Sequence& seq) {
+void Enemy::actionDeadCustom(tw::Sequence& seq) {
     seq.append(tw::jumpBy(gameObject(), {}, 2, 10, 1));
 }
 
@@ -148,7 +149,7 @@ void Enemy::actionCancel() {
     if (battle_) battle_->setGirlContact(false);
     continueDamage = 0;
     auto seq = newSequence();
-    actionCancelCustome(*seq);
+    actionCancelCustom(*seq);
     seq->appendCallback([this] {
         // A one-shot hit can still kill it while it is knocked back; the dead stay dead.
         if (enemyState != EnemyState::Cancel) return;
@@ -158,7 +159,7 @@ void Enemy::actionCancel() {
     if (damageParticle) damageParticle->stop();
 }
 
-void Enemy::actionCancelCustome(tw::Sequence& seq) {
+void Enemy::actionCancelCustom(tw::Sequence& seq) {
     seq.append(tw::jumpBy(gameObject(), {}, 2, 5, 0.5f));
     float away = position().x > 0 ? 5.0f : -5.0f;
     seq.append(tw::moveBy(gameObject(), {away, 0, 0}, 0.5f));
@@ -338,14 +339,14 @@ Enemy* Enemy::spawn(EventEnemy::EnemyId id, Vec3 posi) {
     return made;
 }
 
-float Enemy::girlY() {
-    return GameDefine::GIRL_POSITION.y;
+float Enemy::girlY() const {
+    return gameState(engine()).gameSettings().GIRL_POSITION.y;
 }
 
-Vec3 Enemy::girlPosition() {
-    return GameDefine::GIRL_POSITION;
+Vec3 Enemy::girlPosition() const {
+    return gameState(engine()).gameSettings().GIRL_POSITION;
 }
 
-bool Enemy::hardMode() {
-    return GameManager::modeHard;
+bool Enemy::hardMode() const {
+    return gameState(engine()).gameManager().modeHard;
 }

@@ -71,8 +71,8 @@ class Enemy : public engine::Behaviour {
     // What a kind overrides; the base gives the common behaviour of each.
     virtual void awakeExe() {}
     virtual void move() {}
-    virtual void actionDeadCustome(engine::tween::Sequence& seq);
-    virtual void actionCancelCustome(engine::tween::Sequence& seq);
+    virtual void actionDeadCustom(engine::tween::Sequence& seq);
+    virtual void actionCancelCustom(engine::tween::Sequence& seq);
     virtual void actionGirlBindCore(engine::tween::Sequence& seq);
 
     void setHp(int hp);
@@ -129,9 +129,9 @@ class Enemy : public engine::Behaviour {
     // Creates another enemy through the director, starts it and traces it.
     Enemy* spawn(EventEnemy::EnemyId id, engine::Vec3 posi);
     // The y the girl stands on and where she stands (written at every battle start).
-    static float girlY();
-    static engine::Vec3 girlPosition();
-    static bool hardMode();
+    float girlY() const;
+    engine::Vec3 girlPosition() const;
+    bool hardMode() const;
     // A side point or angle: mirrored for an enemy that faces left.
     engine::Vec3 side(float x, float y) const { return applyDireX({x, y, 0}); }
     float sideAngle(float degrees) const { return applyDireZ({0, 0, degrees}).z; }

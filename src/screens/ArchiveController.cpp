@@ -1,7 +1,6 @@
 #include "screens/ArchiveController.h"
 
-#include "data/GameManager.h"
-#include "data/LangUtils.h"
+#include "data/GameState.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/ui/Button.h"
@@ -20,19 +19,19 @@ void ArchiveController::readFields(const engine::FieldReader& r) {
 }
 
 void ArchiveController::start() {
-    P::label(btnLibrary, LangKey::ARCHIVE_LABEL_LIB);
-    P::label(btnBook, LangKey::ARCHIVE_LABEL_BOOK);
-    P::label(btnTrophy, LangKey::ARCHIVE_LABEL_TROPHY);
-    P::label(btnBack, LangKey::ARCHIVE_BTN_BACK);
+    P::label(gameState(engine()).langUtils(), btnLibrary, LangKey::ARCHIVE_LABEL_LIB);
+    P::label(gameState(engine()).langUtils(), btnBook, LangKey::ARCHIVE_LABEL_BOOK);
+    P::label(gameState(engine()).langUtils(), btnTrophy, LangKey::ARCHIVE_LABEL_TROPHY);
+    P::label(gameState(engine()).langUtils(), btnBack, LangKey::ARCHIVE_BTN_BACK);
     if (textTitle) {
-        LangUtils::applyLangForText(*textTitle, LangKey::ARCHIVE_TITLE);
-        LangUtils::applyFontForText(*textTitle);
+        gameState(engine()).langUtils().applyLangForText(*textTitle, LangKey::ARCHIVE_TITLE);
+        gameState(engine()).langUtils().applyFontForText(*textTitle);
     }
     P::bind(btnBook, [this] { goBook(); });
     P::bind(btnLibrary, [this] { goDevelop(); });
     P::bind(btnTrophy, [this] { goTrophy(); });
     P::bind(btnBack, [this] { goBack(); });
-    if (!GameManager::isHardOpened() && btnTrophy) {
+    if (!gameState(engine()).gameManager().isHardOpened() && btnTrophy) {
         btnTrophy->setInteractable(false);
         if (engine::Text* label = btnTrophy->label()) label->setColor(CLOSED_GREY);
     }

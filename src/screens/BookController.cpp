@@ -5,9 +5,7 @@
 #include "battle/StatusPanel.h"
 #include "data/ChapterInfo.h"
 #include "data/CollectionLists.h"
-#include "data/GameManager.h"
-#include "data/LangUtils.h"
-#include "data/PrefUtils.h"
+#include "data/GameState.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/Trace.h"
@@ -49,7 +47,7 @@ void BookController::readFields(const engine::FieldReader& r) {
 
 void BookController::start() {
     bookTexts_ = CollectionLists(engine().services().find<engine::ResourceStore>())
-                     .bookTexts(LangUtils::getCurrentLang());
+                     .bookTexts(gameState(engine()).langUtils().getCurrentLang());
     labelControls();
     bindControls();
     if (imageEnemy) imageEnemy->setPreserveAspect(true);
@@ -65,14 +63,14 @@ void BookController::start() {
 }
 
 void BookController::labelControls() {
-    P::label(btnBack, LangKey::BOOK_BTN_BACK);
-    P::label(btnOpen, LangKey::BOOK_BTN_OPEN);
-    P::label(btnChange, LangKey::BOOK_BTN_CHANGE);
-    P::label(btnStory, LangKey::BOOK_BTN_STORY);
-    P::label(btnCloseStory, LangKey::BOOK_BTN_CLOSESTORY);
-    P::label(btnStoryMode, LangKey::BOOK_BTN_STORY_NORMAL);
+    P::label(gameState(engine()).langUtils(), btnBack, LangKey::BOOK_BTN_BACK);
+    P::label(gameState(engine()).langUtils(), btnOpen, LangKey::BOOK_BTN_OPEN);
+    P::label(gameState(engine()).langUtils(), btnChange, LangKey::BOOK_BTN_CHANGE);
+    P::label(gameState(engine()).langUtils(), btnStory, LangKey::BOOK_BTN_STORY);
+    P::label(gameState(engine()).langUtils(), btnCloseStory, LangKey::BOOK_BTN_CLOSESTORY);
+    P::label(gameState(engine()).langUtils(), btnStoryMode, LangKey::BOOK_BTN_STORY_NORMAL);
     for (engine::Text* t : {textDetail, textMoney, textStory}) {
-        if (t) LangUtils::applyFontForText(*t);
+        if (t) gameState(engine()).langUtils().applyFontForText(*t);
     }
 }
 
@@ -108,7 +106,7 @@ BookListItem* BookController::createRow(int index) {
     BookListItem* row = o ? o->getComponent<BookListItem>() : nullptr;
     if (!row) return nullptr;
     const BookInfo& info = books.bookList[index];
-    const bool named = GameManager::isClearChapter(info.chapterId);
+    const bool named = gameState(engine()).gameManager().isClearChapter(info.chapterId);
     if (row->textName) row->textName->setText(named ? GetBookText(info.name) : NAME_HIDDEN);
     if (row->textNo) row->textNo->setText(P::rowNumber(index));
     if (named) P::bind(row->btnSelect, [this, index, row] { selectBook(index, row); });
@@ -130,12 +128,12 @@ void BookController::selectBook(int index, BookListItem* item) {
     selectIndex = index;
     const BookInfo& info = books.bookList[index];
     if (textMoney) textMoney->setText("x" + std::to_string(info.openMoney));
-    const bool opened = PrefUtils::loadBookOpened(info.enemyId);
+    const bool opened = gameState(engine()).prefUtils().loadBookOpened(info.enemyId);
     P::setShown(btnStory, opened);
     P::usable(btnStory, opened && info.boss);
     P::setShown(btnChange, opened);
     storyModeHard = false;
-    P::label(btnStoryMode, LangKey::BOOK_BTN_STORY_HARD);
+    P::label(gameState(engine()).langUtils(), btnStoryMode, LangKey::BOOK_BTN_STORY_HARD);
 
     auto seq = engine().service<tw::TweenManager>().sequence();
     seq->setLink(gameObject()->shared_from_this());
@@ -161,18 +159,19 @@ void BookController::showEntry(const BookInfo& info, bool opened) {
     if (imageEnemy) imageEnemy->setSprite(getEnemyImgShadow(info));
     if (goDetail) goDetail->setActive(false);
     if (goOpen) goOpen->setActive(true);
-    P::usable(btnOpen, GameManager::getMoney() >= info.openMoney);
+    P::usable(btnOpen, gameState(engine()).gameManager().getMoney() >= info.openMoney);
 }
 
 void BookController::openBookInfo() {
     const BookInfo* info = selected();
     if (!info) return;
     // The button is only usable with enough orbs, but a press from code is not.
-    if (PrefUtils::loadBookOpened(info->enemyId) || GameManager::getMoney() < info->openMoney)
+    if (gameState(engine()).prefUtils().loadBookOpened(info->enemyId) ||
+        gameState(engine()).gameManager().getMoney() < info->openMoney)
         return;
-    PrefUtils::saveBookOpened(info->enemyId, PrefUtils::BOOLINT_TRUE);
-    GameManager::subMoney(info->openMoney);
-    PrefUtils::save();
+    gameState(engine()).prefUtils().saveBookOpened(info->enemyId, PrefUtils::BOOLINT_TRUE);
+    gameState(engine()).gameManager().subMoney(info->openMoney);
+    gameState(engine()).prefUtils().save();
     engine::Trace::to(engine(), "book_open", {{"id", info->enemyId}, {"cost", info->openMoney}});
     BookListItem* row =
         selectIndex < static_cast<int>(bookItemList.size()) ? bookItemList[selectIndex] : nullptr;
@@ -196,13 +195,13 @@ void BookController::change() {
 
 // The story.
 
-std::string BookController::storyText(const std::string& chapterId, const std::string& chapterFile,
-                                      bool modeHard) {
+std::string BookController::storyText(const LangUtils& lang, const std::string& chapterId,
+                                      const std::string& chapterFile, bool modeHard) {
     const ChapterInfo chapter = ChapterInfo::fromJson(chapterFile);
     std::string text = chapterId + "\n\n";
     for (const EventInfo& e : chapter.eventInfoList) {
         if (e.type != EventInfo::Type::Story) continue;
-        const std::string line = LangUtils::GetChapterText(e.eventStory.text);
+        const std::string line = lang.GetChapterText(e.eventStory.text);
         switch (e.eventStory.mode) {
             case EventStory::Mode::Common:
                 text += line + "\n\n";
@@ -222,13 +221,15 @@ void BookController::loadStory() {
     const BookInfo* info = selected();
     if (!info) return;
     try {
-        LangUtils::initSelectChapter(info->chapterId);
+        gameState(engine()).langUtils().initSelectChapter(info->chapterId);
         auto* store = engine().services().find<engine::ResourceStore>();
         auto file = store ? store->text(ChapterInfo::resourcePath(info->chapterId)) : nullptr;
         if (!file) throw std::runtime_error("no chapter file " + info->chapterId);
-        const std::string text = storyText(info->chapterId, *file, storyModeHard);
+        const std::string text =
+            storyText(gameState(engine()).langUtils(), info->chapterId, *file, storyModeHard);
         if (textStory) textStory->setText(text);
-        P::usable(btnStoryMode, GameManager::isClearHardChapter(info->chapterId));
+        P::usable(btnStoryMode,
+                  gameState(engine()).gameManager().isClearHardChapter(info->chapterId));
     } catch (const std::exception& e) {
         engine::Log::line(std::string("story load error ") + e.what());
         return;
@@ -244,7 +245,7 @@ void BookController::loadStory() {
 void BookController::changeStoryMode() {
     storyModeHard = !storyModeHard;
     loadStory();
-    P::label(btnStoryMode,
+    P::label(gameState(engine()).langUtils(), btnStoryMode,
              storyModeHard ? LangKey::BOOK_BTN_STORY_NORMAL : LangKey::BOOK_BTN_STORY_HARD);
 }
 
@@ -253,7 +254,7 @@ void BookController::closeStoryPanel() {
 }
 
 void BookController::goBack() {
-    const auto lang = LangUtils::getCurrentLang();
+    const auto lang = gameState(engine()).langUtils().getCurrentLang();
     const bool archive =
         lang == LangUtils::LANGUAGE::JAPANESE || lang == LangUtils::LANGUAGE::KOREA;
     engine().loadScene(archive ? "ArchiveScene" : "ChapterScene", BACK_FADE);

@@ -6,6 +6,7 @@
 #include "data/BookInfo.h"
 #include "data/Books.h"
 #include "data/LangFile.h"
+#include "data/LangUtils.h"
 #include "engine/Component.h"
 
 namespace engine {
@@ -70,8 +71,8 @@ class BookController : public engine::Behaviour {
     static std::string getEnemyImg(const BookInfo& info);
     static std::string getEnemyImgShadow(const BookInfo& info);
     // The story text of a chapter file as the panel shows it.
-    static std::string storyText(const std::string& chapterId, const std::string& chapterFile,
-                                 bool modeHard);
+    static std::string storyText(const LangUtils& lang, const std::string& chapterId,
+                                 const std::string& chapterFile, bool modeHard);
 
   private:
     void labelControls();

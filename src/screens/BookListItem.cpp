@@ -1,6 +1,6 @@
 #include "screens/BookListItem.h"
 
-#include "data/LangUtils.h"
+#include "data/GameState.h"
 #include "engine/FieldReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,8 +12,9 @@ void BookListItem::readFields(const engine::FieldReader& r) {
 }
 
 void BookListItem::awake() {
-    if (textNo) LangUtils::applyFontForText(*textNo);
-    if (textName) LangUtils::applyFontForText(*textName);
+    LangUtils& lang = gameState(engine()).langUtils();
+    if (textNo) lang.applyFontForText(*textNo);
+    if (textName) lang.applyFontForText(*textName);
 }
 
 void BookListItem::selected(bool select) {

@@ -1,7 +1,7 @@
 #include "screens/LibraryController.h"
 
 #include "data/CollectionLists.h"
-#include "data/LangUtils.h"
+#include "data/GameState.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/data/ResourceStore.h"
@@ -25,12 +25,12 @@ void LibraryController::readFields(const engine::FieldReader& r) {
 }
 
 void LibraryController::start() {
-    P::label(btnBack, LangUtils::KEY::BOOK_BTN_BACK);
-    if (textDetail) LangUtils::applyFontForText(*textDetail);
+    P::label(gameState(engine()).langUtils(), btnBack, LangUtils::KEY::BOOK_BTN_BACK);
+    if (textDetail) gameState(engine()).langUtils().applyFontForText(*textDetail);
     P::bind(btnBack, [this] { goBack(); });
     if (imagePage) imagePage->setPreserveAspect(true);
     libraries = CollectionLists(engine().services().find<engine::ResourceStore>())
-                    .libraries(LangUtils::getCurrentLang());
+                    .libraries(gameState(engine()).langUtils().getCurrentLang());
     float height = 0;
     for (size_t i = 0; i < libraries.list.size(); ++i) {
         BookListItem* row = createRow(static_cast<int>(i));

@@ -1,8 +1,7 @@
 #include "screens/MusicController.h"
 
 #include "data/CollectionLists.h"
-#include "data/GameManager.h"
-#include "data/LangUtils.h"
+#include "data/GameState.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/Trace.h"
@@ -25,15 +24,16 @@ void MusicController::readFields(const engine::FieldReader& r) {
 }
 
 void MusicController::start() {
-    P::label(btnBack, LangUtils::KEY::BOOK_BTN_BACK);
+    P::label(gameState(engine()).langUtils(), btnBack, LangUtils::KEY::BOOK_BTN_BACK);
     P::bind(btnBack, [this] { goBack(); });
     if (textOriginalLabel) {
-        LangUtils::applyLangForText(*textOriginalLabel, LangUtils::KEY::SOUND_ORG);
-        LangUtils::applyFontForText(*textOriginalLabel);
+        gameState(engine()).langUtils().applyLangForText(*textOriginalLabel,
+                                                         LangUtils::KEY::SOUND_ORG);
+        gameState(engine()).langUtils().applyFontForText(*textOriginalLabel);
     }
     if (textOriginal) {
         textOriginal->setText("");
-        LangUtils::applyFontForText(*textOriginal);
+        gameState(engine()).langUtils().applyFontForText(*textOriginal);
     }
     player = gameObject()->addComponent<engine::AudioSource>();
     player->setLoop(true);
@@ -55,8 +55,10 @@ SoundItem* MusicController::createRow(int index) {
     SoundItem* row = o ? o->getComponent<SoundItem>() : nullptr;
     if (!row) return nullptr;
     const SoundInfo& info = sounds.soundList[index];
-    const bool open = GameManager::isClearChapter(info.chapterId);
-    if (row->textTitle) row->textTitle->setText(open ? LangUtils::Get(info.title) : LOCKED_TITLE);
+    const bool open = gameState(engine()).gameManager().isClearChapter(info.chapterId);
+    if (row->textTitle)
+        row->textTitle->setText(open ? gameState(engine()).langUtils().Get(info.title)
+                                     : LOCKED_TITLE);
     if (row->textNo) row->textNo->setText(P::rowNumber(index));
     if (open) P::bind(row->btnSelect, [this, index, row] { selectSound(index, row); });
     return row;
@@ -75,7 +77,7 @@ void MusicController::selectSound(int index, SoundItem* item) {
         player->play();
     }
     engine::Trace::to(engine(), "music", {{"name", info.file}});
-    if (textOriginal) textOriginal->setText(LangUtils::Get(info.original));
+    if (textOriginal) textOriginal->setText(gameState(engine()).langUtils().Get(info.original));
 }
 
 // The track plays on through the fade; the scene's end stops it.

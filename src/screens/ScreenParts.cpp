@@ -29,10 +29,10 @@ void ScreenParts::bind(engine::Button* b, std::function<void()> f) {
     b->addListener(std::move(f));
 }
 
-void ScreenParts::label(engine::Button* b, LangUtils::KEY key) {
+void ScreenParts::label(LangUtils& lang, engine::Button* b, LangUtils::KEY key) {
     if (!b) return;
-    LangUtils::applyLangForButton<engine::Text>(*b->gameObject(), key);
-    LangUtils::applyFontForButton<engine::Text>(*b->gameObject());
+    lang.applyLangForButton<engine::Text>(*b->gameObject(), key);
+    lang.applyFontForButton<engine::Text>(*b->gameObject());
 }
 
 void ScreenParts::usable(engine::Button* b, bool on) {

@@ -22,7 +22,7 @@ class ScreenParts {
                      float seconds, bool join);
     static void setShown(engine::Component* c, bool on);
     static void bind(engine::Button* b, std::function<void()> f);
-    static void label(engine::Button* b, LangUtils::KEY key);
+    static void label(LangUtils& lang, engine::Button* b, LangUtils::KEY key);
     static void usable(engine::Button* b, bool on);
     // "{0:00}": the row number with at least two digits.
     static std::string rowNumber(int index);

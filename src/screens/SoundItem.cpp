@@ -1,6 +1,6 @@
 #include "screens/SoundItem.h"
 
-#include "data/LangUtils.h"
+#include "data/GameState.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
@@ -14,9 +14,10 @@ void SoundItem::readFields(const engine::FieldReader& r) {
 }
 
 void SoundItem::awake() {
+    LangUtils& lang = gameState(engine()).langUtils();
     setSelected(false);
-    if (textNo) LangUtils::applyFontForText(*textNo);
-    if (textTitle) LangUtils::applyFontForText(*textTitle);
+    if (textNo) lang.applyFontForText(*textNo);
+    if (textTitle) lang.applyFontForText(*textTitle);
 }
 
 void SoundItem::setSelected(bool on) {

@@ -1,10 +1,7 @@
 #include "screens/TrophyController.h"
 
 #include "data/CollectionLists.h"
-#include "data/GameDefine.h"
-#include "data/GameManager.h"
-#include "data/LangUtils.h"
-#include "data/TrophyUtils.h"
+#include "data/GameState.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/Trace.h"
@@ -34,17 +31,18 @@ void TrophyController::readFields(const engine::FieldReader& r) {
 }
 
 void TrophyController::start() {
-    P::label(btnShare, LangUtils::KEY::SHARE_BTN_YES);
-    P::label(btnBack, LangUtils::KEY::BOOK_BTN_BACK);
+    P::label(gameState(engine()).langUtils(), btnShare, LangUtils::KEY::SHARE_BTN_YES);
+    P::label(gameState(engine()).langUtils(), btnBack, LangUtils::KEY::BOOK_BTN_BACK);
     if (textTitle) {
-        LangUtils::applyLangForText(*textTitle, LangUtils::KEY::ARCHIVE_LABEL_TROPHY);
-        LangUtils::applyFontForText(*textTitle);
+        gameState(engine()).langUtils().applyLangForText(*textTitle,
+                                                         LangUtils::KEY::ARCHIVE_LABEL_TROPHY);
+        gameState(engine()).langUtils().applyFontForText(*textTitle);
     }
     P::bind(btnShare, [this] { goShare(); });
     P::bind(btnBack, [this] { goBack(); });
-    GameManager::load();
+    gameState(engine()).gameManager().load();
     trophies = CollectionLists(engine().services().find<engine::ResourceStore>())
-                   .trophies(LangUtils::getCurrentLang());
+                   .trophies(gameState(engine()).langUtils().getCurrentLang());
     buildList();
 }
 
@@ -53,7 +51,7 @@ void TrophyController::buildList() {
     wonCount = 0;
     shownCount = 0;
     float height = 0;
-    const bool hardOpen = GameManager::isHardOpened();
+    const bool hardOpen = gameState(engine()).gameManager().isHardOpened();
     for (size_t i = 0; i < trophies.trophyList.size(); ++i) {
         const TrophyInfo& trophy = trophies.trophyList[i];
         if (trophy.mode == TrophyUtils::MODE_HARD && !hardOpen) continue;
@@ -93,10 +91,11 @@ void TrophyController::addRow(int index, const TrophyInfo& trophy) {
 
 // Every chapter of the list is judged, so a mark can show where a trophy still fails.
 bool TrophyController::judge(TrophyListItem* row, const TrophyInfo& trophy) {
-    const auto& chapters = GameManager::chapterList.chapterInfoList;
+    const auto& chapters = gameState(engine()).gameManager().chapterList.chapterInfoList;
     bool all = !chapters.empty();
     for (size_t j = 0; j < chapters.size(); ++j) {
-        const bool pass = TrophyUtils::checkTrophy(trophy, chapters[j].chapterId);
+        const bool pass =
+            gameState(engine()).trophyUtils().checkTrophy(trophy, chapters[j].chapterId);
         all = all && pass;
         if (row && j < row->trophyClearImageList.size() && row->trophyClearImageList[j])
             row->trophyClearImageList[j]->setActive(pass);
@@ -121,10 +120,11 @@ void TrophyController::deleteAllChildren(engine::GameObject* container) {
     for (engine::GameObject* o : rows) engine().destroy(o);
 }
 
-std::string TrophyController::shareText() const {
+std::string TrophyController::shareText() {
     const std::string status = textStatus ? textStatus->text() : std::string();
-    return "Trophy " + status + " \n\nAndroid/iOS: " + GameDefine::URL_BRELLITH_LANDING + " \n\n" +
-           LangUtils::Get(LangUtils::KEY::SHARE_HASHTAG);
+    return "Trophy " + status +
+           " \n\nAndroid/iOS: " + gameState(engine()).gameSettings().URL_BRELLITH_LANDING +
+           " \n\n" + gameState(engine()).langUtils().Get(LangUtils::KEY::SHARE_HASHTAG);
 }
 
 void TrophyController::goShare() {
@@ -159,7 +159,7 @@ std::string TrophyController::capture() {
 }
 
 void TrophyController::goBack() {
-    const auto lang = LangUtils::getCurrentLang();
+    const auto lang = gameState(engine()).langUtils().getCurrentLang();
     const bool archive =
         lang == LangUtils::LANGUAGE::JAPANESE || lang == LangUtils::LANGUAGE::KOREA;
     engine().loadScene(archive ? "ArchiveScene" : "ChapterScene", BACK_FADE);

@@ -45,7 +45,7 @@ class TrophyController : public engine::Behaviour {
     void goShare();
     void goBack();
     void deleteAllChildren(engine::GameObject* container);
-    std::string shareText() const;
+    std::string shareText();
 
   private:
     void buildList();

@@ -1,6 +1,6 @@
 #include "screens/TrophyListItem.h"
 
-#include "data/LangUtils.h"
+#include "data/GameState.h"
 #include "engine/FieldReader.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -15,6 +15,7 @@ void TrophyListItem::readFields(const engine::FieldReader& r) {
 }
 
 void TrophyListItem::awake() {
-    if (textTitle) LangUtils::applyFontForText(*textTitle);
-    if (textDetail) LangUtils::applyFontForText(*textDetail);
+    LangUtils& lang = gameState(engine()).langUtils();
+    if (textTitle) lang.applyFontForText(*textTitle);
+    if (textDetail) lang.applyFontForText(*textDetail);
 }

@@ -2,8 +2,9 @@
 
 #include "BattleRunFixture.h"
 #include "battle/LightItem.h"
-#include "battle/StatusController.h"
+#include "battle/LightPanel.h"
 #include "battle/StatusPanel.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/LightInfo.h"
 #include "data/PrefUtils.h"
@@ -22,10 +23,10 @@ constexpr int FLARE = 4;
 }  // namespace
 
 // The light panel of a battle whose sun has dropped in and turns.
-class LightPanel : public BattleRun {
+class LightPanelRun : public BattleRun {
   protected:
     MainController* mc = nullptr;
-    StatusController* panel = nullptr;
+    LightPanel* panel = nullptr;
 
     void startLit() {
         start({trigger("op_sun_appear"), trigger("marker", 1000)});
@@ -48,7 +49,7 @@ class LightPanel : public BattleRun {
     bool buy(int index) {
         auto rows = open();
         if (index >= static_cast<int>(rows.size())) return false;
-        return press(rows[static_cast<size_t>(index)]->btnRace) && press(panel->buttonOpen);
+        return press(rows[static_cast<size_t>(index)]->btnLace) && press(panel->buttonOpen);
     }
     std::string lastSunLight() const {
         auto lit = events("sun_light");
@@ -56,8 +57,8 @@ class LightPanel : public BattleRun {
     }
 };
 
-TEST_F(LightPanel, FreeUsesOfTheCrossLightAreSpentBeforeOrbs) {
-    PrefUtils::saveLightCnt("LightCross", 10);
+TEST_F(LightPanelRun, FreeUsesOfTheCrossLightAreSpentBeforeOrbs) {
+    rt->gameState().prefUtils().saveLightCnt("LightCross", 10);
     startLit();
     for (int left = 10; left >= 1; --left) {
         SCOPED_TRACE(left);
@@ -65,11 +66,11 @@ TEST_F(LightPanel, FreeUsesOfTheCrossLightAreSpentBeforeOrbs) {
         ASSERT_EQ(rows.size(), 5u);
         EXPECT_EQ(rows[CROSS]->textMoney->text(), fmt::format("x0(残り{}回)", left));
         EXPECT_EQ(rt->engine().time().timeScale(), 0.0f);
-        ASSERT_TRUE(press(rows[CROSS]->btnRace));
+        ASSERT_TRUE(press(rows[CROSS]->btnLace));
         ASSERT_TRUE(press(panel->buttonOpen));
         EXPECT_FALSE(rt->prefs().hasUnsavedChanges());  // a spent free use is written at once
-        EXPECT_EQ(PrefUtils::loadMoney(), 0);
-        EXPECT_EQ(PrefUtils::loadLightCnt("LightCross"), left - 1);
+        EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 0);
+        EXPECT_EQ(rt->gameState().prefUtils().loadLightCnt("LightCross"), left - 1);
         step(3);
         EXPECT_EQ(lastSunLight(), "LightCross");
     }
@@ -78,11 +79,11 @@ TEST_F(LightPanel, FreeUsesOfTheCrossLightAreSpentBeforeOrbs) {
     // The panel opens on the light the sun carries; with no orbs it cannot be bought again.
     EXPECT_EQ(panel->selectLightItem, rows[CROSS]);
     EXPECT_EQ(panel->textLightName->text(),
-              LangUtils::Get(LangUtils::KEY::STATUS_LIGHT_CROSS_NAME));
+              rt->gameState().langUtils().Get(LangUtils::KEY::STATUS_LIGHT_CROSS_NAME));
     EXPECT_FALSE(panel->buttonOpen->interactable());
 }
 
-TEST_F(LightPanel, RowsShowEachLightsLaceAndPrice) {
+TEST_F(LightPanelRun, RowsShowEachLightsLaceAndPrice) {
     struct Case {
         int index;
         const char* price;
@@ -99,7 +100,7 @@ TEST_F(LightPanel, RowsShowEachLightsLaceAndPrice) {
         SCOPED_TRACE(c.lace);
         LightItem* row = rows[static_cast<size_t>(c.index)];
         EXPECT_EQ(row->textMoney->text(), c.price);
-        auto* img = row->btnRace->gameObject()->getComponent<engine::Image>();
+        auto* img = row->btnLace->gameObject()->getComponent<engine::Image>();
         ASSERT_NE(img, nullptr);
         EXPECT_EQ(img->sprite(), c.lace);
         // The carried light's row is picked out; the others keep the template's look.
@@ -107,7 +108,7 @@ TEST_F(LightPanel, RowsShowEachLightsLaceAndPrice) {
     }
 }
 
-TEST_F(LightPanel, OpenButtonNeedsTheOrbsOrAFreeUse) {
+TEST_F(LightPanelRun, OpenButtonNeedsTheOrbsOrAFreeUse) {
     struct Case {
         const char* name;
         int orbs;
@@ -124,10 +125,10 @@ TEST_F(LightPanel, OpenButtonNeedsTheOrbsOrAFreeUse) {
     startLit();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PrefUtils::saveMoney(c.orbs);
-        PrefUtils::saveLightCnt("LightCross", c.freeUses);
+        rt->gameState().prefUtils().saveMoney(c.orbs);
+        rt->gameState().prefUtils().saveLightCnt("LightCross", c.freeUses);
         auto rows = open();
-        ASSERT_TRUE(press(rows[static_cast<size_t>(c.index)]->btnRace));
+        ASSERT_TRUE(press(rows[static_cast<size_t>(c.index)]->btnLace));
         EXPECT_EQ(panel->buttonOpen->interactable(), c.interactable);
         engine::Color label = panel->buttonOpen->label()->color();
         EXPECT_EQ(label == engine::Color::white(), c.interactable);
@@ -135,27 +136,27 @@ TEST_F(LightPanel, OpenButtonNeedsTheOrbsOrAFreeUse) {
     }
 }
 
-TEST_F(LightPanel, OpeningPaysAgainEvenForTheCarriedLight) {
+TEST_F(LightPanelRun, OpeningPaysAgainEvenForTheCarriedLight) {
     startLit();
-    PrefUtils::saveMoney(250);
+    rt->gameState().prefUtils().saveMoney(250);
     ASSERT_TRUE(buy(CROSS));
-    EXPECT_EQ(PrefUtils::loadMoney(), 150);
+    EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 150);
     EXPECT_EQ(mc->statusPanel->textMoney->text(), "x000150");
     EXPECT_EQ(rt->engine().time().timeScale(), 1.0f);
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
     step(3);
     ASSERT_TRUE(buy(CROSS));
-    EXPECT_EQ(PrefUtils::loadMoney(), 50);
+    EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 50);
     step(3);
     ASSERT_TRUE(buy(NORMAL));
-    EXPECT_EQ(PrefUtils::loadMoney(), 50);
+    EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 50);
     step(3);
     auto lit = events("sun_light");
     ASSERT_GE(lit.size(), 3u);
     EXPECT_EQ(lit[lit.size() - 3]["id"], "LightCross");
     EXPECT_EQ(lit[lit.size() - 2]["id"], "LightCross");
     EXPECT_EQ(lit.back()["id"], "LightNormal");
-    EXPECT_EQ(GameManager::currentLightInfo->id, "LightNormal");
+    EXPECT_EQ(rt->gameState().gameManager().currentLightInfo->id, "LightNormal");
     // Spent orbs are told like earned ones; the free light changes nothing.
     auto money = events("money");
     ASSERT_EQ(money.size(), 2u);
@@ -163,23 +164,23 @@ TEST_F(LightPanel, OpeningPaysAgainEvenForTheCarriedLight) {
     EXPECT_EQ(money[1]["value"], 50);
 }
 
-TEST_F(LightPanel, CancelKeepsLightAndOrbsAndEndsFastForward) {
+TEST_F(LightPanelRun, CancelKeepsLightAndOrbsAndEndsFastForward) {
     startLit();
-    PrefUtils::saveMoney(500);
+    rt->gameState().prefUtils().saveMoney(500);
     mc->quickEvent();
     auto rows = open();
-    ASSERT_TRUE(press(rows[CROSS]->btnRace));
+    ASSERT_TRUE(press(rows[CROSS]->btnLace));
     size_t litBefore = events("sun_light").size();
     ASSERT_TRUE(press(panel->btnCancel));
     EXPECT_EQ(rt->engine().time().timeScale(), 1.0f);
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
     step(3);
     EXPECT_EQ(events("sun_light").size(), litBefore);
-    EXPECT_EQ(GameManager::currentLightInfo->id, "LightNormal");
-    EXPECT_EQ(PrefUtils::loadMoney(), 500);
+    EXPECT_EQ(rt->gameState().gameManager().currentLightInfo->id, "LightNormal");
+    EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 500);
 }
 
-TEST_F(LightPanel, StatusStripPadsOrbsToSixDigitsAndContinuesToThree) {
+TEST_F(LightPanelRun, StatusStripPadsOrbsToSixDigitsAndContinuesToThree) {
     struct Case {
         int orbs, continues;
         const char* orbText;
@@ -192,9 +193,10 @@ TEST_F(LightPanel, StatusStripPadsOrbsToSixDigitsAndContinuesToThree) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.orbText);
         restart();
-        PrefUtils::saveChapterClearRank("Chapter01", 1);  // past the first chapter's continues
-        PrefUtils::saveMoney(c.orbs);
-        PrefUtils::saveContinueCnt(c.continues);
+        rt->gameState().prefUtils().saveChapterClearRank("Chapter01",
+                                                         1);  // past the first chapter's continues
+        rt->gameState().prefUtils().saveMoney(c.orbs);
+        rt->gameState().prefUtils().saveContinueCnt(c.continues);
         start({trigger("marker", 1000)});
         step(STEP);  // the scene's objects start on its first frame
         StatusPanel* strip = director()->statusPanel;
@@ -203,7 +205,7 @@ TEST_F(LightPanel, StatusStripPadsOrbsToSixDigitsAndContinuesToThree) {
     }
 }
 
-TEST_F(LightPanel, DetailEndsWithTheStatsInBrackets) {
+TEST_F(LightPanelRun, DetailEndsWithTheStatsInBrackets) {
     struct Case {
         int index;
         const char* name;
@@ -218,15 +220,47 @@ TEST_F(LightPanel, DetailEndsWithTheStatsInBrackets) {
          "Beams in the shape of a cross.\nSlow to turn, but it watches every side.\n"
          "(Speed:1   Power:1   Time:60)"},
     };
-    PrefUtils::saveChapterClearRank("Chapter01", 1);  // the stored language, not the device's
-    PrefUtils::saveLang(LangUtils::LANGUAGE::ENGLISH);
+    rt->gameState().prefUtils().saveChapterClearRank("Chapter01",
+                                                     1);  // the stored language, not the device's
+    rt->gameState().prefUtils().saveLang(LangUtils::LANGUAGE::ENGLISH);
     startLit();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto rows = open();
-        ASSERT_TRUE(press(rows[static_cast<size_t>(c.index)]->btnRace));
+        ASSERT_TRUE(press(rows[static_cast<size_t>(c.index)]->btnLace));
         EXPECT_EQ(panel->textLightName->text(), c.name);
         EXPECT_EQ(panel->textLightDetail->text(), c.detail);
         press(panel->btnCancel);
     }
+}
+
+// A greyed button says why and shows the balance against the price, in plain numbers.
+TEST_F(LightPanelRun, AGreyedButtonSaysWhyAndShowsTheBalance) {
+    startLit();
+    ASSERT_NE(panel->textBalance, nullptr);
+    ASSERT_NE(panel->textReason, nullptr);
+    rt->gameState().prefUtils().saveMoney(8);
+    rt->gameState().prefUtils().saveLightCnt("LightCross", 0);
+    auto rows = open();
+    ASSERT_TRUE(press(rows[CROSS]->btnLace));
+    EXPECT_EQ(panel->textBalance->text(), "Your orbs: 8 / 100");
+    EXPECT_EQ(panel->textReason->text(), "Not enough orbs");
+    ASSERT_TRUE(press(rows[NORMAL]->btnLace));
+    EXPECT_EQ(panel->textBalance->text(), "Your orbs: 8");
+    EXPECT_EQ(panel->textReason->text(), "");
+    press(panel->btnCancel);
+}
+
+// The light lesson tops the cheapest paid light up to one free use; it never piles them up.
+TEST_F(LightPanelRun, TheLessonsGiftIsOneFreeUseOfTheCheapLight) {
+    startLit();
+    struct Case {
+        int before, after;
+    } cases[] = {{0, 1}, {1, 1}, {10, 10}};
+    for (const auto& c : cases) {
+        rt->gameState().prefUtils().saveLightCnt("LightCross", c.before);
+        LightPanel::giftCheapLight(rt->gameState());
+        EXPECT_EQ(rt->gameState().prefUtils().loadLightCnt("LightCross"), c.after) << c.before;
+    }
+    EXPECT_EQ(rt->gameState().prefUtils().loadLightCnt("Light3way"), 0);
 }

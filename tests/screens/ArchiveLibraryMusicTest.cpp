@@ -11,7 +11,15 @@
 #include "screens/ScreenFlowFixture.h"
 #include "screens/SoundItem.h"
 
-class ArchiveScreen : public ScreenFlow {};
+// The screens' access to the run's shared state.
+class CollectionFlow : public ScreenFlow {
+  protected:
+    GameManager& gm() { return rt->gameState().gameManager(); }
+    PrefUtils& prefs() { return rt->gameState().prefUtils(); }
+    LangUtils& lang() { return rt->gameState().langUtils(); }
+};
+
+class ArchiveScreen : public CollectionFlow {};
 
 TEST_F(ArchiveScreen, TheTrophyDoorIsShutAndGreyUntilHardModeOpens) {
     open("ArchiveScene");
@@ -19,13 +27,13 @@ TEST_F(ArchiveScreen, TheTrophyDoorIsShutAndGreyUntilHardModeOpens) {
     EXPECT_FALSE(a->btnTrophy->interactable());
     EXPECT_FLOAT_EQ(a->btnTrophy->label()->color().r, ArchiveController::CLOSED_GREY.r);
     EXPECT_TRUE(a->btnBook->interactable());
-    PrefUtils::saveChapterClearRank(GameManager::CHAPTER_LAST, 1);
+    prefs().saveChapterClearRank(GameManager::CHAPTER_LAST, 1);
     open("ArchiveScene");
     EXPECT_TRUE(find<ArchiveController>()->btnTrophy->interactable());
 }
 
 TEST_F(ArchiveScreen, OneDoorIsTakenAndFurtherTapsAreIgnored) {
-    PrefUtils::saveChapterClearRank(GameManager::CHAPTER_LAST, 1);
+    prefs().saveChapterClearRank(GameManager::CHAPTER_LAST, 1);
     open("ArchiveScene");
     auto* a = find<ArchiveController>();
     ASSERT_TRUE(press(a->btnLibrary));
@@ -38,7 +46,7 @@ TEST_F(ArchiveScreen, OneDoorIsTakenAndFurtherTapsAreIgnored) {
     EXPECT_EQ(loads[0]["fade"], 0.5);
 }
 
-class LibraryScreen : public ScreenFlow {};
+class LibraryScreen : public CollectionFlow {};
 
 TEST_F(LibraryScreen, OpensOnItsFirstPageSelected) {
     open("LibraryScene");
@@ -67,27 +75,27 @@ TEST_F(LibraryScreen, ARowShowsItsPageAndMovesTheSelection) {
 
 TEST_F(LibraryScreen, EachLanguageHasTheSamePagesInItsOwnWords) {
     std::vector<std::string> firstTitles;
-    for (auto lang :
+    for (auto language :
          {LangUtils::LANGUAGE::JAPANESE, LangUtils::LANGUAGE::ENGLISH, LangUtils::LANGUAGE::KOREA,
           LangUtils::LANGUAGE::ZH_CN, LangUtils::LANGUAGE::ZH_TW}) {
-        GameManager::load();
-        LangUtils::Init(lang);
+        gm().load();
+        lang().Init(language);
         open("LibraryScene", false);
         auto* l = find<LibraryController>();
-        EXPECT_EQ(l->libraries.list.size(), 6u) << static_cast<int>(lang);
+        EXPECT_EQ(l->libraries.list.size(), 6u) << static_cast<int>(language);
         firstTitles.push_back(l->libraries.list.at(0).title);
     }
     std::sort(firstTitles.begin(), firstTitles.end());
     EXPECT_EQ(std::unique(firstTitles.begin(), firstTitles.end()), firstTitles.end());
 }
 
-class MusicRoom : public ScreenFlow {
+class MusicRoom : public CollectionFlow {
   protected:
     MusicController* room() { return find<MusicController>(); }
 };
 
 TEST_F(MusicRoom, WithOnlyTheTutorialClearedOnlyItsTracksPlayAndLockedRowsDoNothing) {
-    GameManager::load();
+    gm().load();
     clearChapters(1);
     open("SoundScene", false);
     auto* m = room();
@@ -106,7 +114,7 @@ TEST_F(MusicRoom, WithOnlyTheTutorialClearedOnlyItsTracksPlayAndLockedRowsDoNoth
 }
 
 TEST_F(MusicRoom, ATrackLoopsWithItsCreditAndTheMarkFollowsTheChoice) {
-    GameManager::load();
+    gm().load();
     clearChapters(2);
     open("SoundScene", false);
     auto* m = room();
@@ -120,7 +128,7 @@ TEST_F(MusicRoom, ATrackLoopsWithItsCreditAndTheMarkFollowsTheChoice) {
     EXPECT_TRUE(m->player->loop());
     EXPECT_FALSE(shown(m->soundItemList[0]->imgSelect));
     EXPECT_TRUE(shown(m->soundItemList[1]->imgSelect));
-    EXPECT_EQ(m->textOriginal->text(), LangUtils::Get(m->sounds.soundList[1].original));
+    EXPECT_EQ(m->textOriginal->text(), lang().Get(m->sounds.soundList[1].original));
 }
 
 TEST_F(MusicRoom, BackReturnsToChapterSelectInOneSecond) {

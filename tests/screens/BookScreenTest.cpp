@@ -2,6 +2,7 @@
 
 #include "battle/StatusPanel.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "engine/ui/Image.h"
@@ -13,10 +14,13 @@
 // Batfat (Chapter02), ... and the later chapters' creatures.
 class BookScreen : public ScreenFlow {
   protected:
+    GameManager& gm() { return rt->gameState().gameManager(); }
+    PrefUtils& prefs() { return rt->gameState().prefUtils(); }
+    LangUtils& lang() { return rt->gameState().langUtils(); }
     BookController* book() { return find<BookController>(); }
     void openBook(int orbs) {
-        GameManager::load();
-        PrefUtils::saveMoney(orbs);
+        gm().load();
+        prefs().saveMoney(orbs);
         open("BookScene", false);
         step(0.1f);
     }
@@ -47,7 +51,7 @@ TEST_F(BookScreen, WithNothingClearedEveryRowIsHiddenAndNoRowReacts) {
 }
 
 TEST_F(BookScreen, AClearedChapterNamesItsCreaturesOnly) {
-    GameManager::load();
+    gm().load();
     clearChapters(1);
     openBook(0);
     auto* c = book();
@@ -57,7 +61,7 @@ TEST_F(BookScreen, AClearedChapterNamesItsCreaturesOnly) {
 }
 
 TEST_F(BookScreen, AnUnopenedEntryShowsItsSilhouetteAndPriceAndOpensOnlyWithEnoughOrbs) {
-    GameManager::load();
+    gm().load();
     clearChapters(1);
     for (int orbs : {19, 20}) {
         openBook(orbs);
@@ -76,14 +80,14 @@ TEST_F(BookScreen, AnUnopenedEntryShowsItsSilhouetteAndPriceAndOpensOnlyWithEnou
 }
 
 TEST_F(BookScreen, OpeningCostsItsPriceOnceAndIsRemembered) {
-    GameManager::load();
+    gm().load();
     clearChapters(1);
     openBook(50);
     choose(0);
     ASSERT_TRUE(press(book()->btnOpen));
     step(1.2f);
-    EXPECT_EQ(GameManager::getMoney(), 30);
-    EXPECT_TRUE(PrefUtils::loadBookOpened("Bat"));
+    EXPECT_EQ(gm().getMoney(), 30);
+    EXPECT_TRUE(prefs().loadBookOpened("Bat"));
     auto opened = events("book_open");
     ASSERT_EQ(opened.size(), 1u);
     EXPECT_EQ(opened[0]["id"], "Bat");
@@ -96,18 +100,18 @@ TEST_F(BookScreen, OpeningCostsItsPriceOnceAndIsRemembered) {
 
     // A press from code on the hidden open button charges nothing more.
     book()->openBookInfo();
-    openBook(GameManager::getMoney());
+    openBook(gm().getMoney());
     choose(0);
-    EXPECT_EQ(GameManager::getMoney(), 30);
+    EXPECT_EQ(gm().getMoney(), 30);
     EXPECT_EQ(events("book_open").size(), 1u);
     EXPECT_EQ(book()->imageEnemy->sprite(), "EnemyImg/bat");
 }
 
 TEST_F(BookScreen, TheStoryButtonOfAnOpenedCreatureIsShownButOnlyABossTellsAStory) {
-    GameManager::load();
+    gm().load();
     clearChapters(1);
-    PrefUtils::saveBookOpened("Bat", 1);
-    PrefUtils::saveBookOpened("Akuma", 1);
+    prefs().saveBookOpened("Bat", 1);
+    prefs().saveBookOpened("Akuma", 1);
     openBook(0);
     choose(0);
     EXPECT_TRUE(shown(book()->btnStory));
@@ -118,9 +122,9 @@ TEST_F(BookScreen, TheStoryButtonOfAnOpenedCreatureIsShownButOnlyABossTellsAStor
 }
 
 TEST_F(BookScreen, ChangeSwapsPictureAndSilhouette) {
-    GameManager::load();
+    gm().load();
     clearChapters(1);
-    PrefUtils::saveBookOpened("Bat", 1);
+    prefs().saveBookOpened("Bat", 1);
     openBook(0);
     choose(0);
     ASSERT_TRUE(press(book()->btnChange));
@@ -133,9 +137,9 @@ TEST_F(BookScreen, ChangeSwapsPictureAndSilhouette) {
 }
 
 TEST_F(BookScreen, TheBossStoryHasItsNormalLinesAndCannotTurnHardBeforeAHardClear) {
-    GameManager::load();
+    gm().load();
     clearChapters(1);
-    PrefUtils::saveBookOpened("Akuma", 1);
+    prefs().saveBookOpened("Akuma", 1);
     openBook(0);
     choose(1);
     ASSERT_TRUE(press(book()->btnStory));
@@ -143,18 +147,17 @@ TEST_F(BookScreen, TheBossStoryHasItsNormalLinesAndCannotTurnHardBeforeAHardClea
     auto* c = book();
     EXPECT_TRUE(shown(c->goStory));
     EXPECT_EQ(c->textStory->text().rfind("Chapter01\n\n", 0), 0u);
-    EXPECT_NE(c->textStory->text().find(LangUtils::GetChapterText("c01_001")), std::string::npos);
+    EXPECT_NE(c->textStory->text().find(lang().GetChapterText("c01_001")), std::string::npos);
     EXPECT_FALSE(c->btnStoryMode->interactable());
-    EXPECT_EQ(c->btnStoryMode->label()->text(),
-              LangUtils::Get(LangUtils::KEY::BOOK_BTN_STORY_HARD));
+    EXPECT_EQ(c->btnStoryMode->label()->text(), lang().Get(LangUtils::KEY::BOOK_BTN_STORY_HARD));
     ASSERT_TRUE(press(c->btnCloseStory));
     EXPECT_FALSE(shown(c->goStory));
 }
 
 TEST_F(BookScreen, AfterAHardClearTheModeButtonSwitchesToTheHardLines) {
-    GameManager::load();
+    gm().load();
     clearChapters(1, true);
-    PrefUtils::saveBookOpened("Akuma", 1);
+    prefs().saveBookOpened("Akuma", 1);
     openBook(0);
     choose(1);
     ASSERT_TRUE(press(book()->btnStory));
@@ -163,13 +166,13 @@ TEST_F(BookScreen, AfterAHardClearTheModeButtonSwitchesToTheHardLines) {
     EXPECT_NE(book()->textStory->text().find(BookController::COLOR_HARD), std::string::npos);
     EXPECT_EQ(book()->textStory->text().find(BookController::COLOR_NORMAL), std::string::npos);
     EXPECT_EQ(book()->btnStoryMode->label()->text(),
-              LangUtils::Get(LangUtils::KEY::BOOK_BTN_STORY_NORMAL));
+              lang().Get(LangUtils::KEY::BOOK_BTN_STORY_NORMAL));
 }
 
 TEST_F(BookScreen, AStoryWhoseChapterFileIsMissingLogsAndStaysClosed) {
-    GameManager::load();
-    PrefUtils::saveChapterClearRank("Chapter03", 1);
-    PrefUtils::saveBookOpened("Father", 1);
+    gm().load();
+    prefs().saveChapterClearRank("Chapter03", 1);
+    prefs().saveBookOpened("Father", 1);
     openBook(0);
     std::vector<std::string> logged;
     int sink = engine::Log::addSink([&](const std::string& l) { logged.push_back(l); });
@@ -191,9 +194,11 @@ TEST(BookStory, LinesOfEachModeShowInTheirOwnVersionWithTheirColour) {
         {"type": 200, "eventStory": {"text": "n", "mode": 1}},
         {"type": 200, "eventStory": {"text": "h", "mode": 2}}]})";
     engine::Log::setQuiet(true);
-    EXPECT_EQ(BookController::storyText("Chapter09", file, false),
+    GameState state;
+    const LangUtils& lang = state.langUtils();
+    EXPECT_EQ(BookController::storyText(lang, "Chapter09", file, false),
               "Chapter09\n\na\n\n<color=#8888ff>n</color>\n\n\n\n\n\n\n");
-    EXPECT_EQ(BookController::storyText("Chapter09", file, true),
+    EXPECT_EQ(BookController::storyText(lang, "Chapter09", file, true),
               "Chapter09\n\na\n\n<color=#ff8888>h</color>\n\n\n\n\n\n\n");
     engine::Log::setQuiet(false);
 }
@@ -205,15 +210,15 @@ TEST_F(BookScreen, BackGoesToTheArchiveInJapaneseAndKoreanOnly) {
         {LangUtils::LANGUAGE::ENGLISH, "ChapterScene"},
         {LangUtils::LANGUAGE::ZH_CN, "ChapterScene"},
         {LangUtils::LANGUAGE::ZH_TW, "ChapterScene"}};
-    for (const auto& [lang, scene] : cases) {
+    for (const auto& [language, scene] : cases) {
         restart();
-        GameManager::load();
-        LangUtils::Init(lang);
+        gm().load();
+        lang().Init(language);
         open("BookScene", false);
         ASSERT_TRUE(press(book()->btnBack));
         auto loads = events("load");
         ASSERT_FALSE(loads.empty());
-        EXPECT_EQ(loads.back()["name"], scene) << static_cast<int>(lang);
+        EXPECT_EQ(loads.back()["name"], scene) << static_cast<int>(language);
         EXPECT_EQ(loads.back()["fade"], 0.5);
     }
 }

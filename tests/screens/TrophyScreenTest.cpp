@@ -32,11 +32,14 @@ const char* const TROPHIES = R"({"trophyList": [
 
 class TrophyScreen : public ScreenFlow {
   protected:
+    GameManager& gm() { return rt->gameState().gameManager(); }
+    PrefUtils& prefs() { return rt->gameState().prefUtils(); }
+    LangUtils& lang() { return rt->gameState().langUtils(); }
     void SetUp() override {
         ScreenFlow::SetUp();
         rt->resources().putText("Chapter/chapterList", CHAPTERS);
         rt->resources().putText("Trophy/english", TROPHIES);
-        GameManager::load();
+        gm().load();
     }
     TrophyController* list() { return find<TrophyController>(); }
     std::vector<TrophyListItem*> rows() {
@@ -48,7 +51,7 @@ class TrophyScreen : public ScreenFlow {
         return out;
     }
     void result(const std::string& chapterId, const std::string& text, int mode = 1) {
-        PrefUtils::saveChapterResult(chapterId, mode, text);
+        prefs().saveChapterResult(chapterId, mode, text);
     }
 };
 
@@ -66,7 +69,7 @@ TEST_F(TrophyScreen, HardTrophiesAreNeitherListedNorCountedBeforeHardMode) {
     open("TrophyScene", false);
     EXPECT_EQ(rows().size(), 2u);
     EXPECT_EQ(events("trophy").size(), 2u);
-    PrefUtils::saveChapterClearRank(GameManager::CHAPTER_LAST, 1);
+    prefs().saveChapterClearRank(GameManager::CHAPTER_LAST, 1);
     open("TrophyScene", false);
     EXPECT_EQ(rows().size(), 3u);
     EXPECT_EQ(list()->textStatus->text(), "0/3");
