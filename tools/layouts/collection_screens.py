@@ -78,8 +78,8 @@ def book_scene():
         camera(),
         canvas(
             orb_strip("ARCHIVE_LABEL_BOOK"),
-            *row_list("BookList", (-384, 10), (350, 440)),
-            text_button("BtnBack", (200, 58), (-384, -272)),
+            *row_list("BookList", (-374, 10), (350, 440)),
+            text_button("BtnBack", (200, 58), (-374, -272)),
             node("Picture", (380, 380), (-10, 30), [image("Textures/UI/chapter_frame")], children=[
                 node("ImageEnemy", (320, 320), comps=[image("", raycastTarget=False)])]),
             text_button("BtnChange", (170, 58), (-100, -212)),
@@ -145,8 +145,8 @@ def library_scene():
         camera(),
         canvas(
             strip("ARCHIVE_LABEL_LIB"),
-            *row_list("BookList", (-384, 10), (350, 440)),
-            text_button("BtnBack", (200, 58), (-384, -272)),
+            *row_list("BookList", (-374, 10), (350, 440)),
+            text_button("BtnBack", (200, 58), (-374, -272)),
             node("Page", (700, 540), (176, -20), [image(PANEL)], children=[
                 node("ImagePage", (560, 280), (0, 112), [image("", raycastTarget=False)]),
                 node("TextDetail", (640, 210), (0, -140),
