@@ -29,8 +29,11 @@
 #include "screens/GameoverController.h"
 #include "screens/LangLabel.h"
 #include "screens/LibraryController.h"
+#include "screens/MailController.h"
+#include "screens/MailItem.h"
 #include "screens/MusicController.h"
 #include "screens/OpenController.h"
+#include "screens/PresentController.h"
 #include "screens/SoundItem.h"
 #include "screens/SplashController.h"
 #include "screens/TrophyController.h"
@@ -58,6 +61,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<TrophyListItem>("TrophyListItem");
     registry.add<MusicController>("MusicController");
     registry.add<SoundItem>("SoundItem");
+    registry.add<MailController>("MailController");
+    registry.add<MailItem>("MailItem");
+    registry.add<PresentController>("PresentController");
     registry.add<MainController>("MainController");
     registry.add<SoundController>("SoundController");
     registry.add<EpilogueMusic>("SoundSE");
@@ -74,9 +80,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
 
 namespace {
 // Scenes whose layout is all they need: the controller is a component of the layout.
-const char* const LAYOUT_SCENES[] = {"SplashScene",   "ChapterScene", "MainScene", "ContinueScene",
-                                     "GameoverScene", "OpenScene",    "BookScene", "ArchiveScene",
-                                     "LibraryScene",  "TrophyScene",  "SoundScene"};
+const char* const LAYOUT_SCENES[] = {
+    "SplashScene",  "ChapterScene", "MainScene",    "ContinueScene", "GameoverScene",
+    "OpenScene",    "MailScene",    "PresentScene", "BookScene",     "ArchiveScene",
+    "LibraryScene", "TrophyScene",  "SoundScene"};
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {

@@ -1,5 +1,6 @@
 #include "app/ScreenControls.h"
 
+#include "app/CloudScreenControls.h"
 #include "app/CollectionControls.h"
 
 #include <map>
@@ -49,7 +50,7 @@ engine::Button* menuButton(ChapterController& c, const std::string& name) {
 }  // namespace
 
 bool ScreenControls::handles(const std::string& action) {
-    if (CollectionControls::handles(action)) return true;
+    if (CollectionControls::handles(action) || CloudScreenControls::handles(action)) return true;
     static const char* const names[] = {"play",   "play-hard",   "continue-yes", "continue-no",
                                         "reward", "reward-skip", "back",         "share"};
     for (const char* n : names) {
@@ -70,6 +71,8 @@ bool ScreenControls::handles(const std::string& action) {
 bool ScreenControls::press(const std::string& action) {
     bool pressed = false;
     if (CollectionControls(engine_).claim(action, pressed)) return pressed;
+    if (CloudScreenControls::handles(action) && CloudScreenControls(engine_).press(action))
+        return true;
     if (CollectionControls::handles(action)) return noControl(action);
     if (chapterSelect(action) || continueScreen(action) || gameoverScreen(action)) return true;
     return false;
