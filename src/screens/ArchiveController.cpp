@@ -19,13 +19,14 @@ void ArchiveController::readFields(const engine::FieldReader& r) {
 }
 
 void ArchiveController::start() {
-    P::label(gameState(engine()).langUtils(), btnLibrary, LangKey::ARCHIVE_LABEL_LIB);
-    P::label(gameState(engine()).langUtils(), btnBook, LangKey::ARCHIVE_LABEL_BOOK);
-    P::label(gameState(engine()).langUtils(), btnTrophy, LangKey::ARCHIVE_LABEL_TROPHY);
-    P::label(gameState(engine()).langUtils(), btnBack, LangKey::ARCHIVE_BTN_BACK);
+    LangUtils& lang = gameState(engine()).langUtils();
+    P::label(lang, btnLibrary, LangKey::ARCHIVE_LABEL_LIB);
+    P::label(lang, btnBook, LangKey::ARCHIVE_LABEL_BOOK);
+    P::label(lang, btnTrophy, LangKey::ARCHIVE_LABEL_TROPHY);
+    P::label(lang, btnBack, LangKey::ARCHIVE_BTN_BACK);
     if (textTitle) {
-        gameState(engine()).langUtils().applyLangForText(*textTitle, LangKey::ARCHIVE_TITLE);
-        gameState(engine()).langUtils().applyFontForText(*textTitle);
+        lang.applyLangForText(*textTitle, LangKey::ARCHIVE_TITLE);
+        lang.applyFontForText(*textTitle);
     }
     P::bind(btnBook, [this] { goBook(); });
     P::bind(btnLibrary, [this] { goDevelop(); });

@@ -63,14 +63,15 @@ void BookController::start() {
 }
 
 void BookController::labelControls() {
-    P::label(gameState(engine()).langUtils(), btnBack, LangKey::BOOK_BTN_BACK);
-    P::label(gameState(engine()).langUtils(), btnOpen, LangKey::BOOK_BTN_OPEN);
-    P::label(gameState(engine()).langUtils(), btnChange, LangKey::BOOK_BTN_CHANGE);
-    P::label(gameState(engine()).langUtils(), btnStory, LangKey::BOOK_BTN_STORY);
-    P::label(gameState(engine()).langUtils(), btnCloseStory, LangKey::BOOK_BTN_CLOSESTORY);
-    P::label(gameState(engine()).langUtils(), btnStoryMode, LangKey::BOOK_BTN_STORY_NORMAL);
+    LangUtils& lang = gameState(engine()).langUtils();
+    P::label(lang, btnBack, LangKey::BOOK_BTN_BACK);
+    P::label(lang, btnOpen, LangKey::BOOK_BTN_OPEN);
+    P::label(lang, btnChange, LangKey::BOOK_BTN_CHANGE);
+    P::label(lang, btnStory, LangKey::BOOK_BTN_STORY);
+    P::label(lang, btnCloseStory, LangKey::BOOK_BTN_CLOSESTORY);
+    P::label(lang, btnStoryMode, LangKey::BOOK_BTN_STORY_NORMAL);
     for (engine::Text* t : {textDetail, textMoney, textStory}) {
-        if (t) gameState(engine()).langUtils().applyFontForText(*t);
+        if (t) lang.applyFontForText(*t);
     }
 }
 
@@ -163,15 +164,15 @@ void BookController::showEntry(const BookInfo& info, bool opened) {
 }
 
 void BookController::openBookInfo() {
+    PrefUtils& prefs = gameState(engine()).prefUtils();
+    GameManager& manager = gameState(engine()).gameManager();
     const BookInfo* info = selected();
     if (!info) return;
     // The button is only usable with enough orbs, but a press from code is not.
-    if (gameState(engine()).prefUtils().loadBookOpened(info->enemyId) ||
-        gameState(engine()).gameManager().getMoney() < info->openMoney)
-        return;
-    gameState(engine()).prefUtils().saveBookOpened(info->enemyId, PrefUtils::BOOLINT_TRUE);
-    gameState(engine()).gameManager().subMoney(info->openMoney);
-    gameState(engine()).prefUtils().save();
+    if (prefs.loadBookOpened(info->enemyId) || manager.getMoney() < info->openMoney) return;
+    prefs.saveBookOpened(info->enemyId, PrefUtils::BOOLINT_TRUE);
+    manager.subMoney(info->openMoney);
+    prefs.save();
     engine::Trace::to(engine(), "book_open", {{"id", info->enemyId}, {"cost", info->openMoney}});
     BookListItem* row =
         selectIndex < static_cast<int>(bookItemList.size()) ? bookItemList[selectIndex] : nullptr;
@@ -218,15 +219,15 @@ std::string BookController::storyText(const LangUtils& lang, const std::string& 
 }
 
 void BookController::loadStory() {
+    LangUtils& lang = gameState(engine()).langUtils();
     const BookInfo* info = selected();
     if (!info) return;
     try {
-        gameState(engine()).langUtils().initSelectChapter(info->chapterId);
+        lang.initSelectChapter(info->chapterId);
         auto* store = engine().services().find<engine::ResourceStore>();
         auto file = store ? store->text(ChapterInfo::resourcePath(info->chapterId)) : nullptr;
         if (!file) throw std::runtime_error("no chapter file " + info->chapterId);
-        const std::string text =
-            storyText(gameState(engine()).langUtils(), info->chapterId, *file, storyModeHard);
+        const std::string text = storyText(lang, info->chapterId, *file, storyModeHard);
         if (textStory) textStory->setText(text);
         P::usable(btnStoryMode,
                   gameState(engine()).gameManager().isClearHardChapter(info->chapterId));

@@ -25,12 +25,13 @@ void LibraryController::readFields(const engine::FieldReader& r) {
 }
 
 void LibraryController::start() {
-    P::label(gameState(engine()).langUtils(), btnBack, LangUtils::KEY::BOOK_BTN_BACK);
-    if (textDetail) gameState(engine()).langUtils().applyFontForText(*textDetail);
+    LangUtils& lang = gameState(engine()).langUtils();
+    P::label(lang, btnBack, LangUtils::KEY::BOOK_BTN_BACK);
+    if (textDetail) lang.applyFontForText(*textDetail);
     P::bind(btnBack, [this] { goBack(); });
     if (imagePage) imagePage->setPreserveAspect(true);
     libraries = CollectionLists(engine().services().find<engine::ResourceStore>())
-                    .libraries(gameState(engine()).langUtils().getCurrentLang());
+                    .libraries(lang.getCurrentLang());
     float height = 0;
     for (size_t i = 0; i < libraries.list.size(); ++i) {
         BookListItem* row = createRow(static_cast<int>(i));

@@ -24,16 +24,16 @@ void MusicController::readFields(const engine::FieldReader& r) {
 }
 
 void MusicController::start() {
-    P::label(gameState(engine()).langUtils(), btnBack, LangUtils::KEY::BOOK_BTN_BACK);
+    LangUtils& lang = gameState(engine()).langUtils();
+    P::label(lang, btnBack, LangUtils::KEY::BOOK_BTN_BACK);
     P::bind(btnBack, [this] { goBack(); });
     if (textOriginalLabel) {
-        gameState(engine()).langUtils().applyLangForText(*textOriginalLabel,
-                                                         LangUtils::KEY::SOUND_ORG);
-        gameState(engine()).langUtils().applyFontForText(*textOriginalLabel);
+        lang.applyLangForText(*textOriginalLabel, LangUtils::KEY::SOUND_ORG);
+        lang.applyFontForText(*textOriginalLabel);
     }
     if (textOriginal) {
         textOriginal->setText("");
-        gameState(engine()).langUtils().applyFontForText(*textOriginal);
+        lang.applyFontForText(*textOriginal);
     }
     player = gameObject()->addComponent<engine::AudioSource>();
     player->setLoop(true);

@@ -31,18 +31,18 @@ void TrophyController::readFields(const engine::FieldReader& r) {
 }
 
 void TrophyController::start() {
-    P::label(gameState(engine()).langUtils(), btnShare, LangUtils::KEY::SHARE_BTN_YES);
-    P::label(gameState(engine()).langUtils(), btnBack, LangUtils::KEY::BOOK_BTN_BACK);
+    LangUtils& lang = gameState(engine()).langUtils();
+    P::label(lang, btnShare, LangUtils::KEY::SHARE_BTN_YES);
+    P::label(lang, btnBack, LangUtils::KEY::BOOK_BTN_BACK);
     if (textTitle) {
-        gameState(engine()).langUtils().applyLangForText(*textTitle,
-                                                         LangUtils::KEY::ARCHIVE_LABEL_TROPHY);
-        gameState(engine()).langUtils().applyFontForText(*textTitle);
+        lang.applyLangForText(*textTitle, LangUtils::KEY::ARCHIVE_LABEL_TROPHY);
+        lang.applyFontForText(*textTitle);
     }
     P::bind(btnShare, [this] { goShare(); });
     P::bind(btnBack, [this] { goBack(); });
     gameState(engine()).gameManager().load();
     trophies = CollectionLists(engine().services().find<engine::ResourceStore>())
-                   .trophies(gameState(engine()).langUtils().getCurrentLang());
+                   .trophies(lang.getCurrentLang());
     buildList();
 }
 
