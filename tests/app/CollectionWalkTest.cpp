@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <nlohmann/json.hpp>
 #include <random>
 #include <sstream>
@@ -63,12 +64,20 @@ TEST_F(CollectionWalk, ABotRunWithoutAKnockDownWinsTheNoKnockDownTrophy) {
     auto run = sim("--chapter Chapter02 --chapter-file " + fixture + " --autopilot");
     ASSERT_EQ(of(run, "clear").size(), 1u) << "the bot did not clear the fixture";
 
-    // The tutorial's result: its one scripted knock-down does not count.
-    auto walk =
-        sim("--lang japanese --pref KEY_CHAPTER_CLEAR_Chapter01=1 "
-            "--pref KEY_CHAPTER_CLEAR_Chapter07=1 "
-            "--pref KEY_CHAPTER_RESULT_Chapter01_1=1_0_0_0_0_0_0 "
-            "--act 3:menu:book --act 5:door:trophy --act 7:back --max-seconds 9");
+    // Every other listed chapter cleared as cleanly; the tutorial's one scripted knock-down
+    // does not count.
+    std::ifstream listFile(std::string(BRELLITH_SOURCE_RESOURCES) + "/Chapter/chapterList.json");
+    const auto list = nlohmann::json::parse(listFile);
+    std::string others;
+    for (const auto& c : list["chapterInfoList"]) {
+        const std::string id = c.value("chapterId", "");
+        if (id == "Chapter02") continue;
+        const std::string result = id == "Chapter01" ? "1_0_0_0_0_0_0" : "0_0_0_0_0_0_0";
+        others += " --pref KEY_CHAPTER_CLEAR_" + id + "=1 --pref KEY_CHAPTER_RESULT_" + id +
+                  "_1=" + result;
+    }
+    auto walk = sim("--lang japanese --pref KEY_CHAPTER_CLEAR_Chapter07=1" + others +
+                    " --act 3:menu:book --act 5:door:trophy --act 7:back --max-seconds 9");
     std::vector<std::string> scenes;
     for (const auto& l : of(walk, "scene")) scenes.push_back(l.value("name", ""));
     const std::vector<std::string> expected = {"SplashScene", "ChapterScene", "ArchiveScene",
