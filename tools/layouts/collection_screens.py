@@ -230,11 +230,11 @@ def sound_scene():
             strip("CHAPTER_BTN_SOUND"),
             *row_list("SoundList", (-260, 10), (520, 440)),
             text_button("BtnBack", (200, 58), (-260, -272)),
-            node("Credit", (460, 300), (300, 10), [image(PANEL)], children=[
+            node("Credit", (500, 300), (290, 10), [image(PANEL)], children=[
                 node("Note", (96, 96), (0, 80), [image("Textures/UI/mark_note")]),
-                node("TextLabel", (400, 40), (0, 0), [text("", 24, MIDDLE_CENTER, CAPTION)]),
-                node("TextOriginal", (400, 100), (0, -70),
-                     comps=[text("", 22, MIDDLE_CENTER, wrap=True)]),
+                node("TextLabel", (440, 40), (0, 0), [text("", 24, MIDDLE_CENTER, CAPTION)]),
+                node("TextOriginal", (460, 110), (0, -72),
+                     comps=[text("", 21, MIDDLE_CENTER, wrap=True)]),
             ]),
         ),
         {"name": "MusicController", "components": [controller]},
