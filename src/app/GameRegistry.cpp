@@ -19,17 +19,25 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/VerticalLayout.h"
+#include "screens/ArchiveController.h"
+#include "screens/BookController.h"
+#include "screens/BookListItem.h"
 #include "screens/CameraAspectFit.h"
 #include "screens/ChapterController.h"
 #include "screens/ChapterListItem.h"
 #include "screens/ContinueController.h"
 #include "screens/GameoverController.h"
 #include "screens/LangLabel.h"
+#include "screens/LibraryController.h"
 #include "screens/MailController.h"
 #include "screens/MailItem.h"
+#include "screens/MusicController.h"
 #include "screens/OpenController.h"
 #include "screens/PresentController.h"
+#include "screens/SoundItem.h"
 #include "screens/SplashController.h"
+#include "screens/TrophyController.h"
+#include "screens/TrophyListItem.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
     engine::registerRenderComponents(registry);
@@ -45,6 +53,14 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ContinueController>("ContinueController");
     registry.add<GameoverController>("GameoverController");
     registry.add<OpenController>("OpenController");
+    registry.add<BookController>("BookController");
+    registry.add<BookListItem>("BookListItem");
+    registry.add<ArchiveController>("ArchiveController");
+    registry.add<LibraryController>("LibraryController");
+    registry.add<TrophyController>("TrophyController");
+    registry.add<TrophyListItem>("TrophyListItem");
+    registry.add<MusicController>("MusicController");
+    registry.add<SoundItem>("SoundItem");
     registry.add<MailController>("MailController");
     registry.add<MailItem>("MailItem");
     registry.add<PresentController>("PresentController");
@@ -64,8 +80,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
 
 namespace {
 // Scenes whose layout is all they need: the controller is a component of the layout.
-const char* const LAYOUT_SCENES[] = {"SplashScene",   "ChapterScene", "MainScene", "ContinueScene",
-                                     "GameoverScene", "OpenScene",    "MailScene", "PresentScene"};
+const char* const LAYOUT_SCENES[] = {
+    "SplashScene",  "ChapterScene", "MainScene",    "ContinueScene", "GameoverScene",
+    "OpenScene",    "MailScene",    "PresentScene", "BookScene",     "ArchiveScene",
+    "LibraryScene", "TrophyScene",  "SoundScene"};
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {
