@@ -3,6 +3,7 @@
 #include "app/GameRegistry.h"
 #include "app/GameScreen.h"
 #include "data/GameData.h"
+#include "data/GameDefine.h"
 #include "data/GameManager.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
@@ -60,6 +61,7 @@ GameRuntime::GameRuntime(Config config)
     services.set<engine::SeededRandom>(&random_);
     services.set<engine::tween::TweenManager>(&tweens_);
     engine::tween::installTweens(engine_, tweens_);
+    physics_.categories().define(GameDefine::COLLISION_CATEGORIES);
     physics_.install();
     input_.install(engine_);
 

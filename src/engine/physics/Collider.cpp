@@ -8,6 +8,8 @@
 namespace engine {
 
 void Collider::readFields(const FieldReader& r) {
+    r.read("category", category_);
+    r.read("touches", touches_);
     std::string kind = "box";
     r.read("shape", kind);
     Vec2 offset;
@@ -47,6 +49,11 @@ void Collider::setShape(ColliderShape s) {
         system_->remove(this);
         system_->add(this);
     }
+}
+
+void Collider::setCategory(std::string category, std::vector<std::string> touches) {
+    category_ = std::move(category);
+    touches_ = std::move(touches);
 }
 
 const std::string& Collider::tag() const {

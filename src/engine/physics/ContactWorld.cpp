@@ -60,7 +60,8 @@ const ContactWorld::Slot* ContactWorld::slotOf(ColliderId id) const {
     return slot.live && slot.generation == id.generation ? &slot : nullptr;
 }
 
-ColliderId ContactWorld::addCollider(const ColliderShape& shape, uint64_t userData) {
+ColliderId ContactWorld::addCollider(const ColliderShape& shape, uint64_t userData,
+                                     CollisionFilter filter) {
     if (ColliderGeometry(shape, {1, 1}).empty()) {
         Log::line("ContactWorld: collider shape without area (data " + std::to_string(userData) +
                   ") will never touch anything");
@@ -76,6 +77,7 @@ ColliderId ContactWorld::addCollider(const ColliderShape& shape, uint64_t userDa
     Slot& slot = slots_[index];
     slot.live = true;
     slot.shape = shape;
+    slot.filter = filter;
     slot.userData = userData;
     ++liveCount_;
     return idOf(index);
@@ -221,6 +223,8 @@ void ContactWorld::rebuildFixtures(uint32_t index) {
     def.isSensor = true;
     def.density = 0;
     def.userData.pointer = index;
+    def.filter.categoryBits = slot.filter.category;
+    def.filter.maskBits = slot.filter.mask;
     for (const b2CircleShape& circle : geometry.circles()) {
         def.shape = &circle;
         slot.body->CreateFixture(&def);

@@ -8,6 +8,7 @@
 #include "engine/Math.h"
 #include "engine/physics/ColliderId.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/CollisionFilter.h"
 #include "engine/physics/ContactPairs.h"
 #include "engine/physics/ContactSink.h"
 
@@ -32,7 +33,8 @@ class ContactWorld {
 
     void setSink(ContactSink* sink) { sink_ = sink; }
 
-    ColliderId addCollider(const ColliderShape& shape, uint64_t userData);
+    ColliderId addCollider(const ColliderShape& shape, uint64_t userData,
+                           CollisionFilter filter = {});
     void removeCollider(ColliderId id);
     bool contains(ColliderId id) const { return slotOf(id) != nullptr; }
 
@@ -60,6 +62,7 @@ class ContactWorld {
         bool shapeDirty = false;
         bool contactsReset = false;  // disabled since the last step: drop physics contacts
         ColliderShape shape;
+        CollisionFilter filter;
         Vec2 scale{1, 1};
         Vec2 position;
         float angleDeg = 0;
