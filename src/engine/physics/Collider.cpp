@@ -31,7 +31,17 @@ void Collider::readFields(const FieldReader& r) {
     }
 }
 
+namespace {
+
+// The listener lists are asked for at a collider's first contact; making room when it wakes
+// keeps that from allocating in the middle of a step.
+constexpr size_t LISTENER_ROOM = 4;
+
+}  // namespace
+
 void Collider::awake() {
+    listenerSources_.reserve(LISTENER_ROOM);
+    listeners_.reserve(LISTENER_ROOM);
     system_ = engine().services().find<PhysicsSystem>();
     if (system_) system_->add(this);
 }
