@@ -51,7 +51,8 @@ GameRuntime::GameRuntime(Config config)
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (!platform_) platform_ = std::make_unique<engine::HeadlessPlatform>(dataDir_);
-    prefs_ = std::make_unique<engine::PrefsStore>(dataDir_ / "prefs.sqlite", *clock_);
+    prefs_ = std::make_unique<engine::PrefsStore>(dataDir_ / "prefs.sqlite", *clock_,
+                                                  config.durableStore);
 
     auto& services = engine_.services();
     services.set<engine::ResourceStore>(&resources_);

@@ -47,6 +47,8 @@ class GameRuntime {
         std::unique_ptr<engine::PlatformServices> platform;
         // A language file name to choose at start ("japanese"...); empty keeps the stored one.
         std::string language;
+        // Off for a save store in a folder that is removed after the run: no forced writes.
+        bool durableStore = true;
     };
 
     // A run that replays exactly: this seed, and a clock fixed on one day (1 June 2026,

@@ -121,6 +121,7 @@ bool SimRunner::prepare(std::string& error) {
     GameRuntime::Config cfg = GameRuntime::replayable(*resources, dataDir_, o_.seed);
     cfg.platform = std::make_unique<engine::HeadlessPlatform>(dataDir_, "en");
     cfg.language = o_.lang;
+    cfg.durableStore = !tempData_;
     if (o_.drawCount) {
         auto renderer = std::make_unique<engine::NullRenderer>();
         renderer->setRecording(false);
