@@ -167,7 +167,7 @@ finish se_light_on 0.6 reverb 30 50 50
 layer click 0.03 0 sine 1500/900 -- fade q 0.001 -0 0.028
 layer clack 0.02 0 whitenoise -- highpass 4000 fade q 0.0005 -0 0.018 vol 0.3
 MIX=(click clack)
-finish se_button 0.08
+finish se_button 0.12 reverb 10 50 20
 
 # A panel opening: a soft low swell and a pluck.
 layer swell 0.22 0 pinknoise -- lowpass 1500 fade h 0.12 -0 0.1 vol 0.3

@@ -40,6 +40,7 @@ void BattleEffects::dropMoney(int drop, Vec3 posi) {
         GameManager::addMoney(drop);
         engine::Trace::to(d->engine(), "money", {{"value", GameManager::getMoney()}});
         d->updateMoney();
+        if (d->soundController && d->soundController->seCoin) d->soundController->seCoin->play();
         if (auto* c = life.get()) d->engine().destroy(c);
     });
 }
