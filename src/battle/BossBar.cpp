@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "battle/MainController.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "enemies/Enemy.h"
 #include "enemies/EnemyLifeBar.h"
@@ -42,7 +43,7 @@ std::string BossBar::nameKey(EventEnemy::EnemyId id) {
 
 void BossBar::start() {
     if (frame) frame->setActive(false);
-    if (name) LangUtils::applyFontForText(*name);
+    if (name) gameState(engine()).langUtils().applyFontForText(*name);
 }
 
 void BossBar::update() {
@@ -64,5 +65,5 @@ void BossBar::adopt(Enemy& boss) {
     boss.showHp = false;
     if (boss.hpSlider) boss.hpSlider->show(false);
     std::string key = nameKey(boss.enemyId);
-    if (name) name->setText(key.empty() ? "" : LangUtils::Get(key));
+    if (name) name->setText(key.empty() ? "" : gameState(engine()).langUtils().Get(key));
 }

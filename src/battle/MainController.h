@@ -25,6 +25,7 @@ class BattleSounds;
 class BossFall;
 class BattleTimeline;
 class Enemy;
+class GameState;
 class Girl;
 class SoundController;
 class StatusController;
@@ -132,6 +133,8 @@ class MainController : public engine::Behaviour {
     std::shared_ptr<engine::tween::Sequence> newSequence();
     // Bosses whose fall has been shown in this battle.
     int bossesFallen() const;
+    // The run's game state; in here GameState names the director's own state.
+    ::GameState& sharedState() const;
 
   private:
     void turnSun();

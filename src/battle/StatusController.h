@@ -12,6 +12,7 @@ class Button;
 class Text;
 }  // namespace engine
 
+class GameState;
 class LightItem;
 class MainController;
 struct LightInfo;
@@ -41,12 +42,12 @@ class StatusController : public engine::Behaviour {
     void openLight();
     void close();
     void cancel();
-    static std::string getLightNameWithLang(const std::string& id);
-    static std::string getLightDetailWithLang(const std::string& id);
+    std::string getLightNameWithLang(const std::string& id) const;
+    std::string getLightDetailWithLang(const std::string& id) const;
     void changeButtonAndTextColor(engine::Color c);
     // The light lesson: one free use of the cheapest paid light, topped up (never piled up) so
     // the player can try the button whatever the orbs; replays of the lesson give no more.
-    static void giftCheapLight();
+    static void giftCheapLight(GameState& state);
     // The balance line and, while the selection cannot be paid, the reason.
     void showBalance(bool affordable, int price);
 };

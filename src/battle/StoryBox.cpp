@@ -34,7 +34,23 @@ StoryBox::Line StoryBox::splitSpeaker(const std::string& line) {
         if (head.find_first_of(".!?\n") != std::string::npos) continue;
         return {head, line.substr(at + std::char_traits<char>::length(mark))};
     }
-    return {"", line};
+    return splitQuoted(line);
+}
+
+// The Japanese way of writing a speaker: 執事「……」 — the name, then the words in brackets.
+StoryBox::Line StoryBox::splitQuoted(const std::string& line) {
+    static const std::string OPEN = "「", CLOSE = "」";
+    size_t at = line.find(OPEN);
+    if (at == std::string::npos || at == 0 || at > SPEAKER_MAX) return {"", line};
+    if (line.size() < at + OPEN.size() + CLOSE.size()) return {"", line};
+    if (line.compare(line.size() - CLOSE.size(), CLOSE.size(), CLOSE) != 0) return {"", line};
+    std::string head = line.substr(0, at);
+    if (head.find_first_of(".!?\n ") != std::string::npos) return {"", line};
+    for (const char* stop : {"。", "、", "！", "？", "…", "」"}) {
+        if (head.find(stop) != std::string::npos) return {"", line};  // words, not a name
+    }
+    size_t begin = at + OPEN.size();
+    return {head, line.substr(begin, line.size() - CLOSE.size() - begin)};
 }
 
 std::string StoryBox::balance(const std::string& words) {

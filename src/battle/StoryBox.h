@@ -34,6 +34,7 @@ class StoryBox : public engine::Behaviour {
         std::string words;
     };
     static Line splitSpeaker(const std::string& line);
+    static Line splitQuoted(const std::string& line);
     // Breaks a line without breaks of its own at the space nearest its middle.
     static std::string balance(const std::string& words);
 

@@ -4,6 +4,7 @@
 #include "battle/SunLight.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/TrophyUtils.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
@@ -68,7 +69,7 @@ void Sun::setRotateEnable(bool enabled) {
 }
 
 bool Sun::isSunBattleCalc() const {
-    return GameManager::isBattleCalc();
+    return gameState(engine()).gameManager().isBattleCalc();
 }
 
 bool Sun::isChangingLace() const {
@@ -88,20 +89,21 @@ void Sun::showFace(const std::string& sprite) {
 // Light switch.
 
 const std::string& Sun::lightTemplateFor(const std::string& lightId) const {
+    TrophyUtils& trophies = gameState(engine()).trophyUtils();
     if (lightId == GameDefine::LIGHT_CROSS) {
-        TrophyUtils::cntLightCross();
+        trophies.cntLightCross();
         return sunLightCross;
     }
     if (lightId == GameDefine::LIGHT_FLARE) {
-        TrophyUtils::cntLightFlare();
+        trophies.cntLightFlare();
         return sunLightFlare;
     }
     if (lightId == GameDefine::LIGHT_3WAY) {
-        TrophyUtils::cntLight3way();
+        trophies.cntLight3way();
         return sunLight3way;
     }
     if (lightId == GameDefine::LIGHT_SIGNAL) {
-        TrophyUtils::cntLightAcc();
+        trophies.cntLightAcc();
         return sunLightSignal;
     }
     return sunLightNormal;
@@ -124,7 +126,7 @@ SunLight* Sun::createLight(const std::string& lightId) {
 
 void Sun::changeLaceAndRotate(bool rotate) {
     setRotateEnable(false);
-    std::shared_ptr<LightInfo> info = GameManager::currentLightInfo;
+    std::shared_ptr<LightInfo> info = gameState(engine()).gameManager().currentLightInfo;
     const std::string lightId = info ? info->id : GameDefine::LIGHT_NORMAL;
     dropUnfinishedSwitch();
     SunLight* light = createLight(lightId);

@@ -59,13 +59,13 @@ TEST_F(SunTest, EverySwitchToABoughtLightIsCountedAndTheNormalLightIsNot) {
                           {GameDefine::LIGHT_NORMAL, nullptr}};
     Sun* sun = makeSun();
     for (const Case& c : cases) {
-        GamePlayResult before = *TrophyUtils::gamePlayResult;
+        GamePlayResult before = *data.trophyUtils().gamePlayResult;
         for (int i = 0; i < 3; ++i) {
             selectLight(c.id);
             sun->changeLace();
             runUntil([&] { return sun->isRotate(); });
         }
-        GamePlayResult after = *TrophyUtils::gamePlayResult;
+        GamePlayResult after = *data.trophyUtils().gamePlayResult;
         if (c.counter) {
             EXPECT_EQ(after.*c.counter - before.*c.counter, 3) << c.id;
             after.*c.counter = before.*c.counter;

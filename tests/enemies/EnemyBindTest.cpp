@@ -81,7 +81,7 @@ TEST_F(EnemyBindTest, CarryOffLengthsPerKind) {
                    Case{"EnemyAkuma", true, 10, 1}, Case{"EnemyButler", false, 5, 1},
                    Case{"EnemyButler", true, 5, 1.3f}, Case{"EnemyBatfat", true, 10, 2},
                    Case{"EnemyKnight", false, 10, 1}, Case{"EnemyKnight", true, 10, 1.5f}}) {
-        GameManager::modeHard = c.hard;
+        data.gameManager().modeHard = c.hard;
         Enemy* en = make(c.kind, {3, -3, 0});
         en->actionGirlBind();
         EXPECT_FLOAT_EQ(en->getSeqMove()->duration(), c.seconds) << c.kind << c.hard;
@@ -116,7 +116,7 @@ namespace {
 class EnemyBindWithGirlTest : public EnemyBindTest {
   protected:
     Enemy* bindingBat() {
-        GameManager::battleFlg = true;
+        data.gameManager().battleFlg = true;
         Enemy* bat = make("EnemyBat", {6, 1, 0});
         bat->move();
         for (int i = 0; i < 20 * 60 && girl->girlState != Girl::GirlState::Bind; ++i) frames(1);

@@ -1,5 +1,6 @@
 #include "battle/triggers/ButtonTriggers.h"
 
+#include "battle/MainController.h"
 #include "battle/StatusController.h"
 #include "battle/triggers/TriggerContext.h"
 #include "engine/GameObject.h"
@@ -30,8 +31,8 @@ void stageChangeLightOn(TriggerContext& ctx, tw::Sequence&) {
     if (engine::GameObject* button = ctx.lightButton()) growIn(ctx, button);
 }
 
-void stageLightGift(TriggerContext&, tw::Sequence&) {
-    StatusController::giftCheapLight();
+void stageLightGift(TriggerContext& ctx, tw::Sequence&) {
+    StatusController::giftCheapLight(ctx.director().sharedState());
 }
 
 void stageChangeLightStrong(TriggerContext& ctx, tw::Sequence&) {
