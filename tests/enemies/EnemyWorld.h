@@ -82,6 +82,7 @@ class BattleDouble : public EnemyBattle {
     std::vector<std::pair<std::string, int>> drops;  // kind, amount
     std::vector<EventEnemy::EnemyId> created;
     int deleteSounds = 0;
+    int hitSounds = 0;
     int cameraShakes = 0;
     int releases = 0;
 
@@ -108,6 +109,7 @@ class BattleDouble : public EnemyBattle {
     void moveCameraForDelete() override { ++cameraShakes; }
     void playSound(Sound s) override {
         if (s == Sound::Delete) ++deleteSounds;
+        if (s == Sound::Hit) ++hitSounds;
     }
     void addDamageToSun(float) override {}
     void effectThunder() override {}
