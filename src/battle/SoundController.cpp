@@ -13,27 +13,27 @@ namespace {
 
 constexpr const char* SE_HIT = "se_hit";
 
-// The effects sit under the music (levelled to -18 dBFS RMS, peaks near -2 dBFS): every
-// effect file peaks at -3 dBFS, so these scale them to peak well below the tune. Frequent
-// sounds are the quietest.
+// The effects sit under the music (levelled to -18 dBFS RMS, peaks near -3 dBFS): every
+// effect file peaks at -3 dBFS, so these bring each to -9 dBFS or below, and two at once
+// still peak under the tune. Frequent sounds are the quietest.
 constexpr std::array<std::pair<const char*, float>, 18> MIX_VOLUMES{{
-    {"se_enemy_break", 0.5f},
-    {"se_moonsleep", 0.55f},
-    {"se_damage", 0.55f},
-    {"se_thunder", 0.7f},
-    {"se_item", 0.5f},
+    {"se_enemy_break", 0.35f},
+    {"se_moonsleep", 0.4f},
+    {"se_damage", 0.45f},
+    {"se_thunder", 0.45f},
+    {"se_item", 0.4f},
     {SE_HIT, 0.22f},
     {"se_coin", 0.3f},
-    {"se_girl_down", 0.5f},
-    {"se_girl_bind", 0.5f},
+    {"se_girl_down", 0.4f},
+    {"se_girl_bind", 0.4f},
     {"se_girl_burn", 0.28f},
-    {"se_sun_appear", 0.45f},
-    {"se_light_on", 0.4f},
+    {"se_sun_appear", 0.35f},
+    {"se_light_on", 0.3f},
     {"se_button", 0.35f},
     {"se_panel", 0.32f},
-    {"se_buy", 0.5f},
-    {"se_boss_death", 0.7f},
-    {"se_gameover", 0.6f},
+    {"se_buy", 0.4f},
+    {"se_boss_death", 0.38f},
+    {"se_gameover", 0.45f},
     {"jingle_victory", 0.9f},
 }};
 
