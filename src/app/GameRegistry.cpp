@@ -4,11 +4,11 @@
 #include "battle/BattleRegistry_SunGirl.h"
 #include "battle/BossBar.h"
 #include "battle/EnemyBattleLink.h"
+#include "battle/EpilogueMusic.h"
 #include "battle/LightItem.h"
+#include "battle/LightPanel.h"
 #include "battle/MainController.h"
 #include "battle/SoundController.h"
-#include "battle/SoundSE.h"
-#include "battle/StatusController.h"
 #include "battle/StatusPanel.h"
 #include "battle/StoryBox.h"
 #include "battle/fx/FxRegistry.h"
@@ -25,7 +25,10 @@
 #include "screens/ContinueController.h"
 #include "screens/GameoverController.h"
 #include "screens/LangLabel.h"
+#include "screens/MailController.h"
+#include "screens/MailItem.h"
 #include "screens/OpenController.h"
+#include "screens/PresentController.h"
 #include "screens/SplashController.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
@@ -42,13 +45,16 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ContinueController>("ContinueController");
     registry.add<GameoverController>("GameoverController");
     registry.add<OpenController>("OpenController");
+    registry.add<MailController>("MailController");
+    registry.add<MailItem>("MailItem");
+    registry.add<PresentController>("PresentController");
     registry.add<MainController>("MainController");
     registry.add<SoundController>("SoundController");
-    registry.add<SoundSE>("SoundSE");
+    registry.add<EpilogueMusic>("SoundSE");
     registry.add<StatusPanel>("StatusPanel");
     registry.add<StoryBox>("StoryBox");
     registry.add<BossBar>("BossBar");
-    registry.add<StatusController>("StatusController");
+    registry.add<LightPanel>("StatusController");
     registry.add<LightItem>("LightItem");
     registerSunAndGirl(registry);
     EnemyKinds::registerComponents(registry);
@@ -58,8 +64,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
 
 namespace {
 // Scenes whose layout is all they need: the controller is a component of the layout.
-const char* const LAYOUT_SCENES[] = {"SplashScene",   "ChapterScene",  "MainScene",
-                                     "ContinueScene", "GameoverScene", "OpenScene"};
+const char* const LAYOUT_SCENES[] = {"SplashScene",   "ChapterScene", "MainScene", "ContinueScene",
+                                     "GameoverScene", "OpenScene",    "MailScene", "PresentScene"};
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {

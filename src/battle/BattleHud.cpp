@@ -2,10 +2,10 @@
 
 #include <functional>
 
+#include "battle/LightPanel.h"
 #include "battle/MainController.h"
 #include "battle/ShowHide.h"
 #include "battle/SoundController.h"
-#include "battle/StatusController.h"
 #include "battle/StatusPanel.h"
 #include "battle/Sun.h"
 #include "data/GameDefine.h"

@@ -134,14 +134,14 @@ void Enemy::actionDead() {
     setState(EnemyState::Dead);
     if (battle_) battle_->setGirlContact(false);
     auto seq = newSequence();
-    actionDeadCustome(*seq);
+    actionDeadCustom(*seq);
     engine::Ref<engine::GameObject> self = gameObject()->ref();
     seq->appendCallback([self] {
         if (engine::GameObject* o = self.get()) o->engine().destroy(o);
     });
 }
 
-void Enemy::actionDeadCustome(tw::Sequence& seq) {
+void Enemy::actionDeadCustom(tw::Sequence& seq) {
     seq.append(tw::jumpBy(gameObject(), {}, 2, 10, 1));
 }
 
@@ -152,7 +152,7 @@ void Enemy::actionCancel() {
     if (battle_) battle_->setGirlContact(false);
     continueDamage = 0;
     auto seq = newSequence();
-    actionCancelCustome(*seq);
+    actionCancelCustom(*seq);
     seq->appendCallback([this] {
         // A one-shot hit can still kill it while it is knocked back; the dead stay dead.
         if (enemyState != EnemyState::Cancel) return;
@@ -162,7 +162,7 @@ void Enemy::actionCancel() {
     if (damageParticle) damageParticle->stop();
 }
 
-void Enemy::actionCancelCustome(tw::Sequence& seq) {
+void Enemy::actionCancelCustom(tw::Sequence& seq) {
     seq.append(tw::jumpBy(gameObject(), {}, 2, 5, 0.5f));
     float away = position().x > 0 ? 5.0f : -5.0f;
     seq.append(tw::moveBy(gameObject(), {away, 0, 0}, 0.5f));
@@ -223,6 +223,11 @@ bool Enemy::isDamagePer(int per) const {
     if (maxHp <= 0) return 0.0f < static_cast<float>(per);
     float left = static_cast<float>(hp) / static_cast<float>(maxHp) * 100.0f;
     return left < static_cast<float>(per);
+}
+
+float Enemy::lifePercent() const {
+    if (maxHp <= 0) return 0.0f;
+    return static_cast<float>(hp) / static_cast<float>(maxHp) * 100.0f;
 }
 
 bool Enemy::isApplyDamage() const {
@@ -303,6 +308,10 @@ void Enemy::traceCreated(bool boss) {
                        {"hp", hp},
                        {"maxHp", maxHp},
                        {"boss", boss}});
+}
+
+void Enemy::traceAction(const std::string& action) {
+    engine::Trace::to(engine(), "enemy_action", {{"uid", uid}, {"action", action}});
 }
 
 const std::string& Enemy::kindName() const {
