@@ -23,3 +23,17 @@ TEST_F(BattleRun, TheSunsArrivalItsLightAndTheGirlDownEachSound) {
     step(STEP);
     EXPECT_TRUE(sound->seGirlDown->isPlaying());
 }
+
+// The loss: the music stops and the game-over sound plays.
+TEST_F(BattleRun, AGameOverStopsTheMusicAndSoundsIt) {
+    start({story("c01_001", 30)});
+    step(0.2f);
+    SoundController* sound = director()->soundController;
+    ASSERT_NE(sound->bgmStage01, nullptr);
+    ASSERT_TRUE(sound->bgmStage01->isPlaying());
+    director()->girl->forceDamageGirl(999999);
+    step(0.5f);
+    ASSERT_EQ(director()->gameState, MainController::GameState::GameOver);
+    EXPECT_FALSE(sound->bgmStage01->isPlaying());
+    EXPECT_TRUE(sound->seGameover->isPlaying());
+}
