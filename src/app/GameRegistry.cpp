@@ -17,14 +17,39 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/VerticalLayout.h"
+#include "screens/AboutController.h"
+#include "screens/AdBonasController.h"
+#include "screens/BonasController.h"
 #include "screens/CameraAspectFit.h"
 #include "screens/ChapterController.h"
 #include "screens/ChapterListItem.h"
 #include "screens/ContinueController.h"
+#include "screens/ConfigController.h"
 #include "screens/GameoverController.h"
+#include "screens/InterAdController.h"
 #include "screens/LangLabel.h"
+#include "screens/LinkItem.h"
 #include "screens/OpenController.h"
+#include "screens/RasterScroll.h"
+#include "screens/ReviewController.h"
+#include "screens/ShopController.h"
+#include "screens/ShopItem.h"
 #include "screens/SplashController.h"
+
+namespace {
+void registerMenuScreens(engine::ComponentRegistry& registry) {
+    registry.add<ShopController>("ShopController");
+    registry.add<ShopItem>("ShopItem");
+    registry.add<ReviewController>("ReviewController");
+    registry.add<ConfigController>("ConfigController");
+    registry.add<AboutController>("AboutController");
+    registry.add<LinkItem>("LinkItem");
+    registry.add<AdBonasController>("AdBonasController");
+    registry.add<BonasController>("BonasController");
+    registry.add<InterAdController>("InterAdController");
+    registry.add<RasterScroll>("RasterScroll");
+}
+}  // namespace
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
     engine::registerRenderComponents(registry);
@@ -40,6 +65,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ContinueController>("ContinueController");
     registry.add<GameoverController>("GameoverController");
     registry.add<OpenController>("OpenController");
+    registerMenuScreens(registry);
     registry.add<MainController>("MainController");
     registry.add<SoundController>("SoundController");
     registry.add<SoundSE>("SoundSE");
@@ -54,8 +80,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
 
 namespace {
 // Scenes whose layout is all they need: the controller is a component of the layout.
-const char* const LAYOUT_SCENES[] = {"SplashScene",   "ChapterScene",  "MainScene",
-                                     "ContinueScene", "GameoverScene", "OpenScene"};
+const char* const LAYOUT_SCENES[] = {
+    "SplashScene",  "ChapterScene", "MainScene",   "ContinueScene", "GameoverScene",
+    "OpenScene",    "ShopScene",    "ReviewScene", "ConfigScene",   "AboutScene",
+    "BonasAdScene", "BonasScene",   "InterAdScene"};
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {

@@ -1,0 +1,257 @@
+#include "screens/AdBonasController.h"
+
+#include <fmt/format.h>
+
+#include "battle/StatusPanel.h"
+#include "data/GameDefine.h"
+#include "data/GameManager.h"
+#include "data/LangUtils.h"
+#include "data/PrefUtils.h"
+#include "engine/Engine.h"
+#include "engine/FieldReader.h"
+#include "engine/Trace.h"
+#include "engine/device/Log.h"
+#include "engine/device/Random.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiFrame.h"
+#include "screens/ScreenUi.h"
+#include "services/Adverts.h"
+#include "services/RewardedVideo.h"
+
+namespace tw = engine::tween;
+using LangKey = LangUtils::KEY;
+
+namespace {
+
+// A content text with numbered places; a broken one is shown as it stands.
+template <class... Args>
+std::string formatted(LangKey key, Args... args) {
+    const std::string text = LangUtils::Get(key);
+    try {
+        return fmt::format(fmt::runtime(text), args...);
+    } catch (const fmt::format_error& e) {
+        engine::Log::line(std::string("bad placeholders in ") +
+                          std::string(LangUtils::keyName(key)) + ": " + e.what());
+        return text;
+    }
+}
+
+}  // namespace
+
+void AdBonasController::readFields(const engine::FieldReader& r) {
+    r.readObject("panelOver", panelOver);
+    r.readComponent("statusPanel", statusPanel);
+    r.readComponent("textHeader", textHeader);
+    r.readComponent("textMsg", textMsg);
+    r.readComponent("btnOk", btnOk);
+    r.readComponent("btnBack", btnBack);
+    r.readComponent("ImageGetItem", ImageGetItem);
+    r.readComponent("ImageGetItemOrb", ImageGetItemOrb);
+}
+
+void AdBonasController::start() {
+    label();
+    ScreenUi::bind(btnOk, [this] { showReward(); });
+    ScreenUi::bind(btnBack, [this] { goChapter(); });
+    if (panelOver) panelOver->setActive(false);
+    ScreenUi::setShown(ImageGetItem, false);
+    ScreenUi::setShown(ImageGetItemOrb, false);
+    if (GameManager::isRewardGift()) {
+        setupAdVideo();
+        RequestRewardBasedVideo();
+        return;
+    }
+    ScreenUi::setShown(btnOk, false);
+    ScreenUi::label(textHeader, LangKey::BONAS_MSG_HEADER_STOP);
+    ScreenUi::label(textMsg, LangKey::BONAS_MSG_STOP);
+    PrefUtils::saveGiftBtnClicked(PrefUtils::BOOLINT_FALSE);
+}
+
+void AdBonasController::label() {
+    ScreenUi::label(textHeader, LangKey::BONAS_MSG_HEADER);
+    if (textMsg) {
+        textMsg->setText(formatted(LangKey::BONAS_MSG_RESULT, GameDefine::REWARD_GIFT_ORB_MIN,
+                                   GameDefine::REWARD_GIFT_ORB_MAX));
+        ScreenUi::font(textMsg);
+    }
+    ScreenUi::label(btnBack, LangKey::BONAS_BTN_BACK);
+    ScreenUi::font(btnOk);
+}
+
+// Waiting for the video: it shows as soon as it has loaded, or the wait gives up.
+void AdBonasController::update() {
+    if (!panelOver || !panelOver->activeSelf()) return;
+    ctReward.update(engine().time().deltaTime());
+    if (ctReward.isTimeout()) {
+        panelOver->setActive(false);
+        ctReward.cnt = 0;
+        showError();
+        return;
+    }
+    if (rewardBasedVideo && rewardBasedVideo->isLoaded()) {
+        panelOver->setActive(false);
+        rewardBasedVideo->show();
+    }
+}
+
+void AdBonasController::showReward() {
+    ShowRewardBasedVideo();
+    ScreenUi::setShown(btnOk, false);
+}
+
+// Phones and the desktop's stand-in both play a video; without any advert network there
+// is no video to wait for.
+void AdBonasController::ShowRewardBasedVideo() {
+    if (!rewardBasedVideo) {
+        showError();
+        return;
+    }
+    if (panelOver) panelOver->setActive(true);
+}
+
+void AdBonasController::showError() {
+    ScreenUi::label(textMsg, LangKey::BONAS_MSG_RESULT_ERROR);
+}
+
+// The gift.
+
+AdBonasController::Reward AdBonasController::drawReward(engine::Engine& engine) {
+    auto& random = engine.service<engine::Random>();
+    if (random.range(0, 100) < CONTINUE_CHANCE) return {RewardKind::Continue, 1};
+    const int tens = random.range(GameDefine::REWARD_GIFT_ORB_MIN / 10,
+                                  GameDefine::REWARD_GIFT_ORB_MAX / 10 + 1);
+    return {RewardKind::Orb, tens * 10};
+}
+
+void AdBonasController::addReward() {
+    if (panelOver) panelOver->setActive(false);
+    ctReward.max = NO_TIMEOUT;
+    PrefUtils::saveLastGiftTime();
+    GameManager::addGiftGetCnt();
+    grant(drawReward(engine()));
+}
+
+void AdBonasController::grant(const Reward& reward) {
+    const bool continues = reward.kind == RewardKind::Continue;
+    std::string msg;
+    if (continues) {
+        GameManager::addContinueCnt(1);
+        msg = LangUtils::Get(LangKey::BONAS_MSG_RESULT_SUCCESS);
+    } else {
+        GameManager::addMoney(reward.amount);
+        msg = formatted(LangKey::BONAS_MSG_RESULT_SUCCESS_ORB, reward.amount);
+    }
+    if (textMsg) {
+        textMsg->setText(msg);
+        textMsg->setColor(MSG_YELLOW);
+    }
+    PrefUtils::save();
+    engine::Trace::to(engine(), "gift",
+                      {{"kind", continues ? "continue" : "orb"}, {"amount", reward.amount}});
+    engine::Text* target = nullptr;
+    if (statusPanel) target = continues ? statusPanel->textLife : statusPanel->textMoney;
+    flyPicture(continues ? ImageGetItem : ImageGetItemOrb, target, continues);
+}
+
+// The picture hops once where it is, waits, then flies onto its count, which pops.
+void AdBonasController::flyPicture(engine::Image* picture, engine::Text* target, bool continues) {
+    if (!picture) return;
+    engine::GameObject* o = picture->gameObject();
+    o->setActive(true);
+    engine::Vec3 delta{0, 0, 0};
+    if (target && o->transform().parent()) {
+        const engine::UiFrame parent = engine::UiFrame::of(*o->transform().parent()->gameObject());
+        const engine::UiFrame from = engine::UiFrame::of(*o);
+        const engine::UiFrame to = engine::UiFrame::of(*target->gameObject());
+        auto centre = [](const engine::UiFrame& f) {
+            return f.toScreen.apply({f.x + f.w * 0.5f, f.y + f.h * 0.5f});
+        };
+        const engine::Vec2 a = parent.toLocal(centre(from)), b = parent.toLocal(centre(to));
+        delta = {b.x - a.x, b.y - a.y, 0};
+    }
+    auto seq = engine().service<tw::TweenManager>().sequence();
+    seq->setLink(o->shared_from_this());
+    seq->append(tw::jumpBy(o, {0, 0, 0}, 150, 1, 0.5f));
+    seq->appendInterval(1.0f);
+    seq->append(tw::localMoveBy(o, delta, 0.5f));
+    seq->appendCallback([this, o, continues] {
+        o->setActive(false);
+        if (!statusPanel) return;
+        continues ? statusPanel->updateTextLifeAnime(true) : statusPanel->updateTextMoneyAnime(true);
+    });
+}
+
+// Adverts.
+
+void AdBonasController::setupAdVideo() {
+    auto* adverts = engine().services().find<services::Adverts>();
+    rewardBasedVideo = adverts ? &adverts->rewardedVideo() : nullptr;
+    if (!rewardBasedVideo) {
+        engine::Log::line("no adverts for the gift video");
+        return;
+    }
+    services::RewardedVideo::Handlers h;
+    h.loaded = [this] { HandleRewardBasedVideoLoaded(); };
+    h.failedToLoad = [this](const std::string& m) { HandleRewardBasedVideoFailedToLoad(m); };
+    h.opening = [this] { HandleRewardBasedVideoOpened(); };
+    h.started = [this] { HandleRewardBasedVideoStarted(); };
+    h.rewarded = [this](double a, const std::string& t) { HandleRewardBasedVideoRewarded(a, t); };
+    h.closed = [this] { HandleRewardBasedVideoClosed(); };
+    h.leftApplication = [this] { HandleRewardBasedVideoLeftApplication(); };
+    rewardBasedVideo->setHandlers(std::move(h));
+}
+
+void AdBonasController::RequestRewardBasedVideo() {
+    if (rewardBasedVideo) rewardBasedVideo->load(GameDefine::AD_REWARD_BONAS + CreateAdRequest());
+}
+
+void AdBonasController::clearRewardEvent() {
+    if (rewardBasedVideo) rewardBasedVideo->clearHandlers();
+}
+
+void AdBonasController::onDestroy() {
+    clearRewardEvent();
+}
+
+void AdBonasController::HandleRewardBasedVideoLoaded() {
+    engine::Log::line("HandleRewardBasedVideoLoaded event received");
+}
+
+void AdBonasController::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
+    engine::Log::line("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
+    if (panelOver) panelOver->setActive(false);
+    showError();
+}
+
+void AdBonasController::HandleRewardBasedVideoOpened() {
+    engine::Log::line("HandleRewardBasedVideoOpened event received");
+}
+
+void AdBonasController::HandleRewardBasedVideoStarted() {
+    engine::Log::line("HandleRewardBasedVideoStarted event received");
+}
+
+void AdBonasController::HandleRewardBasedVideoClosed() {
+    engine::Log::line("HandleRewardBasedVideoClosed event received");
+}
+
+void AdBonasController::HandleRewardBasedVideoRewarded(double amount, const std::string& type) {
+    engine::Log::line("HandleRewardBasedVideoRewarded event received for " +
+                      std::to_string(amount) + " " + type);
+    addReward();
+}
+
+void AdBonasController::HandleRewardBasedVideoLeftApplication() {
+    engine::Log::line("HandleRewardBasedVideoLeftApplication event received");
+}
+
+// Leaving.
+
+void AdBonasController::goChapter() {
+    clearRewardEvent();
+    engine().loadScene("ChapterScene", FADE);
+}

@@ -1,0 +1,39 @@
+#include "screens/BonasController.h"
+
+#include "data/LangUtils.h"
+#include "data/PrefUtils.h"
+#include "engine/Engine.h"
+#include "engine/FieldReader.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "screens/ScreenUi.h"
+
+using LangKey = LangUtils::KEY;
+
+void BonasController::readFields(const engine::FieldReader& r) {
+    r.readObject("panelOver", panelOver);
+    r.readComponent("textHeader", textHeader);
+    r.readComponent("textMsg", textMsg);
+    r.readComponent("btnOk", btnOk);
+    r.readComponent("btnBack", btnBack);
+}
+
+void BonasController::start() {
+    ScreenUi::label(textHeader, LangKey::BONAS_MSG_HEADER);
+    ScreenUi::label(textMsg, LangKey::BONAS_MSG_RESULT);
+    ScreenUi::label(btnBack, LangKey::BONAS_BTN_BACK);
+    ScreenUi::font(btnOk);
+    if (panelOver) panelOver->setActive(true);
+}
+
+void BonasController::update() {
+    ctReward.update(engine().time().deltaTime());
+    if (!ctReward.isTimeout()) return;
+    ctReward.reset();
+    goChapter();
+}
+
+void BonasController::goChapter() {
+    PrefUtils::saveLastBonasTime();
+    engine().loadScene("ChapterScene", FADE);
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <functional>
+
+#include "data/LangUtils.h"
+
+namespace engine {
+class Button;
+class Component;
+class Text;
+}  // namespace engine
+
+// What every small menu screen does to its controls when it opens: a text from its key in
+// the language's font, one handler per button, a control shown or hidden. Missing controls
+// (a layout without them) are skipped.
+class ScreenUi {
+  public:
+    static void label(engine::Text* text, LangUtils::KEY key);
+    static void label(engine::Button* button, LangUtils::KEY key);
+    static void font(engine::Text* text);
+    static void font(engine::Button* button);
+    // Drops the button's handlers and binds this one.
+    static void bind(engine::Button* button, std::function<void()> action);
+    static void setShown(engine::Component* c, bool on);
+    static bool shown(const engine::Component* c);
+};
