@@ -1,5 +1,7 @@
 #include "app/ScreenControls.h"
 
+#include "app/MenuControls.h"
+
 #include <map>
 
 #include "engine/Engine.h"
@@ -47,6 +49,7 @@ engine::Button* menuButton(ChapterController& c, const std::string& name) {
 }  // namespace
 
 bool ScreenControls::handles(const std::string& action) {
+    if (MenuControls::handles(action)) return true;
     static const char* const names[] = {"play",   "play-hard",   "continue-yes", "continue-no",
                                         "reward", "reward-skip", "back",         "share"};
     for (const char* n : names) {
@@ -65,6 +68,8 @@ bool ScreenControls::handles(const std::string& action) {
 }
 
 bool ScreenControls::press(const std::string& action) {
+    bool pressed = false;
+    if (MenuControls(engine_).press(action, pressed)) return pressed;
     if (chapterSelect(action) || continueScreen(action) || gameoverScreen(action)) return true;
     return false;
 }

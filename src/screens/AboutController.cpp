@@ -106,7 +106,8 @@ void AboutController::setupListRows() {
 
 LinkItem* AboutController::createRow() {
     if (!itemList || linkItemTemplate.empty()) return nullptr;
-    engine::GameObject* o = engine().instantiate(linkItemTemplate, {0, 0, 0}, &itemList->transform());
+    engine::GameObject* o =
+        engine().instantiate(linkItemTemplate, {0, 0, 0}, &itemList->transform());
     if (!o) return nullptr;
     o->transform().setLocalScale({1, 1, 1});
     return o->getComponent<LinkItem>();

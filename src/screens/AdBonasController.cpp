@@ -181,7 +181,8 @@ void AdBonasController::flyPicture(engine::Image* picture, engine::Text* target,
     seq->appendCallback([this, o, continues] {
         o->setActive(false);
         if (!statusPanel) return;
-        continues ? statusPanel->updateTextLifeAnime(true) : statusPanel->updateTextMoneyAnime(true);
+        continues ? statusPanel->updateTextLifeAnime(true)
+                  : statusPanel->updateTextMoneyAnime(true);
     });
 }
 

@@ -27,9 +27,8 @@ void RasterScroll::awake() {
     engine::Image* image = Img();
     if (!image) return;
     color = image->drawColor();
-    image->setMeshModifier([this](std::vector<engine::Vertex>& v, std::vector<int>& i) {
-        ModifyMesh(v, i);
-    });
+    image->setMeshModifier(
+        [this](std::vector<engine::Vertex>& v, std::vector<int>& i) { ModifyMesh(v, i); });
 }
 
 void RasterScroll::onDestroy() {

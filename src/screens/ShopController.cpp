@@ -76,13 +76,15 @@ void ShopController::createRows() {
 
 ShopItem* ShopController::createRow(const ShopItemInfo& info) {
     if (!itemList || shopItemTemplate.empty()) return nullptr;
-    engine::GameObject* o = engine().instantiate(shopItemTemplate, {0, 0, 0}, &itemList->transform());
+    engine::GameObject* o =
+        engine().instantiate(shopItemTemplate, {0, 0, 0}, &itemList->transform());
     ShopItem* row = o ? o->getComponent<ShopItem>() : nullptr;
     if (!row) return nullptr;
     o->transform().setLocalPosition({0, 0, 0});
     o->transform().setLocalScale({1, 1, 1});
     if (row->textName) row->textName->setText(LangUtils::Get(info.name));
-    if (row->textDetail && !info.detail.empty()) row->textDetail->setText(LangUtils::Get(info.detail));
+    if (row->textDetail && !info.detail.empty())
+        row->textDetail->setText(LangUtils::Get(info.detail));
     if (row->image && !info.picture.empty()) row->image->setSprite("Item/" + info.picture);
     return row;
 }

@@ -3,6 +3,7 @@
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
 #include "engine/Transform.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/ScreenUi.h"

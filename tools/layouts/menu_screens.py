@@ -146,7 +146,7 @@ def about_scene():
     for field in KEY_ROWS:
         name = field[0].upper() + field[1:]
         controller[field] = content + name
-        rows.append(link_item(name))
+        rows.append({"template": "Prefab/UI/LinkItem", "name": name})
     return screen(controller, MENU_BG,
                   label("Title", "MAIL_BTN_ABOUT", (600, 64), (0, 270), 36),
                   node("ListBack", (820, 470), (0, -4), [image("Textures/UI/panel")]),
