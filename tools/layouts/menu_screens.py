@@ -45,20 +45,20 @@ def shop_scene():
         "shopItemTemplate": "Prefab/UI/ShopItem", "itemList": c + "Items/ItemList",
         "kumaIdle": "Textures/UI/kuma_idle", "kumaTalk": "Textures/UI/kuma_talk",
         "kumaPoint": "Textures/UI/kuma_point"}
-    window = node("ShopWindow", (420, 300), (-330, 90), [
+    window = node("ShopWindow", (420, 300), (-260, 60), [
         image("Textures/UI/shop_window", raycastTarget=False),
         {"type": "RasterScroll", "divX": 1, "divY": 40, "range": 5, "frequency": 0.35,
          "speed": 1.6}])
     # Pivot at the feet, so the squash when he is pressed keeps him on the floor.
-    kuma = node("Kuma", (320, 360), (-330, -290), [image("Textures/UI/kuma_idle"), {"type": "Button"}],
+    kuma = node("Kuma", (320, 360), (-230, -305), [image("Textures/UI/kuma_idle"), {"type": "Button"}],
                 pivot=(0.5, 0))
-    talk = node("Talk", (520, 170), (-300, 212), [image("Textures/UI/speech")], children=[
+    talk = node("Talk", (520, 170), (-270, 160), [image("Textures/UI/speech")], children=[
         node("TextKumaMsg", (470, 110), (-10, 16), [text("", 22, MIDDLE_CENTER, "#2a2440", wrap=True)]),
         text_button("ButtonAttack", (150, 52), (180, -62), 22),
         button("ButtonLink", BTN, (120, 52), (20, -62), children=[
             node("Icon", (40, 40), comps=[image("Textures/UI/icon_link")])]),
     ])
-    items = node("Items", (540, 470), (250, -10), [image("Textures/UI/panel")], children=[
+    items = node("Items", (540, 470), (280, -10), [image("Textures/UI/panel")], children=[
         node("TextAboutUmb", (500, 80), (0, 180), [text("", 20, MIDDLE_CENTER, GOLD, wrap=True)]),
         node("ItemList", (520, 300), (0, -30), [{"type": "VerticalLayout", "spacing": 12}]),
     ])
@@ -180,7 +180,7 @@ def gift_scene():
                   "statusPanel": c + "StatusPanel", "textHeader": c + "Panel/TextHeader",
                   "textMsg": c + "Panel/TextMsg", "btnOk": c + "Panel/BtnOk", "btnBack": c + "BtnBack",
                   "ImageGetItem": c + "ImageGetItem", "ImageGetItemOrb": c + "ImageGetItemOrb"}
-    ok = button("BtnOk", BTN, (200, 70), (0, -175), children=[
+    ok = button("BtnOk", BTN, (200, 70), (0, -160), children=[
         node("Icon", (52, 52), comps=[image("Textures/UI/icon_resume")])])
     wait = node("PanelOver", (0, 0), anchor=(0, 0), anchor_max=(1, 1), children=[
         dim(), node("Panel", (300, 160), comps=[image("Textures/UI/panel")], children=[
@@ -196,7 +196,7 @@ def bonus_scene():
     controller = {"type": "BonasController", "panelOver": c + "PanelOver",
                   "textHeader": c + "Panel/TextHeader", "textMsg": c + "Panel/TextMsg",
                   "btnOk": c + "Panel/BtnOk", "btnBack": c + "BtnBack"}
-    ok = button("BtnOk", BTN, (200, 70), (0, -175), children=[
+    ok = button("BtnOk", BTN, (200, 70), (0, -160), children=[
         node("Icon", (52, 52), comps=[image("Textures/UI/icon_check")])])
     return screen(controller, MENU_BG, gift_panel([ok]), back_button(),
                   node("PanelOver", (0, 0), comps=[image("Textures/UI/dim", "#00000060",
