@@ -17,6 +17,7 @@
 #include "battle/Sun.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LightInfo.h"
 #include "data/LightTable.h"
 #include "enemies/Enemy.h"
@@ -75,7 +76,9 @@ class BattleScene {
         while (rt_->engine().sceneName() != GameManager::MAIN_SCENE) frame();
         director_ = findDirector();
         if (!director_ || !director_->sun) return;
-        while (!GameManager::isBattleCalc() || !director_->sun->getCurrentSunLight()) frame();
+        while (!rt_->gameState().gameManager().isBattleCalc() ||
+               !director_->sun->getCurrentSunLight())
+            frame();
         switchToFlare();
         for (int i = 0; i < BATS; ++i) addBat(batStart(i));
         run(SETTLE_SECONDS);
@@ -111,9 +114,10 @@ class BattleScene {
     }
 
     void switchToFlare() {
-        auto flare = std::make_shared<LightInfo>(LightTable::create(GameDefine::LIGHT_FLARE));
+        auto flare = std::make_shared<LightInfo>(
+            LightTable::create(GameDefine::LIGHT_FLARE, rt_->gameState().langUtils()));
         flare->time = FLARE_SECONDS;
-        GameManager::currentLightInfo = flare;
+        rt_->gameState().gameManager().currentLightInfo = flare;
         director_->sun->changeLace();
     }
 

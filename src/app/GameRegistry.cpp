@@ -2,6 +2,7 @@
 
 #include "app/gallery/GalleryScene.h"
 #include "battle/BattleRegistry_SunGirl.h"
+#include "battle/BossBar.h"
 #include "battle/EnemyBattleLink.h"
 #include "battle/LightItem.h"
 #include "battle/MainController.h"
@@ -9,6 +10,7 @@
 #include "battle/SoundSE.h"
 #include "battle/StatusController.h"
 #include "battle/StatusPanel.h"
+#include "battle/StoryBox.h"
 #include "battle/fx/FxRegistry.h"
 #include "enemies/EnemyKinds.h"
 #include "engine/Engine.h"
@@ -70,6 +72,8 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<SoundController>("SoundController");
     registry.add<SoundSE>("SoundSE");
     registry.add<StatusPanel>("StatusPanel");
+    registry.add<StoryBox>("StoryBox");
+    registry.add<BossBar>("BossBar");
     registry.add<StatusController>("StatusController");
     registry.add<LightItem>("LightItem");
     registerSunAndGirl(registry);

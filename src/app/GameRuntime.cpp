@@ -2,7 +2,6 @@
 
 #include "app/GameRegistry.h"
 #include "app/GameScreen.h"
-#include "data/GameData.h"
 #include "data/GameManager.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
@@ -77,7 +76,7 @@ GameRuntime::GameRuntime(Config config)
     engine_.templates().setSource([store](const std::string& path) { return store->json(path); });
     registerComponents();
     registerScenes();
-    setUpHolders();
+    setUpGameState();
     // A route to a screen this build does not have yet: say so and go to chapter select, or
     // while that does not exist either, to the first screen.
     engine_.setUnknownSceneHandler([](engine::Engine& e, const std::string& name) {
@@ -178,8 +177,8 @@ void GameRuntime::pollServices() {
     cloud_->poll();
 }
 
-void GameRuntime::setUpHolders() {
-    GameData::Platform p;
+void GameRuntime::setUpGameState() {
+    GameState::Platform p;
     p.prefs = prefs_.get();
     p.resources = &resources_;
     p.clock = clock_.get();
@@ -191,8 +190,8 @@ void GameRuntime::setUpHolders() {
     p.share = [sheet](const std::string& text, const std::string& link, const std::string& image) {
         sheet->share(text, link, image);
     };
-    GameData::resetAll();
-    GameData::start(p);
+    gameState_ = std::make_unique<GameState>(p);
+    engine_.services().set<GameState>(gameState_.get());
 }
 
 // After the load, which may have picked the device's language for a newcomer.
@@ -203,8 +202,8 @@ void GameRuntime::applyLanguage() {
         engine::Log::line("no language named " + language_);
         return;
     }
-    PrefUtils::saveLang(*lang);
-    LangUtils::Init(*lang);
+    gameState_->prefUtils().saveLang(*lang);
+    gameState_->langUtils().Init(*lang);
 }
 
 void GameRuntime::startGame() {
@@ -212,29 +211,31 @@ void GameRuntime::startGame() {
 }
 
 void GameRuntime::startBattle(const std::string& chapterId, bool hard, const std::string& saveId) {
-    GameManager::load();
+    GameManager& manager = gameState_->gameManager();
+    TrophyUtils& trophies = gameState_->trophyUtils();
+    manager.load();
     applyLanguage();
-    for (const auto& c : GameManager::chapterList.chapterInfoList) {
-        if (c.chapterId == chapterId) GameManager::currentChapterInfo = c;
+    for (const auto& c : manager.chapterList.chapterInfoList) {
+        if (c.chapterId == chapterId) manager.currentChapterInfo = c;
     }
-    if (GameManager::currentChapterInfo.chapterId != chapterId) {
+    if (manager.currentChapterInfo.chapterId != chapterId) {
         // Not in the list: play it by id all the same (a chapter file given from elsewhere).
-        GameManager::currentChapterInfo = ChapterInfo();
-        GameManager::currentChapterInfo.chapterId = chapterId;
+        manager.currentChapterInfo = ChapterInfo();
+        manager.currentChapterInfo.chapterId = chapterId;
     }
-    GameManager::modeHard = hard;
+    manager.modeHard = hard;
     const int mode = hard ? TrophyUtils::MODE_HARD : TrophyUtils::MODE_NORMAL;
-    const auto& record = TrophyUtils::gamePlayResult;
+    const auto& record = trophies.gamePlayResult;
     if (saveId.empty() || !record || record->chapterId != chapterId || record->mode != mode) {
-        TrophyUtils::startGamePlayResult(chapterId, mode);
+        trophies.startGamePlayResult(chapterId, mode);
     }
-    if (!saveId.empty()) TrophyUtils::cntContinue();
-    GameManager::goMainScene();
-    if (!saveId.empty()) GameManager::currentSaveId = saveId;
+    if (!saveId.empty()) trophies.cntContinue();
+    manager.goMainScene();
+    if (!saveId.empty()) manager.currentSaveId = saveId;
 }
 
 void GameRuntime::loadSharedState() {
-    GameManager::load();
+    gameState_->gameManager().load();
     applyLanguage();
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "data/GameState.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/data/PrefsStore.h"
@@ -41,7 +42,7 @@ class ShareSheet;
 
 // Everything one run of the game needs, wired together: the object world and its frame,
 // tweens, contacts, resources, the save store, the clock and random numbers, drawing,
-// sound and input, every component class and every scene, and the static holders.
+// sound and input, every component class and every scene, and the game state.
 // The same wiring serves the window, the headless screenshot and the simulation.
 class GameRuntime {
   public:
@@ -81,6 +82,7 @@ class GameRuntime {
     engine::Input& input() { return input_; }
     engine::AudioSystem& audio() { return *audio_; }
     engine::EventSystem& events() { return *events_; }
+    GameState& gameState() { return *gameState_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     services::Adverts& adverts() { return *adverts_; }
     services::CloudBackend& cloud() { return *cloud_; }
@@ -101,7 +103,7 @@ class GameRuntime {
     void registerComponents();
     void registerScenes();
     void setUpFrontEnd(bool sound);
-    void setUpHolders();
+    void setUpGameState();
     void applyLanguage();
     void setUpServices(std::optional<services::DesktopRewardedVideo::Settings> adverts);
     services::DesktopRewardedVideo::Settings advertSettings();
@@ -130,4 +132,5 @@ class GameRuntime {
     std::unique_ptr<services::Analytics> analytics_;
     std::unique_ptr<services::PushMessages> push_;
     std::unique_ptr<services::ShareSheet> share_;
+    std::unique_ptr<GameState> gameState_;
 };

@@ -6,6 +6,7 @@
 #include "battle/MainController.h"
 #include "battle/StatusController.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "engine/Engine.h"
 #include "engine/device/Log.h"
 #include "engine/ui/Button.h"
@@ -38,7 +39,7 @@ bool chooseLight(MainController& mc, const std::string& id) {
     StatusController* panel = mc.lightPanel;
     if (!panel) return false;
     if (!open(panel->gameObject()) && !press(mc.btnPause, "the light button")) return false;
-    const auto& list = GameManager::lightInfoList;
+    const auto& list = mc.sharedState().gameManager().lightInfoList;
     int index = -1;
     for (size_t i = 0; i < list.size(); ++i) {
         if (list[i]->id == id) index = static_cast<int>(i);

@@ -6,6 +6,7 @@
 #include "battle/Sun.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/PrefUtils.h"
 #include "engine/Engine.h"
 #include "engine/Trace.h"
@@ -26,7 +27,7 @@ void BattleEffects::dropMoney(int drop, Vec3 posi) {
     MainController* d = &director_;
     engine::GameObject* coin = d->engine().instantiate(d->preMoney, posi);
     if (!coin) {
-        GameManager::addMoney(drop);
+        d->sharedState().gameManager().addMoney(drop);
         d->updateMoney();
         return;
     }
@@ -37,8 +38,9 @@ void BattleEffects::dropMoney(int drop, Vec3 posi) {
     seq->join(tw::scaleTo(coin, Vec3{0, 0, 0}, 0.5f)->setEase(tw::Ease::Linear));
     auto life = coin->ref();
     seq->appendCallback([d, drop, life] {
-        GameManager::addMoney(drop);
-        engine::Trace::to(d->engine(), "money", {{"value", GameManager::getMoney()}});
+        d->sharedState().gameManager().addMoney(drop);
+        engine::Trace::to(d->engine(), "money",
+                          {{"value", d->sharedState().gameManager().getMoney()}});
         d->updateMoney();
         if (auto* c = life.get()) d->engine().destroy(c);
     });
@@ -57,8 +59,9 @@ void BattleEffects::dropMoon(int drop, Vec3 posi) {
     }
     auto life = moon ? moon->ref() : engine::Ref<engine::GameObject>();
     seq->appendCallback([d, drop, life] {
-        GameManager::addContinueCnt(drop);
-        engine::Trace::to(d->engine(), "continues", {{"value", PrefUtils::loadContinueCnt()}});
+        d->sharedState().gameManager().addContinueCnt(drop);
+        engine::Trace::to(d->engine(), "continues",
+                          {{"value", d->sharedState().prefUtils().loadContinueCnt()}});
         if (d->statusPanel) d->statusPanel->updateTextLifeAnime(true);
         if (d->soundController && d->soundController->seItem) d->soundController->seItem->play();
         if (auto* m = life.get()) d->engine().destroy(m);

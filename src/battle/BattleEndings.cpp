@@ -4,6 +4,7 @@
 #include "battle/Sun.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/PrefUtils.h"
 #include "data/TrophyUtils.h"
 #include "engine/Engine.h"
@@ -47,36 +48,42 @@ void BattleEndings::goGameover() {
 }
 
 void BattleEndings::gameClear() {
+    GameManager& manager = director_.sharedState().gameManager();
     saveClear();
     std::string route = clearRoute();
     engine::Trace::to(director_.engine(), "clear",
-                      {{"chapterId", GameManager::currentChapterInfo.chapterId},
-                       {"hard", GameManager::modeHard},
+                      {{"chapterId", manager.currentChapterInfo.chapterId},
+                       {"hard", manager.modeHard},
                        {"route", route}});
     takeRoute(route);
 }
 
 void BattleEndings::saveClear() {
-    const std::string& chapterId = GameManager::currentChapterInfo.chapterId;
-    TrophyUtils::saveClearResult(GameManager::modeHard);
+    GameManager& manager = director_.sharedState().gameManager();
+    const std::string& chapterId = manager.currentChapterInfo.chapterId;
+    director_.sharedState().trophyUtils().saveClearResult(manager.modeHard);
     gameFinish();
-    GameManager::userSendFlg = true;
-    if (PrefUtils::loadChapterClearRank(chapterId) == 0)
-        GameManager::currentChapterFirstClear = true;
-    if (GameManager::modeHard) {
-        GameManager::currentHardChapterClearSave(1);
+    manager.userSendFlg = true;
+    if (director_.sharedState().prefUtils().loadChapterClearRank(chapterId) == 0)
+        manager.currentChapterFirstClear = true;
+    if (manager.modeHard) {
+        manager.currentHardChapterClearSave(1);
     } else {
-        GameManager::currentChapterClearSave(1);
+        manager.currentChapterClearSave(1);
     }
 }
 
 std::string BattleEndings::clearRoute() const {
-    const std::string& chapterId = GameManager::currentChapterInfo.chapterId;
+    const std::string& chapterId =
+        director_.sharedState().gameManager().currentChapterInfo.chapterId;
     if (chapterId == "Chapter01") return "ShopScene";
     if (chapterId == "Chapter07") return "EpilogueScene";
-    GameManager::isRewardGift();  // restarts the daily gift count on a new day
-    return chapterId == "Chapter03" && !PrefUtils::loadReviewClicked() ? "ReviewScene"
-                                                                       : "InterAdScene";
+    director_.sharedState()
+        .gameManager()
+        .isRewardGift();  // restarts the daily gift count on a new day
+    return chapterId == "Chapter03" && !director_.sharedState().prefUtils().loadReviewClicked()
+               ? "ReviewScene"
+               : "InterAdScene";
 }
 
 void BattleEndings::takeRoute(const std::string& scene) {
@@ -96,15 +103,15 @@ void BattleEndings::takeRoute(const std::string& scene) {
         goInterAd();
 }
 
-std::string BattleEndings::gameoverRoute() {
-    if (GameManager::currentSaveId.empty()) return "ChapterScene";
-    if (PrefUtils::loadContinueCnt() < 1) return "GameoverScene";
+std::string BattleEndings::gameoverRoute() const {
+    if (director_.sharedState().gameManager().currentSaveId.empty()) return "ChapterScene";
+    if (director_.sharedState().prefUtils().loadContinueCnt() < 1) return "GameoverScene";
     return "ContinueScene";
 }
 
 void BattleEndings::gameover() {
     gameFinish();
-    GameManager::battleFlg = false;
+    director_.sharedState().gameManager().battleFlg = false;
     director_.gameState = MainController::GameState::GameOver;
     if (director_.btnPause) director_.btnPause->gameObject()->setActive(false);
     auto seq = director_.newSequence();
@@ -115,7 +122,7 @@ void BattleEndings::gameover() {
         engine::Trace::to(director_.engine(), "gameover", {{"route", route}});
         takeRoute(route);
     });
-    if (GameManager::isShareGameoverWithChapture()) takeSharePicture();
+    if (director_.sharedState().gameManager().isShareGameoverWithChapture()) takeSharePicture();
 }
 
 // The picture for the game-over share, taken with the title on at a moment of chance.

@@ -25,7 +25,7 @@ class BattleEndings {
     void saveClear();
     std::string clearRoute() const;
     void takeRoute(const std::string& scene);
-    static std::string gameoverRoute();
+    std::string gameoverRoute() const;
     void takeSharePicture();
     void routeTo(const std::string& scene, float fade);
 

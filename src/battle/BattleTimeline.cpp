@@ -9,6 +9,7 @@
 #include "battle/triggers/TriggerTable.h"
 #include "data/ChapterInfo.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
@@ -36,14 +37,15 @@ void BattleTimeline::step(float dt) {
 }
 
 void BattleTimeline::takeEvent() {
+    GameManager& manager = director_.sharedState().gameManager();
     const auto& events = director_.currentChapterInfo->eventInfoList;
     if (eventIndex < static_cast<int>(events.size())) {
         currentEventInfo = &events[static_cast<size_t>(eventIndex)];
         if (!currentEventInfo->saveId.empty() &&
-            currentEventInfo->saveId != GameManager::currentSaveId) {
-            GameManager::currentSaveId = currentEventInfo->saveId;
+            currentEventInfo->saveId != manager.currentSaveId) {
+            manager.currentSaveId = currentEventInfo->saveId;
             engine::Trace::to(director_.engine(), "checkpoint",
-                              {{"saveId", GameManager::currentSaveId}});
+                              {{"saveId", manager.currentSaveId}});
         }
     } else {
         director_.gameClear();
@@ -88,7 +90,7 @@ void BattleTimeline::handleEvent(const EventInfo& e) {
 
 void BattleTimeline::handleEnemyEvent(const EventInfo& e) {
     const EventEnemy& ee = e.eventEnemy;
-    if (!ee.hard || GameManager::modeHard) {
+    if (!ee.hard || director_.sharedState().gameManager().modeHard) {
         Vec3 at{static_cast<float>(ee.x), static_cast<float>(ee.y), 0};
         Enemy* enemy = director_.createEnemy(ee.enemyId, at);
         if (enemy) {
@@ -108,16 +110,17 @@ void BattleTimeline::handleEnemyEvent(const EventInfo& e) {
 
 void BattleTimeline::handleStoryEvent(const EventInfo& e) {
     const EventStory& st = e.eventStory;
-    bool shown = st.mode == EventStory::Mode::Common ||
-                 (st.mode == EventStory::Mode::Hard && GameManager::modeHard) ||
-                 (st.mode == EventStory::Mode::Normal && !GameManager::modeHard);
+    bool shown =
+        st.mode == EventStory::Mode::Common ||
+        (st.mode == EventStory::Mode::Hard && director_.sharedState().gameManager().modeHard) ||
+        (st.mode == EventStory::Mode::Normal && !director_.sharedState().gameManager().modeHard);
     if (!shown) {
         nextEvent();
         ctEvent.cnt = 9999;
         return;
     }
     engine::Text* text = director_.textStory;
-    std::string line = LangUtils::GetChapterText(st.text);
+    std::string line = director_.sharedState().langUtils().GetChapterText(st.text);
     if (text) text->setText(line);
     engine::Trace::to(director_.engine(), "story", {{"key", st.text}, {"text", line}});
     if (seqText) seqText->kill();
@@ -126,7 +129,8 @@ void BattleTimeline::handleStoryEvent(const EventInfo& e) {
     if (text) seqText->append(tw::fadeTo(text, life, 1, 1));
     MainController* d = &director_;
     seqText->appendCallback([d] {
-        if (!GameManager::battleFlg && d->engine().time().timeScale() < 2 && d->btnNext) {
+        if (!d->sharedState().gameManager().battleFlg && d->engine().time().timeScale() < 2 &&
+            d->btnNext) {
             d->btnNext->gameObject()->setActive(true);
             d->btnNext->setInteractable(true);
             battle::scaleNow(d->btnNext, 1);
@@ -192,11 +196,12 @@ void BattleTimeline::skipEvent() {
     const auto& events = director_.currentChapterInfo->eventInfoList;
     while (eventIndex < static_cast<int>(events.size())) {
         currentEventInfo = &events[static_cast<size_t>(eventIndex)];
-        if (currentEventInfo->saveId == GameManager::currentSaveId) break;
+        if (currentEventInfo->saveId == director_.sharedState().gameManager().currentSaveId) break;
         nextEvent();
     }
     if (eventIndex >= static_cast<int>(events.size())) {
-        engine::Log::line("checkpoint not in chapter: " + GameManager::currentSaveId);
+        engine::Log::line("checkpoint not in chapter: " +
+                          director_.sharedState().gameManager().currentSaveId);
     }
     auto seq = director_.newSequence();
     if (director_.sun) director_.sun->sunOpeningAppear(*seq);
@@ -204,7 +209,7 @@ void BattleTimeline::skipEvent() {
     seq->appendCallback([d] {
         d->gameState = MainController::GameState::GamePlay;
         d->battleStart();
-        if (GameManager::currentSaveId != "boss" && d->btnPause) {
+        if (d->sharedState().gameManager().currentSaveId != "boss" && d->btnPause) {
             auto s = d->newSequence();
             s->appendCallback([d] { d->btnPause->gameObject()->setActive(true); });
             s->append(tw::scaleTo(d->btnPause->gameObject(), Vec3{1, 1, 1}, 0.1f));

@@ -1,9 +1,11 @@
 #include "battle/Girl.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/PrefUtils.h"
 #include "data/TrophyUtils.h"
 #include "enemies/Enemy.h"
@@ -24,6 +26,11 @@ using State = Girl::GirlState;
 namespace {
 
 constexpr int ONE_SHOT_KILL = 999999;
+
+// Trace places to the millimetre of a unit: enough to follow her, short to read.
+double milli(float v) {
+    return std::round(static_cast<double>(v) * 1000.0) / 1000.0;
+}
 
 void setActive(engine::GameObject* obj, bool on) {
     if (obj) obj->setActive(on);
@@ -99,12 +106,13 @@ void Girl::start() {
 // Umbrella A (blue) doubles her life and healing, umbrella B (red) triples them; without a
 // shop umbrella she keeps the plain one and the template's life.
 void Girl::applyUmbrella() {
+    PrefUtils& prefs = gameState(engine()).prefUtils();
     const UmbrellaLook* look = &LOOK_PLAIN;
-    if (PrefUtils::loadUmb_A_Equip()) {
+    if (prefs.loadUmb_A_Equip()) {
         maxHp *= 2;
         curePoint = 2;
         look = &LOOK_A;
-    } else if (PrefUtils::loadUmb_B_Equip()) {
+    } else if (prefs.loadUmb_B_Equip()) {
         maxHp *= 3;
         curePoint = 3;
         look = &LOOK_B;
@@ -141,7 +149,7 @@ void Girl::update() {
         if (girlState == State::Kasa) cureTick();
     }
     // With the fight off a contact left over from before the stop binds nobody.
-    const bool touched = damage && GameManager::isBattleCalc();
+    const bool touched = damage && gameState(engine()).gameManager().isBattleCalc();
     if (touched && girlState != State::Bind) {
         ctBind.update(dt);
         actionBindIf();
@@ -165,7 +173,14 @@ void Girl::update() {
 void Girl::setState(GirlState s) {
     if (girlState == s) return;
     girlState = s;
-    engine::Trace::to(engine(), "girl", {{"state", stateName(s)}, {"hp", hp}, {"maxHp", maxHp}});
+    // Her world place: carried off, she is wherever her carrier has taken her.
+    Vec3 at = transform().position();
+    engine::Trace::to(engine(), "girl",
+                      {{"state", stateName(s)},
+                       {"hp", hp},
+                       {"maxHp", maxHp},
+                       {"x", milli(at.x)},
+                       {"y", milli(at.y)}});
 }
 
 // Poses.
@@ -191,12 +206,12 @@ void Girl::switchNormal() {
     if (girlState == State::Dead) return;
     showPose(girlNormal);
     setActive(shadow, false);
-    setState(State::Normal);
     transform().setPosition(initPosition);
+    setState(State::Normal);
     if (seqWalk) seqWalk->pause();
     showLifeBar(true);
     ctRecovery.reset();
-    TrophyUtils::cntGirlDown();
+    gameState(engine()).trophyUtils().cntGirlDown();
 }
 
 // Life.
@@ -237,7 +252,9 @@ void Girl::deadAction() {
     if (seqWalk) seqWalk->pause();
     if (seqDanger) seqDanger->kill();
     auto seq = newSequence();
-    if (wasBound) seq->append(tw::moveTo(gameObject(), GameDefine::GIRL_POSITION, 0.5f));
+    if (wasBound)
+        seq->append(
+            tw::moveTo(gameObject(), gameState(engine()).gameSettings().GIRL_POSITION, 0.5f));
     seq->append(tw::jumpBy(gameObject(), Vec3{0, 0, 0}, 0.5f, 10, 1.0f));
     seq->appendCallback([this] {
         showPose(girlDead);
@@ -311,14 +328,15 @@ void Girl::actionEscape() {
     setState(State::Escape);
     seqDanger = newSequence();
     seqDanger->appendInterval(0.1f);
-    seqDanger->append(tw::moveTo(gameObject(), GameDefine::GIRL_POSITION, 0.5f));
+    seqDanger->append(
+        tw::moveTo(gameObject(), gameState(engine()).gameSettings().GIRL_POSITION, 0.5f));
     seqDanger->appendCallback([this] { switchNormal(); });
 }
 
 // Contacts.
 
 Enemy* Girl::touchingEnemy(engine::Collider& other) const {
-    if (!GameManager::isBattleCalc()) return nullptr;
+    if (!gameState(engine()).gameManager().isBattleCalc()) return nullptr;
     if (girlState == State::Bind || girlState == State::Escape) return nullptr;
     engine::GameObject* obj = other.gameObject();
     if (!obj || obj->tag() != GameDefine::TAG_ENEMY) return nullptr;

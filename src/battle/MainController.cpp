@@ -14,6 +14,7 @@
 #include "data/DebugDefine.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "enemies/Enemy.h"
@@ -75,6 +76,10 @@ void MainController::bind() {
     hud_->wireControls();
 }
 
+::GameState& MainController::sharedState() const {
+    return ::gameState(engine());
+}
+
 // The director's sequences end with the battle scene: a story line still showing when the
 // player leaves must not call back into a director that is gone.
 std::shared_ptr<tw::Sequence> MainController::newSequence() {
@@ -95,25 +100,28 @@ bool MainController::isHeld() const {
 }
 
 void MainController::start() {
+    GameManager& manager = sharedState().gameManager();
+    PrefUtils& prefs = sharedState().prefUtils();
+    LangUtils& lang = sharedState().langUtils();
     // 1: the title only shows while a game-over screenshot is taken.
     showLogo(false);
     if (textLogo) {
-        LangUtils::applyLangForText(*textLogo, LangUtils::KEY::MAIN_APP_TITLE);
-        LangUtils::applyFontForText(*textLogo);
+        lang.applyLangForText(*textLogo, LangUtils::KEY::MAIN_APP_TITLE);
+        lang.applyFontForText(*textLogo);
     }
-    if (textStory) LangUtils::applyFontForText(*textStory);
+    if (textStory) lang.applyFontForText(*textStory);
     // 2
-    GameManager::initLightInfoUsed();
-    if (!GameManager::lightInfoList.empty()) {
-        GameManager::currentLightInfo = GameManager::lightInfoList.front();
+    manager.initLightInfoUsed();
+    if (!manager.lightInfoList.empty()) {
+        manager.currentLightInfo = manager.lightInfoList.front();
     }
     // 3
-    loadChapter(GameManager::currentChapterInfo.chapterId);
+    loadChapter(manager.currentChapterInfo.chapterId);
     if (!currentChapterInfo) return;  // routed back to chapter select
     if (soundController) soundController->loadChapterSound(*currentChapterInfo);
     // 4
-    GameManager::currentChapterClear = false;
-    GameManager::battleFlg = false;
+    manager.currentChapterClear = false;
+    manager.battleFlg = false;
     gameState = GameState::GamePlay;
     timeline_->begin();
     // 5
@@ -128,11 +136,11 @@ void MainController::start() {
     scaleNow(btnPause, 0);
     scaleNow(btnQuick, 0);
     // 7
-    if (girl) GameDefine::GIRL_POSITION = girl->transform().position();
+    if (girl) sharedState().gameSettings().GIRL_POSITION = girl->transform().position();
     // 8
     if (soundController && soundController->bgmStage01) soundController->bgmStage01->play();
     // 9
-    if (!GameManager::currentSaveId.empty()) skipEvent();
+    if (!manager.currentSaveId.empty()) skipEvent();
     // 10
     show(btnPause, false);
     show(btnQuick, false);
@@ -143,15 +151,17 @@ void MainController::start() {
     show(helpGirlImg, false);
     show(goEffectThunder, false);
     // 11
-    if (GameManager::isTutorial() && girl) {
+    if (manager.isTutorial() && girl) {
         girl->maxHp *= 2;
         girl->fullCare();
     }
     // 12
-    PrefUtils::saveStartCnt(PrefUtils::loadStartCnt() + 1);
+    prefs.saveStartCnt(prefs.loadStartCnt() + 1);
 }
 
 void MainController::loadChapter(const std::string& chapterId) {
+    GameManager& manager = sharedState().gameManager();
+    LangUtils& lang = sharedState().langUtils();
     auto* store = engine().services().find<engine::ResourceStore>();
     auto text = store ? store->text(ChapterInfo::resourcePath(chapterId)) : nullptr;
     try {
@@ -166,10 +176,10 @@ void MainController::loadChapter(const std::string& chapterId) {
     }
     engine().instantiate("Prefab/Stage/" + currentChapterInfo->stageGround, {0, 0, 0});
     if (statusPanel && statusPanel->textChapter) {
-        LangUtils::applyLangForText(*statusPanel->textChapter, GameManager::currentChapterInfo.no);
-        if (GameManager::modeHard) {
+        lang.applyLangForText(*statusPanel->textChapter, manager.currentChapterInfo.no);
+        if (manager.modeHard) {
             statusPanel->textChapter->setText(statusPanel->textChapter->text() + "  " +
-                                              LangUtils::Get(LangUtils::KEY::CHAPTER_MODE_HARD));
+                                              lang.Get(LangUtils::KEY::CHAPTER_MODE_HARD));
         }
         statusPanel->textChapter->gameObject()->setActive(true);
     }
@@ -207,12 +217,12 @@ Enemy* MainController::createEnemy(EventEnemy::EnemyId id, Vec3 posi) {
     }
     enemy->mainController = this;
     enemy->enemyId = id;
-    if (GameManager::modeHard) {
+    if (sharedState().gameManager().modeHard) {
         enemy->maxHp = static_cast<int>(static_cast<float>(enemy->maxHp) * 1.2f);
         enemy->fullCare();
         enemy->breakDamage = static_cast<int>(static_cast<float>(enemy->breakDamage) * 1.1f);
     }
-    if (DebugDefine::DEBUG_ENEMY_WEAK) {
+    if (sharedState().debugDefine().DEBUG_ENEMY_WEAK) {
         enemy->maxHp = enemy->maxHp / 10;
         enemy->fullCare();
     }
@@ -220,7 +230,7 @@ Enemy* MainController::createEnemy(EventEnemy::EnemyId id, Vec3 posi) {
 }
 
 void MainController::battleStart() {
-    GameManager::battleFlg = true;
+    sharedState().gameManager().battleFlg = true;
     engine::Trace::to(engine(), "battle", {{"on", true}});
     if (girl && girl->seqWalk) {
         girl->seqWalk->restart();
@@ -235,7 +245,7 @@ void MainController::battleStart() {
 }
 
 void MainController::battleStop() {
-    GameManager::battleFlg = false;
+    sharedState().gameManager().battleFlg = false;
     engine::Trace::to(engine(), "battle", {{"on", false}});
     if (girl) {
         girl->pauseWalk();

@@ -23,6 +23,7 @@ class BattleEndings;
 class BattleHud;
 class BattleTimeline;
 class Enemy;
+class GameState;
 class Girl;
 class SoundController;
 class StatusController;
@@ -128,6 +129,8 @@ class MainController : public engine::Behaviour {
     // The global time scale, told to the trace when it changes.
     void setTimeScale(float s);
     std::shared_ptr<engine::tween::Sequence> newSequence();
+    // The run's game state; in here GameState names the director's own state.
+    ::GameState& sharedState() const;
 
   private:
     void turnSun();

@@ -1,5 +1,6 @@
 #include "battle/SoundSE.h"
 
+#include "data/GameState.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/audio/AudioSource.h"
@@ -10,15 +11,17 @@ void SoundSE::readFields(const engine::FieldReader& r) {
 }
 
 void SoundSE::awake() {
-    if (Instance) return;  // a later one is left alone
-    Instance = this;
+    GameState& state = gameState(engine());
+    if (state.soundSEInstance()) return;  // a later one is left alone
+    state.setSoundSEInstance(this);
     engine().dontDestroyOnLoad(gameObject());
 }
 
 void SoundSE::onDestroy() {
-    if (Instance == this) Instance = nullptr;
+    GameState& state = gameState(engine());
+    if (state.soundSEInstance() == this) state.setSoundSEInstance(nullptr);
 }
 
-void SoundSE::destoryInstance() {
-    if (Instance) Instance->engine().destroy(Instance->gameObject());
+void SoundSE::destoryInstance(GameState& state) {
+    if (SoundSE* kept = state.soundSEInstance()) kept->engine().destroy(kept->gameObject());
 }

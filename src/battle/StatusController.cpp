@@ -7,12 +7,14 @@
 #include "battle/StatusPanel.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/LightInfo.h"
 #include "data/PrefUtils.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/Trace.h"
+#include "engine/device/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -38,14 +40,18 @@ void StatusController::readFields(const engine::FieldReader& r) {
     r.readObject("contentsLight", contentsLight);
     r.readComponent("buttonOpen", buttonOpen);
     r.readComponent("btnCancel", btnCancel);
+    r.readComponent("textBalance", textBalance);
+    r.readComponent("textReason", textReason);
 }
 
 void StatusController::start() {
-    if (textExplain) LangUtils::applyLangForText(*textExplain, LangUtils::KEY::STATUS_MSG_EXPLAIN);
+    if (textExplain)
+        gameState(engine()).langUtils().applyLangForText(*textExplain,
+                                                         LangUtils::KEY::STATUS_MSG_EXPLAIN);
     if (buttonOpen) {
-        LangUtils::applyLangForButton<engine::Text>(*buttonOpen->gameObject(),
-                                                    LangUtils::KEY::STATUS_BTN_SELECT);
-        LangUtils::applyFontForButton<engine::Text>(*buttonOpen->gameObject());
+        gameState(engine()).langUtils().applyLangForButton<engine::Text>(
+            *buttonOpen->gameObject(), LangUtils::KEY::STATUS_BTN_SELECT);
+        gameState(engine()).langUtils().applyFontForButton<engine::Text>(*buttonOpen->gameObject());
         buttonOpen->removeAllListeners();
         buttonOpen->addListener([this] { openLight(); });
     }
@@ -53,8 +59,8 @@ void StatusController::start() {
         btnCancel->removeAllListeners();
         btnCancel->addListener([this] { cancel(); });
     }
-    for (engine::Text* t : {textExplain, textLightName, textLightDetail}) {
-        if (t) LangUtils::applyFontForText(*t);
+    for (engine::Text* t : {textExplain, textLightName, textLightDetail, textBalance, textReason}) {
+        if (t) gameState(engine()).langUtils().applyFontForText(*t);
     }
 }
 
@@ -64,7 +70,7 @@ void StatusController::reload() {
     for (engine::Transform* c : contentsLight->transform().children())
         engine().destroy(c->gameObject());
     selectLightItem = nullptr;
-    const auto& list = GameManager::lightInfoList;
+    const auto& list = gameState(engine()).gameManager().lightInfoList;
     for (size_t i = 0; i < list.size(); ++i) {
         const LightInfo& info = *list[i];
         engine::GameObject* rowObj =
@@ -72,7 +78,7 @@ void StatusController::reload() {
         LightItem* row = rowObj ? rowObj->getComponent<LightItem>() : nullptr;
         if (!row) continue;
         rowObj->transform().setLocalScale({1, 1, 1});
-        int n = PrefUtils::loadLightCnt(info.id);
+        int n = gameState(engine()).prefUtils().loadLightCnt(info.id);
         if (row->textMoney) {
             row->textMoney->setText(n <= 0 ? "x" + std::to_string(info.money)
                                            : "x0(残り" + std::to_string(n) + "回)");
@@ -84,7 +90,8 @@ void StatusController::reload() {
             int index = static_cast<int>(i);
             row->btnRace->addListener([this, index, row] { selectSunLight(index, row); });
         }
-        if (GameManager::currentLightInfo && info.id == GameManager::currentLightInfo->id) {
+        if (gameState(engine()).gameManager().currentLightInfo &&
+            info.id == gameState(engine()).gameManager().currentLightInfo->id) {
             selectLightInfo = list[i];
             selectLightItem = row;
             selectSunLight(static_cast<int>(i), row);
@@ -93,7 +100,9 @@ void StatusController::reload() {
 }
 
 void StatusController::selectSunLight(int index, LightItem* lightItem) {
-    const auto& list = GameManager::lightInfoList;
+    GameManager& manager = gameState(engine()).gameManager();
+    LangUtils& lang = gameState(engine()).langUtils();
+    const auto& list = manager.lightInfoList;
     if (index < 0 || index >= static_cast<int>(list.size()) || !lightItem) return;
     if (selectLightItem && selectLightItem != lightItem) {
         if (selectLightItem->btnRace) {
@@ -113,34 +122,62 @@ void StatusController::selectSunLight(int index, LightItem* lightItem) {
     const LightInfo& info = *selectLightInfo;
     if (textLightName) textLightName->setText(getLightNameWithLang(info.id));
     std::string timePart =
-        LangUtils::Get(LangUtils::KEY::STATUS_MSG_LIGHT_TIME) + ":" +
-        (info.time <= 0 ? LangUtils::Get(LangUtils::KEY::STATUS_MSG_LIGHT_TIME_INFINITY)
+        lang.Get(LangUtils::KEY::STATUS_MSG_LIGHT_TIME) + ":" +
+        (info.time <= 0 ? lang.Get(LangUtils::KEY::STATUS_MSG_LIGHT_TIME_INFINITY)
                         : std::to_string(info.time));
     if (textLightDetail) {
         textLightDetail->setText(getLightDetailWithLang(info.id) + "\n(" +
-                                 LangUtils::Get(LangUtils::KEY::STATUS_MSG_LIGHT_SPEED) + ":" +
+                                 lang.Get(LangUtils::KEY::STATUS_MSG_LIGHT_SPEED) + ":" +
                                  shortest(info.speed) + "   " +
-                                 LangUtils::Get(LangUtils::KEY::STATUS_MSG_LIGHT_ATTACK) + ":" +
+                                 lang.Get(LangUtils::KEY::STATUS_MSG_LIGHT_ATTACK) + ":" +
                                  std::to_string(info.attack) + "   " + timePart + ")");
     }
-    int n = PrefUtils::loadLightCnt(info.id);
-    bool affordable = GameManager::getMoney() >= info.money || n > 0;
+    int n = gameState(engine()).prefUtils().loadLightCnt(info.id);
+    bool affordable = manager.getMoney() >= info.money || n > 0;
     if (buttonOpen) buttonOpen->setInteractable(affordable);
     changeButtonAndTextColor(affordable ? engine::Color::white() : GRAY);
+    showBalance(affordable, n > 0 ? 0 : info.money);
+}
+
+void StatusController::giftCheapLight(GameState& state) {
+    std::shared_ptr<LightInfo> cheap;
+    for (const auto& info : state.gameManager().lightInfoList) {
+        if (info && info->money > 0 && (!cheap || info->money < cheap->money)) cheap = info;
+    }
+    PrefUtils& prefs = state.prefUtils();
+    if (!cheap || prefs.loadLightCnt(cheap->id) >= 1) return;
+    prefs.saveLightCnt(cheap->id, 1);
+    engine::Log::line("light gift: " + cheap->id);
+}
+
+// A greyed control says why: the balance against the price, in plain numbers.
+void StatusController::showBalance(bool affordable, int price) {
+    LangUtils& lang = gameState(engine()).langUtils();
+    int money = gameState(engine()).gameManager().getMoney();
+    if (textBalance) {
+        std::string line = lang.Get("STATUS_MSG_BALANCE") + ": " + std::to_string(money);
+        if (!affordable) line += " / " + std::to_string(price);
+        textBalance->setText(line);
+    }
+    if (textReason) {
+        textReason->setText(affordable ? "" : lang.Get("STATUS_MSG_NOT_ENOUGH"));
+    }
 }
 
 void StatusController::openLight() {
+    GameManager& manager = gameState(engine()).gameManager();
+    PrefUtils& prefs = gameState(engine()).prefUtils();
     if (!selectLightInfo) return;
     const LightInfo& info = *selectLightInfo;
-    int n = PrefUtils::loadLightCnt(info.id);
+    int n = prefs.loadLightCnt(info.id);
     if (n > 0) {
-        PrefUtils::saveLightCnt(info.id, n - 1);
-        PrefUtils::save();
+        prefs.saveLightCnt(info.id, n - 1);
+        prefs.save();
     } else {
-        int before = GameManager::getMoney();
-        GameManager::subMoney(info.money);
-        if (GameManager::getMoney() != before)
-            engine::Trace::to(engine(), "money", {{"value", GameManager::getMoney()}});
+        int before = manager.getMoney();
+        manager.subMoney(info.money);
+        if (manager.getMoney() != before)
+            engine::Trace::to(engine(), "money", {{"value", manager.getMoney()}});
     }
     if (mainController && mainController->statusPanel)
         mainController->statusPanel->updateTextMoneyAnime(false);
@@ -148,7 +185,7 @@ void StatusController::openLight() {
         if (auto* img = selectLightItem->btnRace->gameObject()->getComponent<engine::Image>())
             img->setColor(YELLOW);
     }
-    GameManager::currentLightInfo = selectLightInfo;
+    manager.currentLightInfo = selectLightInfo;
     if (buttonOpen) buttonOpen->gameObject()->setActive(false);
     close();
 }
@@ -161,23 +198,25 @@ void StatusController::cancel() {
     if (mainController) mainController->closeStatus(false);
 }
 
-std::string StatusController::getLightNameWithLang(const std::string& id) {
+std::string StatusController::getLightNameWithLang(const std::string& id) const {
     using K = LangUtils::KEY;
-    if (id == GameDefine::LIGHT_NORMAL) return LangUtils::Get(K::STATUS_LIGHT_SINGLE_NAME);
-    if (id == GameDefine::LIGHT_CROSS) return LangUtils::Get(K::STATUS_LIGHT_CROSS_NAME);
-    if (id == GameDefine::LIGHT_3WAY) return LangUtils::Get(K::STATUS_LIGHT_3WAY_NAME);
-    if (id == GameDefine::LIGHT_SIGNAL) return LangUtils::Get(K::STATUS_LIGHT_ACCORDION_NAME);
-    if (id == GameDefine::LIGHT_FLARE) return LangUtils::Get(K::STATUS_LIGHT_FLARE_NAME);
+    const LangUtils& lang = gameState(engine()).langUtils();
+    if (id == GameDefine::LIGHT_NORMAL) return lang.Get(K::STATUS_LIGHT_SINGLE_NAME);
+    if (id == GameDefine::LIGHT_CROSS) return lang.Get(K::STATUS_LIGHT_CROSS_NAME);
+    if (id == GameDefine::LIGHT_3WAY) return lang.Get(K::STATUS_LIGHT_3WAY_NAME);
+    if (id == GameDefine::LIGHT_SIGNAL) return lang.Get(K::STATUS_LIGHT_ACCORDION_NAME);
+    if (id == GameDefine::LIGHT_FLARE) return lang.Get(K::STATUS_LIGHT_FLARE_NAME);
     return "";
 }
 
-std::string StatusController::getLightDetailWithLang(const std::string& id) {
+std::string StatusController::getLightDetailWithLang(const std::string& id) const {
     using K = LangUtils::KEY;
-    if (id == GameDefine::LIGHT_NORMAL) return LangUtils::Get(K::STATUS_LIGHT_SINGLE_DETAIL);
-    if (id == GameDefine::LIGHT_CROSS) return LangUtils::Get(K::STATUS_LIGHT_CROSS_DETAIL);
-    if (id == GameDefine::LIGHT_3WAY) return LangUtils::Get(K::STATUS_LIGHT_3WAY_DETAIL);
-    if (id == GameDefine::LIGHT_SIGNAL) return LangUtils::Get(K::STATUS_LIGHT_ACCORDION_DETAIL);
-    if (id == GameDefine::LIGHT_FLARE) return LangUtils::Get(K::STATUS_LIGHT_FLARE_DETAIL);
+    const LangUtils& lang = gameState(engine()).langUtils();
+    if (id == GameDefine::LIGHT_NORMAL) return lang.Get(K::STATUS_LIGHT_SINGLE_DETAIL);
+    if (id == GameDefine::LIGHT_CROSS) return lang.Get(K::STATUS_LIGHT_CROSS_DETAIL);
+    if (id == GameDefine::LIGHT_3WAY) return lang.Get(K::STATUS_LIGHT_3WAY_DETAIL);
+    if (id == GameDefine::LIGHT_SIGNAL) return lang.Get(K::STATUS_LIGHT_ACCORDION_DETAIL);
+    if (id == GameDefine::LIGHT_FLARE) return lang.Get(K::STATUS_LIGHT_FLARE_DETAIL);
     return "";
 }
 

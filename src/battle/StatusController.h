@@ -12,6 +12,7 @@ class Button;
 class Text;
 }  // namespace engine
 
+class GameState;
 class LightItem;
 class MainController;
 struct LightInfo;
@@ -19,7 +20,7 @@ struct LightInfo;
 // The light panel: lists the five lights with their prices, shows the chosen one's
 // details, and pays for and equips it.
 class StatusController : public engine::Behaviour {
-public:
+  public:
     MainController* mainController = nullptr;
     engine::Text* textExplain = nullptr;
     engine::Text* textLightName = nullptr;
@@ -28,6 +29,8 @@ public:
     engine::GameObject* contentsLight = nullptr;
     engine::Button* buttonOpen = nullptr;
     engine::Button* btnCancel = nullptr;  // the panel's back control
+    engine::Text* textBalance = nullptr;  // the orbs the player has, as a plain number
+    engine::Text* textReason = nullptr;   // why the open button is greyed
     std::shared_ptr<LightInfo> selectLightInfo;
     LightItem* selectLightItem = nullptr;
 
@@ -39,7 +42,12 @@ public:
     void openLight();
     void close();
     void cancel();
-    static std::string getLightNameWithLang(const std::string& id);
-    static std::string getLightDetailWithLang(const std::string& id);
+    std::string getLightNameWithLang(const std::string& id) const;
+    std::string getLightDetailWithLang(const std::string& id) const;
     void changeButtonAndTextColor(engine::Color c);
+    // The light lesson: one free use of the cheapest paid light, topped up (never piled up) so
+    // the player can try the button whatever the orbs; replays of the lesson give no more.
+    static void giftCheapLight(GameState& state);
+    // The balance line and, while the selection cannot be paid, the reason.
+    void showBalance(bool affordable, int price);
 };

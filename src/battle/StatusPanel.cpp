@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/PrefUtils.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
@@ -37,12 +38,12 @@ void StatusPanel::start() {
 
 void StatusPanel::updateTextMoneyAnime(bool anime) {
     if (!textMoney) return;
-    textMoney->setText(fmt::format("x{:06d}", GameManager::getMoney()));
+    textMoney->setText(fmt::format("x{:06d}", gameState(engine()).gameManager().getMoney()));
     if (anime) pulse(engine(), textMoney);
 }
 
 void StatusPanel::updateTextLifeAnime(bool anime) {
     if (!textLife) return;
-    textLife->setText(fmt::format("x{:03d}", PrefUtils::loadContinueCnt()));
+    textLife->setText(fmt::format("x{:03d}", gameState(engine()).prefUtils().loadContinueCnt()));
     if (anime) pulse(engine(), textLife);
 }

@@ -4,6 +4,7 @@
 #include "battle/SunLight.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/TrophyUtils.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
@@ -68,7 +69,7 @@ void Sun::setRotateEnable(bool enabled) {
 }
 
 bool Sun::isSunBattleCalc() const {
-    return GameManager::isBattleCalc();
+    return gameState(engine()).gameManager().isBattleCalc();
 }
 
 bool Sun::isChangingLace() const {
@@ -88,20 +89,21 @@ void Sun::showFace(const std::string& sprite) {
 // Light switch.
 
 const std::string& Sun::lightTemplateFor(const std::string& lightId) const {
+    TrophyUtils& trophies = gameState(engine()).trophyUtils();
     if (lightId == GameDefine::LIGHT_CROSS) {
-        TrophyUtils::cntLightCross();
+        trophies.cntLightCross();
         return sunLightCross;
     }
     if (lightId == GameDefine::LIGHT_FLARE) {
-        TrophyUtils::cntLightFlare();
+        trophies.cntLightFlare();
         return sunLightFlare;
     }
     if (lightId == GameDefine::LIGHT_3WAY) {
-        TrophyUtils::cntLight3way();
+        trophies.cntLight3way();
         return sunLight3way;
     }
     if (lightId == GameDefine::LIGHT_SIGNAL) {
-        TrophyUtils::cntLightAcc();
+        trophies.cntLightAcc();
         return sunLightSignal;
     }
     return sunLightNormal;
@@ -124,7 +126,7 @@ SunLight* Sun::createLight(const std::string& lightId) {
 
 void Sun::changeLaceAndRotate(bool rotate) {
     setRotateEnable(false);
-    std::shared_ptr<LightInfo> info = GameManager::currentLightInfo;
+    std::shared_ptr<LightInfo> info = gameState(engine()).gameManager().currentLightInfo;
     const std::string lightId = info ? info->id : GameDefine::LIGHT_NORMAL;
     dropUnfinishedSwitch();
     SunLight* light = createLight(lightId);
@@ -255,6 +257,17 @@ void Sun::sunLightOff(tw::Sequence& seq) {
     if (sunLight->laceObject) seq.append(tw::scaleTo(sunLight->laceObject, Vec3{0, 0, 1}, 0.5f));
 }
 
+// The endings put the light out whatever the sun was doing, so neither ending rests on the beam
+// burning the girl. Joined to the turn just appended, so the ending takes no longer; a light
+// already going out is left to it. Only the picture and the light's own work stop; a later
+// switch makes a fresh light.
+void Sun::appendLightOut(tw::Sequence& seq) {
+    if (!sunLight || !sunLight->updateFlg) return;
+    sunLight->updateFlg = false;
+    if (sunLight->lightObject) seq.join(tw::scaleTo(sunLight->lightObject, Vec3{0, 0, 1}, 0.5f));
+    if (sunLight->laceObject) seq.join(tw::scaleTo(sunLight->laceObject, Vec3{0, 0, 1}, 0.5f));
+}
+
 void Sun::sunLightOn(tw::Sequence& seq) {
     setRotateEnable(false);
     std::weak_ptr<engine::Component> self = weak_from_this();
@@ -280,6 +293,7 @@ void Sun::sunGameOverDown(tw::Sequence& seq) {
         if (!self.expired()) showFace(spriteFaceGameover);
     });
     sunLightOff(seq);
+    appendLightOut(seq);
     seq.appendInterval(2.0f);
     seq.append(tw::moveBy(gameObject(), Vec3{0, -20, 0}, 0.5f));
 }

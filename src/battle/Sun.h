@@ -58,6 +58,7 @@ class Sun : public engine::Behaviour, public engine::ContactListener {
     void sunLightOn(engine::tween::Sequence& seq);
     void sunLightOnAndNoRotate(engine::tween::Sequence& seq);
     void sunGameOverDown(engine::tween::Sequence& seq);
+    void appendLightOut(engine::tween::Sequence& seq);
 
     void onContactStay(engine::Collider& self, engine::Collider& other) override;
     void onContactExit(engine::Collider& self, engine::Collider& other) override;

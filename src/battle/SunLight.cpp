@@ -2,6 +2,7 @@
 
 #include "battle/Sun.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/device/Log.h"
@@ -57,11 +58,12 @@ void SunLight::update() {
 // Back to the normal light; the player has to buy this one again. The expired light stops
 // for good so it cannot run out a second time while the switch replaces it.
 void SunLight::expire() {
+    GameManager& manager = gameState(engine()).gameManager();
     stopFlg = true;
-    if (GameManager::lightInfoList.empty()) {
+    if (manager.lightInfoList.empty()) {
         engine::Log::line("light ran out but no light list is loaded");
     } else {
-        GameManager::currentLightInfo = GameManager::lightInfoList.front();
+        manager.currentLightInfo = manager.lightInfoList.front();
     }
     sun->changeLaceAndRotate(true);
 }

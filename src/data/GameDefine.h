@@ -1,19 +1,13 @@
 #pragma once
 
-#include <map>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "data/LangUtils.h"
 #include "engine/Math.h"
 
-namespace engine {
-class ResourceStore;
-}
-
-// The game's fixed numbers and names, and the settings read at start-up from the settings
-// resource (links, advert ids, the built-in present code): values of this build, not code.
+// The game's fixed numbers and names. The settings of the build and where the girl stands are
+// in GameSettings.
 class GameDefine {
   public:
     static constexpr float DISPLAY_WIDTH = 1136;
@@ -24,8 +18,6 @@ class GameDefine {
     static inline const std::string TAG_GIRL = "Girl";
 
     static constexpr engine::Vec3 GIRL_POSITION_INITIAL{-3.3f, 0, 0};
-    // Overwritten with the girl's real position at every battle start.
-    static inline engine::Vec3 GIRL_POSITION = GIRL_POSITION_INITIAL;
     static constexpr engine::Vec3 SUN_POSITION{0, 5, 0};
 
     static inline const std::string LIGHT_NORMAL = "LightNormal";
@@ -65,43 +57,4 @@ class GameDefine {
     static inline const std::string EVENT_TYPE_ENEMY = "Enemy";
     static inline const std::string EVENT_TYPE_STORY = "Story";
     static inline const std::string EVENT_TYPE_TRIGGER = "Trigger";
-
-    // Settings, empty until loadSettings.
-    static inline std::string CODE_YOYAKU;
-    static inline std::string URL_APP_REVIEW;
-    static inline std::string URL_BRELLITH_LANDING;
-    static inline std::string URL_BRELLITH_BLOG;
-    static inline std::string URL_BRELLITH_POLICY;
-    static inline std::string gameId;
-    static inline std::string AD_APPID;
-    static inline std::string AD_REWARD_CONTINUE;
-    static inline std::string AD_REWARD_BONAS;
-    // The makers' other apps by the news screen's button tag.
-    static inline std::map<std::string, std::string> URL_OTHER_APPS;
-
-    static constexpr const char* SETTINGS_PATH = "settings";
-
-    // Reads the settings resource; a missing or malformed one logs a line and leaves the
-    // settings empty.
-    static void loadSettings(engine::ResourceStore& resources);
-    static bool applySettings(std::string_view json);
-    // Back to the state before start-up: settings empty, the girl at her initial position.
-    static void reset();
-
-    // The link of an other-app button tag, or "" for a tag that names none.
-    static std::string otherAppUrl(const std::string& tag);
-
-    template <class V>
-    static void visitSettings(V& v) {
-        v("CODE_YOYAKU", CODE_YOYAKU);
-        v("URL_APP_REVIEW", URL_APP_REVIEW);
-        v("URL_BRELLITH_LANDING", URL_BRELLITH_LANDING);
-        v("URL_BRELLITH_BLOG", URL_BRELLITH_BLOG);
-        v("URL_BRELLITH_POLICY", URL_BRELLITH_POLICY);
-        v("gameId", gameId);
-        v("AD_APPID", AD_APPID);
-        v("AD_REWARD_CONTINUE", AD_REWARD_CONTINUE);
-        v("AD_REWARD_BONAS", AD_REWARD_BONAS);
-        v("URL_OTHER_APPS", URL_OTHER_APPS);
-    }
 };

@@ -11,36 +11,22 @@
 #include "engine/data/JsonError.h"
 #include "engine/data/ResourceStore.h"
 #include "engine/device/Log.h"
-#include "engine/device/SystemClock.h"
 
-GameManager::Platform GameManager::platform_;
-
-void GameManager::setPlatform(Platform platform) {
-    platform_ = std::move(platform);
-}
-
-void GameManager::reset() {
-    platform_ = Platform{};
-    currentChapterInfo = ChapterInfo{};
-    modeHard = false;
-    currentChapterClear = false;
-    currentChapterFirstClear = false;
-    currentSaveId.clear();
-    currentLightInfo = nullptr;
-    lightInfoList.clear();
-    chapterList = ChapterList{};
-    continueRewardCnt = 0;
-    continueFlg = false;
-    battleFlg = false;
-    userSendFlg = true;
-    checkMailFlg = true;
+GameManager::GameManager(PrefUtils& prefUtils, LangUtils& langUtils, GameSettings& gameSettings,
+                         DebugDefine& debugDefine, Platform platform)
+    : prefUtils_(prefUtils),
+      langUtils_(langUtils),
+      gameSettings_(gameSettings),
+      debugDefine_(debugDefine),
+      platform_(std::move(platform)) {
+    if (!platform_.clock) platform_.clock = &systemClock_;
 }
 
 void GameManager::load() {
-    LangUtils::LANGUAGE lang = PrefUtils::loadLang();
-    if (isTutorial() && GameDefine::LANG_TERMINAL_INIT) lang = LangUtils::getTerminalLang();
-    LangUtils::Init(lang);
-    if (PrefUtils::loadContinueCnt() <= 0) defaultContinueCnt();
+    LangUtils::LANGUAGE lang = prefUtils_.loadLang();
+    if (isTutorial() && GameDefine::LANG_TERMINAL_INIT) lang = langUtils_.getTerminalLang();
+    langUtils_.Init(lang);
+    if (prefUtils_.loadContinueCnt() <= 0) defaultContinueCnt();
     // Until the first chapter is cleared, every start gives two continues.
     if (isTutorial()) firstContinueCnt();
     lightInfoList.clear();
@@ -58,15 +44,15 @@ bool GameManager::isTutorial() {
 }
 
 void GameManager::defaultContinueCnt() {
-    PrefUtils::saveContinueCnt(GameDefine::CONTINUE_DEFAULT_CNT);
+    prefUtils_.saveContinueCnt(GameDefine::CONTINUE_DEFAULT_CNT);
 }
 
 void GameManager::firstContinueCnt() {
-    PrefUtils::saveContinueCnt(GameDefine::CONTINUE_FIRST_CNT);
+    prefUtils_.saveContinueCnt(GameDefine::CONTINUE_FIRST_CNT);
 }
 
-LightInfo GameManager::createLightInfo(const std::string& id) {
-    return LightTable::create(id);
+LightInfo GameManager::createLightInfo(const std::string& id) const {
+    return LightTable::create(id, langUtils_);
 }
 
 void GameManager::loadChapterList() {
@@ -91,11 +77,11 @@ void GameManager::initLightInfoUsed() {
 // Clears and ranks.
 
 bool GameManager::isClearChapter(const std::string& chapterId) {
-    return PrefUtils::loadChapterClearRank(chapterId) != 0;
+    return prefUtils_.loadChapterClearRank(chapterId) != 0;
 }
 
 bool GameManager::isClearHardChapter(const std::string& chapterId) {
-    return PrefUtils::loadHardChapterClearRank(chapterId) != 0;
+    return prefUtils_.loadHardChapterClearRank(chapterId) != 0;
 }
 
 bool GameManager::isClearCurrentModeChapter(const std::string& /*chapterId*/) {
@@ -104,11 +90,11 @@ bool GameManager::isClearCurrentModeChapter(const std::string& /*chapterId*/) {
 }
 
 void GameManager::clearChapter(const std::string& chapterId, int rank) {
-    PrefUtils::saveChapterClearRank(chapterId, rank);
+    prefUtils_.saveChapterClearRank(chapterId, rank);
 }
 
 void GameManager::clearHardChapter(const std::string& chapterId, int rank) {
-    PrefUtils::saveHardChapterClearRank(chapterId, rank);
+    prefUtils_.saveHardChapterClearRank(chapterId, rank);
 }
 
 void GameManager::currentChapterClearSave(int rank) {
@@ -125,21 +111,21 @@ bool GameManager::isHardOpened() {
     return isClearChapter(CHAPTER_LAST);
 }
 
-int GameManager::clearedPrefix(bool (*isCleared)(const std::string&)) {
+int GameManager::clearedPrefix(bool (GameManager::*isCleared)(const std::string&)) {
     int count = 0;
     for (const ChapterInfo& chapter : chapterList.chapterInfoList) {
-        if (!isCleared(chapter.chapterId)) break;
+        if (!(this->*isCleared)(chapter.chapterId)) break;
         ++count;
     }
     return count;
 }
 
 int GameManager::clearChapterIndexNormal() {
-    return clearedPrefix(&isClearChapter);
+    return clearedPrefix(&GameManager::isClearChapter);
 }
 
 int GameManager::clearChapterIndexHard() {
-    return clearedPrefix(&isClearHardChapter);
+    return clearedPrefix(&GameManager::isClearHardChapter);
 }
 
 // Orbs, continues and counters.
@@ -153,16 +139,16 @@ void GameManager::subMoney(int sub) {
 }
 
 void GameManager::saveMoney(int money) {
-    PrefUtils::saveMoney(std::clamp(money, 0, GameDefine::MONEY_MAX));
+    prefUtils_.saveMoney(std::clamp(money, 0, GameDefine::MONEY_MAX));
 }
 
 int GameManager::getMoney() {
-    return PrefUtils::loadMoney();
+    return prefUtils_.loadMoney();
 }
 
 void GameManager::addContinueCnt(int add) {
-    PrefUtils::saveContinueCnt(
-        std::clamp(PrefUtils::loadContinueCnt() + add, 0, GameDefine::CONTINUE_MAX));
+    prefUtils_.saveContinueCnt(
+        std::clamp(prefUtils_.loadContinueCnt() + add, 0, GameDefine::CONTINUE_MAX));
 }
 
 bool GameManager::isBattleCalc() {
@@ -170,37 +156,37 @@ bool GameManager::isBattleCalc() {
 }
 
 void GameManager::addPlayCnt() {
-    PrefUtils::savePlayCnt(PrefUtils::loadPlayCnt() + 1);
+    prefUtils_.savePlayCnt(prefUtils_.loadPlayCnt() + 1);
 }
 
 void GameManager::addStartCnt() {
-    PrefUtils::saveStartCnt(PrefUtils::loadStartCnt() + 1);
+    prefUtils_.saveStartCnt(prefUtils_.loadStartCnt() + 1);
 }
 
 void GameManager::addEndlessCnt() {
-    PrefUtils::saveEndlessCnt(PrefUtils::loadEndlessCnt() + 1);
+    prefUtils_.saveEndlessCnt(prefUtils_.loadEndlessCnt() + 1);
 }
 
 void GameManager::addGiftGetCnt() {
-    PrefUtils::saveGiftGetCnt(PrefUtils::loadGiftGetCnt() + 1);
-    PrefUtils::saveGiftGetSumCnt(PrefUtils::loadGiftGetSumCnt() + 1);
+    prefUtils_.saveGiftGetCnt(prefUtils_.loadGiftGetCnt() + 1);
+    prefUtils_.saveGiftGetSumCnt(prefUtils_.loadGiftGetSumCnt() + 1);
 }
 
 void GameManager::addReviewCnt() {
-    PrefUtils::saveReviewClicked(PrefUtils::loadReviewClicked() + 1);
+    prefUtils_.saveReviewClicked(prefUtils_.loadReviewClicked() + 1);
 }
 
 // Starting a battle.
 
 void GameManager::goMainScene() {
-    LangUtils::initSelectChapter(currentChapterInfo.chapterId);
+    langUtils_.initSelectChapter(currentChapterInfo.chapterId);
     continueRewardCnt = 0;
     continueFlg = false;
     currentChapterClear = false;
     currentChapterFirstClear = false;
     currentSaveId.clear();
-    if (DebugDefine::DEBUG_SHORTCUT_BOSS) currentSaveId = BOSS_SAVE_ID;
-    if (PrefUtils::loadContinueCnt() <= 0) defaultContinueCnt();
+    if (debugDefine_.DEBUG_SHORTCUT_BOSS) currentSaveId = BOSS_SAVE_ID;
+    if (prefUtils_.loadContinueCnt() <= 0) defaultContinueCnt();
     if (platform_.loadScene) {
         platform_.loadScene(MAIN_SCENE, MAIN_SCENE_FADE);
     } else {
@@ -211,8 +197,7 @@ void GameManager::goMainScene() {
 // Bonus and daily gift.
 
 engine::LocalTime GameManager::now() {
-    static engine::SystemClock systemClock;  // stateless fallback before start-up wiring
-    return (platform_.clock ? *platform_.clock : systemClock).now();
+    return platform_.clock->now();
 }
 
 engine::LocalTime GameManager::storedTime(const std::string& stamp) {
@@ -222,20 +207,20 @@ engine::LocalTime GameManager::storedTime(const std::string& stamp) {
 }
 
 bool GameManager::isRewardBonas() {
-    engine::LocalTime last = storedTime(PrefUtils::loadLastBonasTime());
+    engine::LocalTime last = storedTime(prefUtils_.loadLastBonasTime());
     double hours = static_cast<double>(now().toSeconds() - last.toSeconds()) / 3600.0;
     return hours > GameDefine::REWARD_BONAS_HOURS;
 }
 
 bool GameManager::isRewardGift() {
-    int lastDay = convertDateTimeToDayInt(storedTime(PrefUtils::loadLastGiftTime()));
+    int lastDay = convertDateTimeToDayInt(storedTime(prefUtils_.loadLastGiftTime()));
     int today = convertDateTimeToDayInt(now());
     // Day numbers are not day counts; only "a later calendar day" matters.
     if (today - lastDay >= GameDefine::REWARD_GIFT_DAYS) {
-        PrefUtils::saveGiftGetCnt(0);
+        prefUtils_.saveGiftGetCnt(0);
         return true;
     }
-    return PrefUtils::loadGiftGetCnt() < GameDefine::REWARD_GIFT_DAY_MAX;
+    return prefUtils_.loadGiftGetCnt() < GameDefine::REWARD_GIFT_DAY_MAX;
 }
 
 int GameManager::convertDateTimeToDayInt(const engine::LocalTime& time) {
@@ -249,10 +234,10 @@ bool GameManager::isShareGameoverWithChapture() {
 }
 
 std::string GameManager::shareGameoverText() {
-    const std::string& link = isShareGameoverWithChapture() ? GameDefine::URL_BRELLITH_LANDING
-                                                            : GameDefine::URL_BRELLITH_BLOG;
+    const std::string& link = isShareGameoverWithChapture() ? gameSettings_.URL_BRELLITH_LANDING
+                                                            : gameSettings_.URL_BRELLITH_BLOG;
     return "R.I.P. in " + currentChapterInfo.chapterId + ". \n\nAndroid/iOS: " + link + " \n\n" +
-           LangUtils::Get(LangUtils::KEY::SHARE_HASHTAG);
+           langUtils_.Get(LangUtils::KEY::SHARE_HASHTAG);
 }
 
 std::string GameManager::gameoverImagePath() {

@@ -8,8 +8,13 @@
 
 #include "data/ChapterInfo.h"
 #include "data/ChapterList.h"
+#include "data/DebugDefine.h"
+#include "data/GameSettings.h"
+#include "data/LangUtils.h"
 #include "data/LightInfo.h"
+#include "data/PrefUtils.h"
 #include "engine/device/LocalTime.h"
+#include "engine/device/SystemClock.h"
 
 namespace engine {
 class Clock;
@@ -41,72 +46,80 @@ class GameManager {
     static inline const std::string BOSS_SAVE_ID = "boss";
     static inline const std::string GAMEOVER_IMAGE = "brellith_gameover.png";
 
-    static inline ChapterInfo currentChapterInfo;  // empty chapterId until one is chosen
-    static inline bool modeHard = false;
-    static inline bool currentChapterClear = false;
-    static inline bool currentChapterFirstClear = false;
-    static inline std::string currentSaveId;  // empty: the run starts at the first event
-    static inline std::shared_ptr<LightInfo> currentLightInfo;
-    static inline std::vector<std::shared_ptr<LightInfo>> lightInfoList;
-    static inline ChapterList chapterList;
-    static inline int continueRewardCnt = 0;
-    static inline bool continueFlg = false;
-    static inline bool battleFlg = false;
-    static inline bool userSendFlg = true;
-    static inline bool checkMailFlg = true;
+    ChapterInfo currentChapterInfo;  // empty chapterId until one is chosen
+    bool modeHard = false;
+    bool currentChapterClear = false;
+    bool currentChapterFirstClear = false;
+    std::string currentSaveId;  // empty: the run starts at the first event
+    std::shared_ptr<LightInfo> currentLightInfo;
+    std::vector<std::shared_ptr<LightInfo>> lightInfoList;
+    ChapterList chapterList;
+    int continueRewardCnt = 0;
+    bool continueFlg = false;
+    bool battleFlg = false;
+    bool userSendFlg = true;
+    bool checkMailFlg = true;
 
-    static void setPlatform(Platform platform);
-    // The state of a fresh process, without platform pieces (tests).
-    static void reset();
+    // The state of a fresh process over these pieces; without them, loads of resources give
+    // nothing, the clock is the device's and scene changes and shares are dropped.
+    GameManager(PrefUtils& prefUtils, LangUtils& langUtils, GameSettings& gameSettings,
+                DebugDefine& debugDefine, Platform platform);
+    GameManager(const GameManager&) = delete;
+    GameManager& operator=(const GameManager&) = delete;
 
-    static void load();
-    static bool isTutorial();
-    static void defaultContinueCnt();
-    static void firstContinueCnt();
-    static LightInfo createLightInfo(const std::string& id);
-    static void loadChapterList();
-    static void initLightInfoUsed();
+    void load();
+    bool isTutorial();
+    void defaultContinueCnt();
+    void firstContinueCnt();
+    LightInfo createLightInfo(const std::string& id) const;
+    void loadChapterList();
+    void initLightInfoUsed();
 
-    static bool isClearChapter(const std::string& chapterId);
-    static bool isClearHardChapter(const std::string& chapterId);
-    static bool isClearCurrentModeChapter(const std::string& chapterId);
-    static void clearChapter(const std::string& chapterId, int rank);
-    static void clearHardChapter(const std::string& chapterId, int rank);
-    static void currentChapterClearSave(int rank);
-    static void currentHardChapterClearSave(int rank);
-    static bool isHardOpened();
+    bool isClearChapter(const std::string& chapterId);
+    bool isClearHardChapter(const std::string& chapterId);
+    bool isClearCurrentModeChapter(const std::string& chapterId);
+    void clearChapter(const std::string& chapterId, int rank);
+    void clearHardChapter(const std::string& chapterId, int rank);
+    void currentChapterClearSave(int rank);
+    void currentHardChapterClearSave(int rank);
+    bool isHardOpened();
 
-    static void addMoney(int add);
-    static void subMoney(int sub);
-    static void saveMoney(int money);
-    static int getMoney();
-    static void addContinueCnt(int add);
+    void addMoney(int add);
+    void subMoney(int sub);
+    void saveMoney(int money);
+    int getMoney();
+    void addContinueCnt(int add);
 
-    static bool isBattleCalc();
-    static void addPlayCnt();
-    static void addStartCnt();
-    static void addEndlessCnt();
+    bool isBattleCalc();
+    void addPlayCnt();
+    void addStartCnt();
+    void addEndlessCnt();
 
-    static void goMainScene();
+    void goMainScene();
 
-    static int clearChapterIndexNormal();
-    static int clearChapterIndexHard();
+    int clearChapterIndexNormal();
+    int clearChapterIndexHard();
 
-    static bool isRewardBonas();
-    static bool isRewardGift();
+    bool isRewardBonas();
+    bool isRewardGift();
     static int convertDateTimeToDayInt(const engine::LocalTime& time);
-    static void addGiftGetCnt();
-    static void addReviewCnt();
+    void addGiftGetCnt();
+    void addReviewCnt();
 
-    static bool isShareGameoverWithChapture();
-    static std::string shareGameoverText();
-    static std::string gameoverImagePath();
-    static void shareGameover();
+    bool isShareGameoverWithChapture();
+    std::string shareGameoverText();
+    std::string gameoverImagePath();
+    void shareGameover();
 
   private:
-    static engine::LocalTime now();
-    static engine::LocalTime storedTime(const std::string& stamp);
-    static int clearedPrefix(bool (*isCleared)(const std::string&));
+    engine::LocalTime now();
+    engine::LocalTime storedTime(const std::string& stamp);
+    int clearedPrefix(bool (GameManager::*isCleared)(const std::string&));
 
-    static Platform platform_;
+    PrefUtils& prefUtils_;
+    LangUtils& langUtils_;
+    GameSettings& gameSettings_;
+    DebugDefine& debugDefine_;
+    Platform platform_;
+    engine::SystemClock systemClock_;  // when none is given
 };

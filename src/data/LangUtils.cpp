@@ -60,26 +60,13 @@ std::string_view LangUtils::keyName(KEY key) {
     return index < std::size(KEY_NAMES) ? KEY_NAMES[index] : std::string_view();
 }
 
-void LangUtils::setResources(engine::ResourceStore* resources) {
-    resources_ = resources;
-}
-
-void LangUtils::setSystemLanguage(std::function<std::string()> systemLanguage) {
-    systemLanguage_ = std::move(systemLanguage);
-}
-
-void LangUtils::reset() {
-    sDictionary.clear();
-    sChapterDictionary.clear();
-    sShopMsgList.clear();
-    langCurrent = GameDefine::LANG_DEFAULT;
-    resources_ = nullptr;
-    systemLanguage_ = nullptr;
-}
+LangUtils::LangUtils(PrefUtils& prefUtils, engine::ResourceStore* resources,
+                     std::function<std::string()> systemLanguage)
+    : resources_(resources), systemLanguage_(std::move(systemLanguage)), prefUtils_(prefUtils) {}
 
 void LangUtils::Init(LANGUAGE lang) {
     langCurrent = lang;
-    PrefUtils::saveLang(lang);
+    prefUtils_.saveLang(lang);
     loadTable(sDictionary, "Lang/Common/", lang);
     initShopKuma(lang);
 }
@@ -124,7 +111,7 @@ void LangUtils::loadTable(Table& table, const std::string& folder, LANGUAGE lang
     table = std::move(result.table);
 }
 
-std::shared_ptr<const std::string> LangUtils::readText(const std::string& path) {
+std::shared_ptr<const std::string> LangUtils::readText(const std::string& path) const {
     if (!resources_) {
         engine::Log::line("LangUtils has no resource store for " + path);
         return nullptr;
@@ -140,33 +127,33 @@ std::string LangUtils::lookup(const Table& table, const std::string& key, const 
     return key;
 }
 
-std::string LangUtils::Get(KEY key) {
+std::string LangUtils::Get(KEY key) const {
     return Get(std::string(keyName(key)));
 }
 
-std::string LangUtils::Get(const std::string& key) {
+std::string LangUtils::Get(const std::string& key) const {
     return lookup(sDictionary, key, "text");
 }
 
-std::string LangUtils::GetChapterText(const std::string& key) {
+std::string LangUtils::GetChapterText(const std::string& key) const {
     engine::Log::line("key=" + key);
     return lookup(sChapterDictionary, key, "story line");
 }
 
-const std::vector<ShopMsgInfo>& LangUtils::getShopMsgList() {
+const std::vector<ShopMsgInfo>& LangUtils::getShopMsgList() const {
     return sShopMsgList;
 }
 
-LangUtils::LANGUAGE LangUtils::getCurrentLang() {
+LangUtils::LANGUAGE LangUtils::getCurrentLang() const {
     return langCurrent;
 }
 
-bool LangUtils::isLangChinese() {
-    LANGUAGE stored = PrefUtils::loadLang();
+bool LangUtils::isLangChinese() const {
+    LANGUAGE stored = prefUtils_.loadLang();
     return stored == LANGUAGE::ZH_CN || stored == LANGUAGE::ZH_TW;
 }
 
-const std::string& LangUtils::fontPath() {
+const std::string& LangUtils::fontPath() const {
     return isLangChinese() ? FONT_CHINESE : FONT_DEFAULT;
 }
 
@@ -223,7 +210,7 @@ std::string LangUtils::getLangName(LANGUAGE lang) {
     return std::to_string(static_cast<int>(lang));
 }
 
-LangUtils::LANGUAGE LangUtils::getTerminalLang() {
+LangUtils::LANGUAGE LangUtils::getTerminalLang() const {
     return langFromSystemCode(systemLanguage_ ? systemLanguage_() : std::string());
 }
 

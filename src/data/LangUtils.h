@@ -14,6 +14,7 @@
 namespace engine {
 class ResourceStore;
 }
+class PrefUtils;
 
 // Every visible text in the player's language: the common texts, the story lines of the
 // chapter being played and the shop keeper's messages, plus the Chinese font swap.
@@ -46,48 +47,47 @@ class LangUtils {
     static inline const std::string FONT_DEFAULT = "font/NotoSansCJK-Regular_subset";
     static inline const std::string FONT_CHINESE = "font/NotoSansSC-Regular_subset";
 
-    // Start-up wiring. The system language is a code such as "ja", "en-US", "zh-Hans".
-    static void setResources(engine::ResourceStore* resources);
-    static void setSystemLanguage(std::function<std::string()> systemLanguage);
-    // Empties every table and forgets the wiring (tests).
-    static void reset();
+    // The system language is a code such as "ja", "en-US", "zh-Hans". Without a resource
+    // store every table stays empty.
+    LangUtils(PrefUtils& prefUtils, engine::ResourceStore* resources,
+              std::function<std::string()> systemLanguage);
 
-    static void Init(LANGUAGE lang);
-    static void initShopKuma(LANGUAGE lang);
-    static void initSelectChapter(const std::string& chapterId);
+    void Init(LANGUAGE lang);
+    void initShopKuma(LANGUAGE lang);
+    void initSelectChapter(const std::string& chapterId);
 
-    static std::string Get(KEY key);
-    static std::string Get(const std::string& key);
-    static std::string GetChapterText(const std::string& key);
+    std::string Get(KEY key) const;
+    std::string Get(const std::string& key) const;
+    std::string GetChapterText(const std::string& key) const;
 
     template <class TextT>
-    static void applyLangForText(TextT& text, KEY key) {
+    void applyLangForText(TextT& text, KEY key) {
         text.setText(Get(key));
     }
     template <class TextT>
-    static void applyLangForText(TextT& text, const std::string& key) {
+    void applyLangForText(TextT& text, const std::string& key) {
         text.setText(Get(key));
     }
     // The first text element of the button or its children gets the text.
     template <class TextT>
-    static void applyLangForButton(engine::GameObject& button, KEY key) {
+    void applyLangForButton(engine::GameObject& button, KEY key) {
         if (TextT* text = button.getComponentInChildren<TextT>()) applyLangForText(*text, key);
     }
     template <class TextT>
-    static void applyFontForText(TextT& text) {
+    void applyFontForText(TextT& text) {
         if (isLangChinese()) text.setFont(FONT_CHINESE);
     }
     template <class TextT>
-    static void applyFontForButton(engine::GameObject& button) {
+    void applyFontForButton(engine::GameObject& button) {
         if (TextT* text = button.getComponentInChildren<TextT>()) applyFontForText(*text);
     }
 
-    static const std::vector<ShopMsgInfo>& getShopMsgList();
-    static LANGUAGE getCurrentLang();
+    const std::vector<ShopMsgInfo>& getShopMsgList() const;
+    LANGUAGE getCurrentLang() const;
     // Reads the stored language, not the loaded one.
-    static bool isLangChinese();
+    bool isLangChinese() const;
     // The font a text element shows for the stored language.
-    static const std::string& fontPath();
+    const std::string& fontPath() const;
 
     static std::string getLangFileName(LANGUAGE lang);
     // The language whose file name this is; none for any other text.
@@ -96,21 +96,22 @@ class LangUtils {
     static std::string getLangName(LANGUAGE lang);
     static bool isKnownLang(int value);
 
-    static LANGUAGE getTerminalLang();
+    LANGUAGE getTerminalLang() const;
     static LANGUAGE langFromSystemCode(std::string_view code);
 
   private:
     using Table = std::map<std::string, std::string>;
 
-    static void loadTable(Table& table, const std::string& folder, LANGUAGE lang);
-    static std::shared_ptr<const std::string> readText(const std::string& path);
+    void loadTable(Table& table, const std::string& folder, LANGUAGE lang);
+    std::shared_ptr<const std::string> readText(const std::string& path) const;
     static std::string lookup(const Table& table, const std::string& key, const char* what);
 
-    static inline Table sDictionary;
-    static inline Table sChapterDictionary;
-    static inline std::vector<ShopMsgInfo> sShopMsgList;
-    static inline LANGUAGE langCurrent = LANGUAGE::ENGLISH;
+    Table sDictionary;
+    Table sChapterDictionary;
+    std::vector<ShopMsgInfo> sShopMsgList;
+    LANGUAGE langCurrent = LANGUAGE::ENGLISH;
 
-    static inline engine::ResourceStore* resources_ = nullptr;
-    static inline std::function<std::string()> systemLanguage_;
+    engine::ResourceStore* resources_ = nullptr;
+    std::function<std::string()> systemLanguage_;
+    PrefUtils& prefUtils_;
 };

@@ -26,7 +26,7 @@ const LightTable::Entry* LightTable::find(const std::string& id) {
     return nullptr;
 }
 
-LightInfo LightTable::create(const std::string& id) {
+LightInfo LightTable::create(const std::string& id, const LangUtils& lang) {
     LightInfo info;
     info.id = id;
     const Entry* entry = find(id);
@@ -36,7 +36,7 @@ LightInfo LightTable::create(const std::string& id) {
     info.time = entry->time;
     info.money = entry->money;
     info.img = entry->img;
-    info.name = LangUtils::Get(entry->nameKey);
-    info.detail = LangUtils::Get(entry->detailKey);
+    info.name = lang.Get(entry->nameKey);
+    info.detail = lang.Get(entry->detailKey);
     return info;
 }

@@ -26,5 +26,5 @@ class LightTable {
     static const Entry* find(const std::string& id);
     // The record of an id in the current language; an unknown id gives a record with only
     // its id set.
-    static LightInfo create(const std::string& id);
+    static LightInfo create(const std::string& id, const LangUtils& lang);
 };

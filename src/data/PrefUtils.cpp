@@ -4,22 +4,11 @@
 #include "data/TimeStamp.h"
 #include "engine/data/PrefsStore.h"
 #include "engine/device/Log.h"
-#include "engine/device/SystemClock.h"
 
-void PrefUtils::setStore(engine::PrefsStore* store) {
-    store_ = store;
-}
+PrefUtils::PrefUtils(engine::PrefsStore* store, engine::Clock* clock)
+    : store_(store), clock_(clock ? clock : &systemClock_) {}
 
-void PrefUtils::setClock(engine::Clock* clock) {
-    clock_ = clock;
-}
-
-void PrefUtils::reset() {
-    store_ = nullptr;
-    clock_ = nullptr;
-}
-
-int PrefUtils::getInt(const std::string& key, int defaultValue) {
+int PrefUtils::getInt(const std::string& key, int defaultValue) const {
     return store_ ? store_->getInt(key, defaultValue) : defaultValue;
 }
 
@@ -27,7 +16,7 @@ void PrefUtils::setInt(const std::string& key, int value) {
     if (store_) store_->setInt(key, value);
 }
 
-std::string PrefUtils::getString(const std::string& key, const std::string& defaultValue) {
+std::string PrefUtils::getString(const std::string& key, const std::string& defaultValue) const {
     return store_ ? store_->getString(key, defaultValue) : defaultValue;
 }
 
@@ -43,10 +32,8 @@ void PrefUtils::save() {
     store_->save();
 }
 
-std::string PrefUtils::nowStamp() {
-    static engine::SystemClock systemClock;  // stateless fallback before start-up wiring
-    engine::Clock& clock = clock_ ? *clock_ : systemClock;
-    return TimeStamp::format(clock.now());
+std::string PrefUtils::nowStamp() const {
+    return TimeStamp::format(clock_->now());
 }
 
 // Key composers.
@@ -77,7 +64,7 @@ std::string PrefUtils::getChapterResultKey(const std::string& chapterId, int mod
 
 // Orbs and continues.
 
-int PrefUtils::loadMoney() {
+int PrefUtils::loadMoney() const {
     return getInt(KEY_MONEY);
 }
 
@@ -89,7 +76,7 @@ void PrefUtils::clearMoney() {
     setInt(KEY_MONEY, 0);
 }
 
-int PrefUtils::loadContinueCnt() {
+int PrefUtils::loadContinueCnt() const {
     return getInt(KEY_CONTINUE_CNT);
 }
 
@@ -103,7 +90,7 @@ void PrefUtils::clearContinueCnt() {
 
 // Per-item values.
 
-int PrefUtils::loadLightCnt(const std::string& lightId) {
+int PrefUtils::loadLightCnt(const std::string& lightId) const {
     return getInt(getLightKey(lightId));
 }
 
@@ -111,7 +98,7 @@ void PrefUtils::saveLightCnt(const std::string& lightId, int cnt) {
     setInt(getLightKey(lightId), cnt);
 }
 
-int PrefUtils::loadChapterClearRank(const std::string& chapterId) {
+int PrefUtils::loadChapterClearRank(const std::string& chapterId) const {
     return getInt(getChapterClearRankKey(chapterId));
 }
 
@@ -119,7 +106,7 @@ void PrefUtils::saveChapterClearRank(const std::string& chapterId, int rank) {
     setInt(getChapterClearRankKey(chapterId), rank);
 }
 
-int PrefUtils::loadHardChapterClearRank(const std::string& chapterId) {
+int PrefUtils::loadHardChapterClearRank(const std::string& chapterId) const {
     return getInt(getHardChapterClearRankKey(chapterId));
 }
 
@@ -127,7 +114,7 @@ void PrefUtils::saveHardChapterClearRank(const std::string& chapterId, int rank)
     setInt(getHardChapterClearRankKey(chapterId), rank);
 }
 
-LangUtils::LANGUAGE PrefUtils::loadLang() {
+LangUtils::LANGUAGE PrefUtils::loadLang() const {
     return static_cast<LangUtils::LANGUAGE>(
         getInt(KEY_LANG, static_cast<int>(GameDefine::LANG_DEFAULT)));
 }
@@ -136,7 +123,7 @@ void PrefUtils::saveLang(LangUtils::LANGUAGE lang) {
     setInt(KEY_LANG, static_cast<int>(lang));
 }
 
-bool PrefUtils::loadBookOpened(const std::string& enemyId) {
+bool PrefUtils::loadBookOpened(const std::string& enemyId) const {
     return getBoolInt(getInt(getBookKey(enemyId)));
 }
 
@@ -144,7 +131,7 @@ void PrefUtils::saveBookOpened(const std::string& enemyId, int opened) {
     setInt(getBookKey(enemyId), opened);
 }
 
-bool PrefUtils::loadCode(const std::string& code) {
+bool PrefUtils::loadCode(const std::string& code) const {
     return getBoolInt(getInt(getCodeKey(code)));
 }
 
@@ -152,7 +139,7 @@ void PrefUtils::saveCode(const std::string& code, int used) {
     setInt(getCodeKey(code), used);
 }
 
-std::string PrefUtils::loadChapterResult(const std::string& chapterId, int mode) {
+std::string PrefUtils::loadChapterResult(const std::string& chapterId, int mode) const {
     return getString(getChapterResultKey(chapterId, mode));
 }
 
@@ -163,7 +150,7 @@ void PrefUtils::saveChapterResult(const std::string& chapterId, int mode,
 
 // Device and cloud.
 
-std::string PrefUtils::loadUserId() {
+std::string PrefUtils::loadUserId() const {
     return getString(KEY_USER_ID);
 }
 
@@ -171,7 +158,7 @@ void PrefUtils::saveUserId(const std::string& playerId) {
     setString(KEY_USER_ID, playerId);
 }
 
-std::string PrefUtils::loadMailVersion() {
+std::string PrefUtils::loadMailVersion() const {
     return getString(KEY_MAIL_VERSION, DEFAULT_MAIL_VERSION);
 }
 
@@ -179,7 +166,7 @@ void PrefUtils::saveMailVersion(const std::string& ver) {
     setString(KEY_MAIL_VERSION, ver);
 }
 
-bool PrefUtils::loadPushSettingOpened() {
+bool PrefUtils::loadPushSettingOpened() const {
     return getBoolInt(getInt(KEY_PUSH_SETTING_OPENED));
 }
 
@@ -187,7 +174,7 @@ void PrefUtils::savePushSettingOpened(int opened) {
     setInt(KEY_PUSH_SETTING_OPENED, opened);
 }
 
-std::string PrefUtils::loadPushToken() {
+std::string PrefUtils::loadPushToken() const {
     return getString(KEY_PUSH_TOKEN);
 }
 
@@ -197,7 +184,7 @@ void PrefUtils::savePushToken(const std::string& token) {
 
 // Counters.
 
-int PrefUtils::loadPlayCnt() {
+int PrefUtils::loadPlayCnt() const {
     return getInt(KEY_PLAY_CNT);
 }
 
@@ -205,7 +192,7 @@ void PrefUtils::savePlayCnt(int cnt) {
     setInt(KEY_PLAY_CNT, cnt);
 }
 
-int PrefUtils::loadStartCnt() {
+int PrefUtils::loadStartCnt() const {
     return getInt(KEY_START_CNT);
 }
 
@@ -213,7 +200,7 @@ void PrefUtils::saveStartCnt(int cnt) {
     setInt(KEY_START_CNT, cnt);
 }
 
-int PrefUtils::loadEndlessCnt() {
+int PrefUtils::loadEndlessCnt() const {
     return getInt(KEY_ENDLESS_CNT);
 }
 
@@ -221,7 +208,7 @@ void PrefUtils::saveEndlessCnt(int cnt) {
     setInt(KEY_ENDLESS_CNT, cnt);
 }
 
-int PrefUtils::loadReviewClicked() {
+int PrefUtils::loadReviewClicked() const {
     return getInt(KEY_REVIEW_CLICKED);
 }
 
@@ -231,7 +218,7 @@ void PrefUtils::saveReviewClicked(int cnt) {
 
 // Umbrellas.
 
-bool PrefUtils::loadUmb_A_Equip() {
+bool PrefUtils::loadUmb_A_Equip() const {
     return getBoolInt(getInt(KEY_UMB_A_EQUIP));
 }
 
@@ -239,7 +226,7 @@ void PrefUtils::saveUmb_A_Equip(int equip) {
     setInt(KEY_UMB_A_EQUIP, equip);
 }
 
-bool PrefUtils::loadUmb_B_Equip() {
+bool PrefUtils::loadUmb_B_Equip() const {
     return getBoolInt(getInt(KEY_UMB_B_EQUIP));
 }
 
@@ -249,7 +236,7 @@ void PrefUtils::saveUmb_B_Equip(int equip) {
 
 // Bonus and gifts.
 
-std::string PrefUtils::loadLastBonasTime() {
+std::string PrefUtils::loadLastBonasTime() const {
     return getString(KEY_LAST_BONAS_TIME, DEFAULT_TIME);
 }
 
@@ -257,7 +244,7 @@ void PrefUtils::saveLastBonasTime() {
     setString(KEY_LAST_BONAS_TIME, nowStamp());
 }
 
-std::string PrefUtils::loadLastGiftTime() {
+std::string PrefUtils::loadLastGiftTime() const {
     return getString(KEY_LAST_GIFT_TIME, DEFAULT_TIME);
 }
 
@@ -265,7 +252,7 @@ void PrefUtils::saveLastGiftTime() {
     setString(KEY_LAST_GIFT_TIME, nowStamp());
 }
 
-int PrefUtils::loadGiftGetCnt() {
+int PrefUtils::loadGiftGetCnt() const {
     return getInt(KEY_GIFT_GET_CNT);
 }
 
@@ -273,7 +260,7 @@ void PrefUtils::saveGiftGetCnt(int cnt) {
     setInt(KEY_GIFT_GET_CNT, cnt);
 }
 
-int PrefUtils::loadGiftGetSumCnt() {
+int PrefUtils::loadGiftGetSumCnt() const {
     return getInt(KEY_GIFT_GET_SUM_CNT);
 }
 
@@ -281,7 +268,7 @@ void PrefUtils::saveGiftGetSumCnt(int cnt) {
     setInt(KEY_GIFT_GET_SUM_CNT, cnt);
 }
 
-bool PrefUtils::loadGiftBtnClicked() {
+bool PrefUtils::loadGiftBtnClicked() const {
     return getBoolInt(getInt(KEY_GIFT_BTN_CLICKED));
 }
 

@@ -3,11 +3,11 @@
 #include <string>
 
 #include "data/LangUtils.h"
+#include "engine/device/SystemClock.h"
 
 namespace engine {
-class Clock;
 class PrefsStore;
-}  // namespace engine
+}
 
 // Names and encodings of everything kept between runs, over the engine's save store. Nothing is
 // cached: every load reads the store, every save writes it (in memory until save()).
@@ -45,10 +45,11 @@ class PrefUtils {
     // Before any bonus or gift was ever taken: long enough ago that both are due.
     static inline const std::string DEFAULT_TIME = "20180101000000";
 
-    // Set at start-up; without a store every load gives its default and saves are dropped.
-    static void setStore(engine::PrefsStore* store);
-    static void setClock(engine::Clock* clock);
-    static void reset();
+    // Without a store every load gives its default and saves are dropped; without a clock the
+    // device's is used.
+    PrefUtils(engine::PrefsStore* store, engine::Clock* clock);
+    PrefUtils(const PrefUtils&) = delete;
+    PrefUtils& operator=(const PrefUtils&) = delete;
 
     static bool getBoolInt(int value) { return value == BOOLINT_TRUE; }
     static int getIntBool(bool value) { return value ? BOOLINT_TRUE : BOOLINT_FALSE; }
@@ -60,89 +61,89 @@ class PrefUtils {
     static std::string getCodeKey(const std::string& code);
     static std::string getChapterResultKey(const std::string& chapterId, int mode);
 
-    static int loadMoney();
-    static void saveMoney(int money);
-    static void clearMoney();
+    int loadMoney() const;
+    void saveMoney(int money);
+    void clearMoney();
 
-    static int loadContinueCnt();
-    static void saveContinueCnt(int cnt);
-    static void clearContinueCnt();
+    int loadContinueCnt() const;
+    void saveContinueCnt(int cnt);
+    void clearContinueCnt();
 
-    static int loadLightCnt(const std::string& lightId);
-    static void saveLightCnt(const std::string& lightId, int cnt);
+    int loadLightCnt(const std::string& lightId) const;
+    void saveLightCnt(const std::string& lightId, int cnt);
 
-    static int loadChapterClearRank(const std::string& chapterId);
-    static void saveChapterClearRank(const std::string& chapterId, int rank);
-    static int loadHardChapterClearRank(const std::string& chapterId);
-    static void saveHardChapterClearRank(const std::string& chapterId, int rank);
+    int loadChapterClearRank(const std::string& chapterId) const;
+    void saveChapterClearRank(const std::string& chapterId, int rank);
+    int loadHardChapterClearRank(const std::string& chapterId) const;
+    void saveHardChapterClearRank(const std::string& chapterId, int rank);
 
     // Taken as stored, without a range check.
-    static LangUtils::LANGUAGE loadLang();
-    static void saveLang(LangUtils::LANGUAGE lang);
+    LangUtils::LANGUAGE loadLang() const;
+    void saveLang(LangUtils::LANGUAGE lang);
 
-    static bool loadBookOpened(const std::string& enemyId);
-    static void saveBookOpened(const std::string& enemyId, int opened);
+    bool loadBookOpened(const std::string& enemyId) const;
+    void saveBookOpened(const std::string& enemyId, int opened);
 
-    static bool loadCode(const std::string& code);
-    static void saveCode(const std::string& code, int used);
+    bool loadCode(const std::string& code) const;
+    void saveCode(const std::string& code, int used);
 
-    static std::string loadUserId();
-    static void saveUserId(const std::string& playerId);
+    std::string loadUserId() const;
+    void saveUserId(const std::string& playerId);
 
-    static int loadPlayCnt();
-    static void savePlayCnt(int cnt);
-    static int loadStartCnt();
-    static void saveStartCnt(int cnt);
-    static int loadEndlessCnt();
-    static void saveEndlessCnt(int cnt);
+    int loadPlayCnt() const;
+    void savePlayCnt(int cnt);
+    int loadStartCnt() const;
+    void saveStartCnt(int cnt);
+    int loadEndlessCnt() const;
+    void saveEndlessCnt(int cnt);
 
-    static std::string loadMailVersion();
-    static void saveMailVersion(const std::string& ver);
+    std::string loadMailVersion() const;
+    void saveMailVersion(const std::string& ver);
 
-    static std::string loadLastBonasTime();
-    static void saveLastBonasTime();  // now
+    std::string loadLastBonasTime() const;
+    void saveLastBonasTime();  // now
 
-    static int loadReviewClicked();
-    static void saveReviewClicked(int cnt);
+    int loadReviewClicked() const;
+    void saveReviewClicked(int cnt);
 
-    static bool loadUmb_A_Equip();
-    static void saveUmb_A_Equip(int equip);
-    static bool loadUmb_B_Equip();
-    static void saveUmb_B_Equip(int equip);
+    bool loadUmb_A_Equip() const;
+    void saveUmb_A_Equip(int equip);
+    bool loadUmb_B_Equip() const;
+    void saveUmb_B_Equip(int equip);
 
-    static std::string loadLastGiftTime();
-    static void saveLastGiftTime();  // now
+    std::string loadLastGiftTime() const;
+    void saveLastGiftTime();  // now
 
-    static int loadGiftGetCnt();
-    static void saveGiftGetCnt(int cnt);
-    static int loadGiftGetSumCnt();
-    static void saveGiftGetSumCnt(int cnt);
+    int loadGiftGetCnt() const;
+    void saveGiftGetCnt(int cnt);
+    int loadGiftGetSumCnt() const;
+    void saveGiftGetSumCnt(int cnt);
 
-    static bool loadGiftBtnClicked();
-    static void saveGiftBtnClicked(int clicked);
+    bool loadGiftBtnClicked() const;
+    void saveGiftBtnClicked(int clicked);
 
-    static std::string loadChapterResult(const std::string& chapterId, int mode);
-    static void saveChapterResult(const std::string& chapterId, int mode,
-                                  const std::string& result);
+    std::string loadChapterResult(const std::string& chapterId, int mode) const;
+    void saveChapterResult(const std::string& chapterId, int mode, const std::string& result);
 
-    static bool loadPushSettingOpened();
-    static void savePushSettingOpened(int opened);
+    bool loadPushSettingOpened() const;
+    void savePushSettingOpened(int opened);
 
-    static std::string loadPushToken();
-    static void savePushToken(const std::string& token);
+    std::string loadPushToken() const;
+    void savePushToken(const std::string& token);
 
     // Writes every pending change to the device.
-    static void save();
+    void save();
 
     // The time stamp "yyyyMMddHHmmss" of the injected clock's local now.
-    static std::string nowStamp();
+    std::string nowStamp() const;
 
   private:
-    static int getInt(const std::string& key, int defaultValue = 0);
-    static void setInt(const std::string& key, int value);
-    static std::string getString(const std::string& key, const std::string& defaultValue = "");
-    static void setString(const std::string& key, const std::string& value);
+    int getInt(const std::string& key, int defaultValue = 0) const;
+    void setInt(const std::string& key, int value);
+    std::string getString(const std::string& key, const std::string& defaultValue = "") const;
+    void setString(const std::string& key, const std::string& value);
 
-    static inline engine::PrefsStore* store_ = nullptr;
-    static inline engine::Clock* clock_ = nullptr;
+    engine::PrefsStore* store_;
+    engine::SystemClock systemClock_;
+    engine::Clock* clock_;
 };

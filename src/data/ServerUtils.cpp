@@ -4,6 +4,7 @@
 
 #include "data/DebugDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "data/TrophyUtils.h"
@@ -18,35 +19,39 @@ std::string ServerUtils::osName() {
     return p;
 }
 
-std::string ServerUtils::getChapterResultString() {
+std::string ServerUtils::getChapterResultString(GameState& state) {
+    const PrefUtils& prefs = state.prefUtils();
     std::string normal, hard;
-    for (const auto& c : GameManager::chapterList.chapterInfoList) {
-        normal += PrefUtils::loadChapterResult(c.chapterId, TrophyUtils::MODE_NORMAL) + ":";
-        hard += PrefUtils::loadChapterResult(c.chapterId, TrophyUtils::MODE_HARD) + ":";
+    for (const auto& c : state.gameManager().chapterList.chapterInfoList) {
+        normal += prefs.loadChapterResult(c.chapterId, TrophyUtils::MODE_NORMAL) + ":";
+        hard += prefs.loadChapterResult(c.chapterId, TrophyUtils::MODE_HARD) + ":";
     }
     return normal + " " + hard;
 }
 
-void ServerUtils::postUserRecord(services::CloudBackend* backend, services::Analytics* analytics) {
-    if (DebugDefine::DEBUG_SERVER_LINK_OFF) return;
+void ServerUtils::postUserRecord(GameState& state, services::CloudBackend* backend,
+                                 services::Analytics* analytics) {
+    if (state.debugDefine().DEBUG_SERVER_LINK_OFF) return;
+    PrefUtils& prefs = state.prefUtils();
+    GameManager& manager = state.gameManager();
     nlohmann::ordered_json record = {
         {"os", osName()},
-        {"playCnt", PrefUtils::loadPlayCnt()},
-        {"startCnt", PrefUtils::loadStartCnt()},
-        {"endlessCnt", PrefUtils::loadEndlessCnt()},
-        {"chapterNormal", GameManager::clearChapterIndexNormal()},
-        {"chapterHard", GameManager::clearChapterIndexHard()},
-        {"statusOrb", PrefUtils::loadMoney()},
-        {"statusMoon", PrefUtils::loadContinueCnt()},
+        {"playCnt", prefs.loadPlayCnt()},
+        {"startCnt", prefs.loadStartCnt()},
+        {"endlessCnt", prefs.loadEndlessCnt()},
+        {"chapterNormal", manager.clearChapterIndexNormal()},
+        {"chapterHard", manager.clearChapterIndexHard()},
+        {"statusOrb", prefs.loadMoney()},
+        {"statusMoon", prefs.loadContinueCnt()},
         {"appVersion", engine::AppInfo::version()},
-        {"lang", static_cast<int>(LangUtils::getTerminalLang())},
-        {"giftSumCnt", PrefUtils::loadGiftGetSumCnt()},
-        {"z_result", getChapterResultString()},
-        {"z_token", PrefUtils::loadPushToken()},
+        {"lang", static_cast<int>(state.langUtils().getTerminalLang())},
+        {"giftSumCnt", prefs.loadGiftGetSumCnt()},
+        {"z_result", getChapterResultString(state)},
+        {"z_token", prefs.loadPushToken()},
     };
     if (backend) {
-        backend->save(USER_RECORD_CLASS, PrefUtils::loadUserId(), nlohmann::json(record),
-                      [](const services::CloudResult& r) {
+        backend->save(USER_RECORD_CLASS, prefs.loadUserId(), nlohmann::json(record),
+                      [&prefs](const services::CloudResult& r) {
                           if (!r.ok) {
                               engine::Log::line("send error " + r.error);
                               return;
@@ -54,8 +59,8 @@ void ServerUtils::postUserRecord(services::CloudBackend* backend, services::Anal
                           engine::Log::line("send success");
                           if (r.data.is_object() && r.data.contains("objectId") &&
                               r.data["objectId"].is_string()) {
-                              PrefUtils::saveUserId(r.data["objectId"].get<std::string>());
-                              PrefUtils::save();
+                              prefs.saveUserId(r.data["objectId"].get<std::string>());
+                              prefs.save();
                           }
                       });
     } else {
@@ -73,9 +78,9 @@ void ServerUtils::postUserRecord(services::CloudBackend* backend, services::Anal
     }
 }
 
-services::CloudQuery ServerUtils::createTopicQuery() {
+services::CloudQuery ServerUtils::createTopicQuery(GameState& state) {
     std::string cls = "topic";
-    const auto lang = LangUtils::getCurrentLang();
+    const auto lang = state.langUtils().getCurrentLang();
     if (lang == LangUtils::LANGUAGE::KOREA) cls += "Ko";
     if (lang == LangUtils::LANGUAGE::JAPANESE) cls += "Jp";
     services::CloudQuery q(cls);

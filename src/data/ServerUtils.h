@@ -8,6 +8,7 @@ namespace services {
 class Analytics;
 class CloudBackend;
 }  // namespace services
+class GameState;
 
 // The player's progress to the cloud (one "userrecord" per device, and the same counters as an
 // analytics event) and the query for the news items.
@@ -17,9 +18,10 @@ class ServerUtils {
     static inline const std::string USER_RECORD_EVENT = "UserRecord";
 
     // Fire and forget: the answer only logs and, on success, keeps the record's id.
-    static void postUserRecord(services::CloudBackend* backend, services::Analytics* analytics);
-    static std::string getChapterResultString();
-    static services::CloudQuery createTopicQuery();
+    static void postUserRecord(GameState& state, services::CloudBackend* backend,
+                               services::Analytics* analytics);
+    static std::string getChapterResultString(GameState& state);
+    static services::CloudQuery createTopicQuery(GameState& state);
     // "Android" on Android, "IPhonePlayer" on iOS, the platform's own name elsewhere.
     static std::string osName();
 };

@@ -29,10 +29,6 @@ bool parseInt(const std::string& text, int& out) {
 
 }  // namespace
 
-void TrophyUtils::reset() {
-    gamePlayResult.reset();
-}
-
 void TrophyUtils::clearGamePlayResult() {
     gamePlayResult.reset();
 }
@@ -41,7 +37,7 @@ void TrophyUtils::startGamePlayResult(const std::string& chapterId, int mode) {
     GamePlayResult result;
     result.chapterId = chapterId;
     result.mode = mode;
-    result.umb = PrefUtils::loadUmb_A_Equip() ? 1 : PrefUtils::loadUmb_B_Equip() ? 2 : 0;
+    result.umb = prefUtils_.loadUmb_A_Equip() ? 1 : prefUtils_.loadUmb_B_Equip() ? 2 : 0;
     gamePlayResult = result;
 }
 
@@ -85,7 +81,7 @@ void TrophyUtils::updateHiscore() {
     if (!gamePlayResult) return;
     GamePlayResult best;
     if (auto stored = loadGamePlay(
-            PrefUtils::loadChapterResult(gamePlayResult->chapterId, gamePlayResult->mode))) {
+            prefUtils_.loadChapterResult(gamePlayResult->chapterId, gamePlayResult->mode))) {
         best = *stored;
     } else {
         best.forEachCounter([](int& c) { c = CNT_MAX; });
@@ -106,21 +102,21 @@ std::string TrophyUtils::toSaveString(const GamePlayResult& result) {
     return text;
 }
 
-std::string TrophyUtils::createSaveString() {
+std::string TrophyUtils::createSaveString() const {
     return gamePlayResult ? toSaveString(*gamePlayResult) : std::string();
 }
 
 // Only the run's own record may replace the stored best: a clear without one (or with one of
 // another chapter or mode) would store an empty or foreign text over it.
 void TrophyUtils::saveClearResult(bool modeHard) {
-    const std::string& chapterId = GameManager::currentChapterInfo.chapterId;
+    const std::string& chapterId = gameManager_.currentChapterInfo.chapterId;
     const int mode = modeHard ? MODE_HARD : MODE_NORMAL;
     if (!gamePlayResult || gamePlayResult->chapterId != chapterId || gamePlayResult->mode != mode) {
         engine::Log::line("no run record for " + chapterId + ": its stored result is kept");
         return;
     }
     updateHiscore();
-    PrefUtils::saveChapterResult(chapterId, mode, createSaveString());
+    prefUtils_.saveChapterResult(chapterId, mode, createSaveString());
 }
 
 std::optional<GamePlayResult> TrophyUtils::loadGamePlay(const std::string& result) {
@@ -144,7 +140,7 @@ bool TrophyUtils::checkCondition(int result, int conditionNum) {
 }
 
 bool TrophyUtils::checkTrophy(const TrophyInfo& trophyInfo, const std::string& chapterId) {
-    auto stored = loadGamePlay(PrefUtils::loadChapterResult(chapterId, trophyInfo.mode));
+    auto stored = loadGamePlay(prefUtils_.loadChapterResult(chapterId, trophyInfo.mode));
     if (!stored) return false;
     // The tutorial's first knock-down does not count against a trophy.
     if (chapterId == GameManager::CHAPTER_TUTORIAL) stored->girlDown -= 1;

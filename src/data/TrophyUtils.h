@@ -6,6 +6,9 @@
 #include "data/GamePlayResult.h"
 #include "data/TrophyInfo.h"
 
+class GameManager;
+class PrefUtils;
+
 // Counts how the current run is played and keeps, per chapter and mode, the best count of each
 // kind ever reached, as a short stored text ("1_0_1_3_0_0_0").
 class TrophyUtils {
@@ -17,31 +20,35 @@ class TrophyUtils {
     static constexpr int MODE_NORMAL = 1;
     static constexpr int MODE_HARD = 2;
 
+    TrophyUtils(PrefUtils& prefUtils, GameManager& gameManager)
+        : prefUtils_(prefUtils), gameManager_(gameManager) {}
+
     // The run in progress; none outside a run (counting then does nothing).
-    static inline std::optional<GamePlayResult> gamePlayResult;
+    std::optional<GamePlayResult> gamePlayResult;
 
-    static void reset();
-
-    static void clearGamePlayResult();
-    static void startGamePlayResult(const std::string& chapterId, int mode);
-    static void cntGirlDown();
-    static void cntContinue();
-    static void cntLightCross();
-    static void cntLight3way();
-    static void cntLightAcc();
-    static void cntLightFlare();
+    void clearGamePlayResult();
+    void startGamePlayResult(const std::string& chapterId, int mode);
+    void cntGirlDown();
+    void cntContinue();
+    void cntLightCross();
+    void cntLight3way();
+    void cntLightAcc();
+    void cntLightFlare();
     static int Clamp(int value, int min, int max);
 
-    static void updateHiscore();
-    static std::string createSaveString();
+    void updateHiscore();
+    std::string createSaveString() const;
     // At a clear: merge with the stored best and store it for the run's mode.
-    static void saveClearResult(bool modeHard);
+    void saveClearResult(bool modeHard);
     static std::optional<GamePlayResult> loadGamePlay(const std::string& result);
     static std::string toSaveString(const GamePlayResult& result);
 
-    static bool checkTrophy(const TrophyInfo& trophyInfo, const std::string& chapterId);
+    bool checkTrophy(const TrophyInfo& trophyInfo, const std::string& chapterId);
     static bool checkCondition(int result, int conditionNum);
 
   private:
-    static void count(int GamePlayResult::*counter);
+    void count(int GamePlayResult::*counter);
+
+    PrefUtils& prefUtils_;
+    GameManager& gameManager_;
 };

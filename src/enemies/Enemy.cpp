@@ -5,6 +5,7 @@
 
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "enemies/EnemyBattle.h"
 #include "enemies/EnemyLifeBar.h"
 #include "enemies/EnemyUids.h"
@@ -338,14 +339,14 @@ Enemy* Enemy::spawn(EventEnemy::EnemyId id, Vec3 posi) {
     return made;
 }
 
-float Enemy::girlY() {
-    return GameDefine::GIRL_POSITION.y;
+float Enemy::girlY() const {
+    return gameState(engine()).gameSettings().GIRL_POSITION.y;
 }
 
-Vec3 Enemy::girlPosition() {
-    return GameDefine::GIRL_POSITION;
+Vec3 Enemy::girlPosition() const {
+    return gameState(engine()).gameSettings().GIRL_POSITION;
 }
 
-bool Enemy::hardMode() {
-    return GameManager::modeHard;
+bool Enemy::hardMode() const {
+    return gameState(engine()).gameManager().modeHard;
 }

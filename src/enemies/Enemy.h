@@ -129,9 +129,9 @@ class Enemy : public engine::Behaviour {
     // Creates another enemy through the director, starts it and traces it.
     Enemy* spawn(EventEnemy::EnemyId id, engine::Vec3 posi);
     // The y the girl stands on and where she stands (written at every battle start).
-    static float girlY();
-    static engine::Vec3 girlPosition();
-    static bool hardMode();
+    float girlY() const;
+    engine::Vec3 girlPosition() const;
+    bool hardMode() const;
     // A side point or angle: mirrored for an enemy that faces left.
     engine::Vec3 side(float x, float y) const { return applyDireX({x, y, 0}); }
     float sideAngle(float degrees) const { return applyDireZ({0, 0, degrees}).z; }

@@ -4,6 +4,7 @@
 
 #include "data/DebugDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
@@ -26,8 +27,8 @@ std::string field(const nlohmann::json& row, const char* name) {
     return it != row.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-void setupRow(LinkItem* row, LangKey title, LangKey name, std::string url) {
-    if (row) row->setup(LangUtils::Get(title), LangUtils::Get(name), url);
+void setupRow(const LangUtils& lang, LinkItem* row, LangKey title, LangKey name, std::string url) {
+    if (row) row->setup(lang.Get(title), lang.Get(name), url);
 }
 
 }  // namespace
@@ -49,33 +50,34 @@ void AboutController::readFields(const engine::FieldReader& r) {
 }
 
 void AboutController::start() {
-    ScreenUi::setShown(btnEnding, DebugDefine::DEBUG_SHORTCUT_ENDING);
+    ScreenUi::setShown(btnEnding, gameState(engine()).debugDefine().DEBUG_SHORTCUT_ENDING);
     ScreenUi::bind(btnEnding, [this] { goEpilogue(); });
     ScreenUi::bind(btnBack, [this] { goBack(); });
-    ScreenUi::label(btnBack, LangKey::ABOUT_BTN_BACK);
+    ScreenUi::label(engine(), btnBack, LangKey::ABOUT_BTN_BACK);
     setupKeyRows();
     setupListRows();
     fitList();
     if (textAppVersion) {
-        textAppVersion->setText(LangUtils::Get(LangKey::ABOUT_APP_VERSION) +
+        textAppVersion->setText(gameState(engine()).langUtils().Get(LangKey::ABOUT_APP_VERSION) +
                                 SunUtils::getAppVersion());
-        ScreenUi::font(textAppVersion);
+        ScreenUi::font(engine(), textAppVersion);
     }
 }
 
 void AboutController::setupKeyRows() {
-    auto url = [](LangKey key) { return LangUtils::Get(key); };
-    setupRow(linkItemSound, LangKey::ABOUT_LINK_SOUND, LangKey::ABOUT_LINK_SOUND_NAME,
+    const LangUtils& lang = gameState(engine()).langUtils();
+    auto url = [&lang](LangKey key) { return lang.Get(key); };
+    setupRow(lang, linkItemSound, LangKey::ABOUT_LINK_SOUND, LangKey::ABOUT_LINK_SOUND_NAME,
              url(LangKey::ABOUT_LINK_SOUND_URL));
-    setupRow(linkItemLace, LangKey::ABOUT_LINK_LACE, LangKey::ABOUT_LINK_LACE_NAME,
+    setupRow(lang, linkItemLace, LangKey::ABOUT_LINK_LACE, LangKey::ABOUT_LINK_LACE_NAME,
              url(LangKey::ABOUT_LINK_LACE_URL));
-    setupRow(linkItemTeam, LangKey::ABOUT_LINK_TEAM, LangKey::ABOUT_LINK_TEAM_NAME,
+    setupRow(lang, linkItemTeam, LangKey::ABOUT_LINK_TEAM, LangKey::ABOUT_LINK_TEAM_NAME,
              url(LangKey::ABOUT_LINK_TEAM_URL));
-    setupRow(linkItemLang, LangKey::ABOUT_LINK_LANG_EN, LangKey::ABOUT_LINK_LANG_EN_NAME, "");
-    setupRow(linkItemLangKorea, LangKey::ABOUT_LINK_LANG_KOREA, LangKey::ABOUT_LINK_LANG_KOREA_NAME,
-             url(LangKey::ABOUT_LINK_LANG_KOREA_URL));
-    setupRow(linkItemLangChina, LangKey::ABOUT_LINK_LOCALIZE, LangKey::ABOUT_LINK_LOCALIZE_NAME,
-             url(LangKey::ABOUT_LINK_LOCALIZE_URL));
+    setupRow(lang, linkItemLang, LangKey::ABOUT_LINK_LANG_EN, LangKey::ABOUT_LINK_LANG_EN_NAME, "");
+    setupRow(lang, linkItemLangKorea, LangKey::ABOUT_LINK_LANG_KOREA,
+             LangKey::ABOUT_LINK_LANG_KOREA_NAME, url(LangKey::ABOUT_LINK_LANG_KOREA_URL));
+    setupRow(lang, linkItemLangChina, LangKey::ABOUT_LINK_LOCALIZE,
+             LangKey::ABOUT_LINK_LOCALIZE_NAME, url(LangKey::ABOUT_LINK_LOCALIZE_URL));
 }
 
 // The font rows and the library and tool rows come from the credit list, so the credits
@@ -100,7 +102,8 @@ void AboutController::setupListRows() {
         if (!row.is_object()) continue;
         LinkItem* item = createRow();
         if (item)
-            item->setup(LangUtils::Get(field(row, "title")), field(row, "name"), field(row, "url"));
+            item->setup(gameState(engine()).langUtils().Get(field(row, "title")),
+                        field(row, "name"), field(row, "url"));
     }
 }
 
@@ -136,6 +139,6 @@ void AboutController::goBack() {
 }
 
 void AboutController::goEpilogue() {
-    GameManager::modeHard = true;
+    gameState(engine()).gameManager().modeHard = true;
     engine().loadScene("EpilogueScene", EPILOGUE_FADE);
 }

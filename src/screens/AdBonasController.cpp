@@ -5,6 +5,7 @@
 #include "battle/StatusPanel.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "engine/Engine.h"
@@ -29,8 +30,8 @@ namespace {
 
 // A content text with numbered places; a broken one is shown as it stands.
 template <class... Args>
-std::string formatted(LangKey key, Args... args) {
-    const std::string text = LangUtils::Get(key);
+std::string formatted(const LangUtils& lang, LangKey key, Args... args) {
+    const std::string text = lang.Get(key);
     try {
         return fmt::format(fmt::runtime(text), args...);
     } catch (const fmt::format_error& e) {
@@ -60,26 +61,27 @@ void AdBonasController::start() {
     if (panelOver) panelOver->setActive(false);
     ScreenUi::setShown(ImageGetItem, false);
     ScreenUi::setShown(ImageGetItemOrb, false);
-    if (GameManager::isRewardGift()) {
+    if (gameState(engine()).gameManager().isRewardGift()) {
         setupAdVideo();
         RequestRewardBasedVideo();
         return;
     }
     ScreenUi::setShown(btnOk, false);
-    ScreenUi::label(textHeader, LangKey::BONAS_MSG_HEADER_STOP);
-    ScreenUi::label(textMsg, LangKey::BONAS_MSG_STOP);
-    PrefUtils::saveGiftBtnClicked(PrefUtils::BOOLINT_FALSE);
+    ScreenUi::label(engine(), textHeader, LangKey::BONAS_MSG_HEADER_STOP);
+    ScreenUi::label(engine(), textMsg, LangKey::BONAS_MSG_STOP);
+    gameState(engine()).prefUtils().saveGiftBtnClicked(PrefUtils::BOOLINT_FALSE);
 }
 
 void AdBonasController::label() {
-    ScreenUi::label(textHeader, LangKey::BONAS_MSG_HEADER);
+    ScreenUi::label(engine(), textHeader, LangKey::BONAS_MSG_HEADER);
     if (textMsg) {
-        textMsg->setText(formatted(LangKey::BONAS_MSG_RESULT, GameDefine::REWARD_GIFT_ORB_MIN,
+        textMsg->setText(formatted(gameState(engine()).langUtils(), LangKey::BONAS_MSG_RESULT,
+                                   GameDefine::REWARD_GIFT_ORB_MIN,
                                    GameDefine::REWARD_GIFT_ORB_MAX));
-        ScreenUi::font(textMsg);
+        ScreenUi::font(engine(), textMsg);
     }
-    ScreenUi::label(btnBack, LangKey::BONAS_BTN_BACK);
-    ScreenUi::font(btnOk);
+    ScreenUi::label(engine(), btnBack, LangKey::BONAS_BTN_BACK);
+    ScreenUi::font(engine(), btnOk);
 }
 
 // Waiting for the video: it shows as soon as it has loaded, or the wait gives up.
@@ -114,7 +116,7 @@ void AdBonasController::ShowRewardBasedVideo() {
 }
 
 void AdBonasController::showError() {
-    ScreenUi::label(textMsg, LangKey::BONAS_MSG_RESULT_ERROR);
+    ScreenUi::label(engine(), textMsg, LangKey::BONAS_MSG_RESULT_ERROR);
 }
 
 // The gift.
@@ -130,8 +132,8 @@ AdBonasController::Reward AdBonasController::drawReward(engine::Engine& engine) 
 void AdBonasController::addReward() {
     if (panelOver) panelOver->setActive(false);
     ctReward.max = NO_TIMEOUT;
-    PrefUtils::saveLastGiftTime();
-    GameManager::addGiftGetCnt();
+    gameState(engine()).prefUtils().saveLastGiftTime();
+    gameState(engine()).gameManager().addGiftGetCnt();
     grant(drawReward(engine()));
 }
 
@@ -139,17 +141,18 @@ void AdBonasController::grant(const Reward& reward) {
     const bool continues = reward.kind == RewardKind::Continue;
     std::string msg;
     if (continues) {
-        GameManager::addContinueCnt(1);
-        msg = LangUtils::Get(LangKey::BONAS_MSG_RESULT_SUCCESS);
+        gameState(engine()).gameManager().addContinueCnt(1);
+        msg = gameState(engine()).langUtils().Get(LangKey::BONAS_MSG_RESULT_SUCCESS);
     } else {
-        GameManager::addMoney(reward.amount);
-        msg = formatted(LangKey::BONAS_MSG_RESULT_SUCCESS_ORB, reward.amount);
+        gameState(engine()).gameManager().addMoney(reward.amount);
+        msg = formatted(gameState(engine()).langUtils(), LangKey::BONAS_MSG_RESULT_SUCCESS_ORB,
+                        reward.amount);
     }
     if (textMsg) {
         textMsg->setText(msg);
         textMsg->setColor(MSG_YELLOW);
     }
-    PrefUtils::save();
+    gameState(engine()).prefUtils().save();
     engine::Trace::to(engine(), "gift",
                       {{"kind", continues ? "continue" : "orb"}, {"amount", reward.amount}});
     engine::Text* target = nullptr;
@@ -207,7 +210,9 @@ void AdBonasController::setupAdVideo() {
 }
 
 void AdBonasController::RequestRewardBasedVideo() {
-    if (rewardBasedVideo) rewardBasedVideo->load(GameDefine::AD_REWARD_BONAS + CreateAdRequest());
+    if (rewardBasedVideo)
+        rewardBasedVideo->load(gameState(engine()).gameSettings().AD_REWARD_BONAS +
+                               CreateAdRequest());
 }
 
 void AdBonasController::clearRewardEvent() {

@@ -1,5 +1,6 @@
 #include "screens/BonasController.h"
 
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "engine/Engine.h"
@@ -19,10 +20,10 @@ void BonasController::readFields(const engine::FieldReader& r) {
 }
 
 void BonasController::start() {
-    ScreenUi::label(textHeader, LangKey::BONAS_MSG_HEADER);
-    ScreenUi::label(textMsg, LangKey::BONAS_MSG_RESULT);
-    ScreenUi::label(btnBack, LangKey::BONAS_BTN_BACK);
-    ScreenUi::font(btnOk);
+    ScreenUi::label(engine(), textHeader, LangKey::BONAS_MSG_HEADER);
+    ScreenUi::label(engine(), textMsg, LangKey::BONAS_MSG_RESULT);
+    ScreenUi::label(engine(), btnBack, LangKey::BONAS_BTN_BACK);
+    ScreenUi::font(engine(), btnOk);
     if (panelOver) panelOver->setActive(true);
 }
 
@@ -34,6 +35,6 @@ void BonasController::update() {
 }
 
 void BonasController::goChapter() {
-    PrefUtils::saveLastBonasTime();
+    gameState(engine()).prefUtils().saveLastBonasTime();
     engine().loadScene("ChapterScene", FADE);
 }

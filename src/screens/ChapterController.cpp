@@ -5,6 +5,7 @@
 #include "data/DebugDefine.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "data/ServerUtils.h"
@@ -31,10 +32,6 @@ namespace tw = engine::tween;
 using LangKey = LangUtils::KEY;
 
 namespace {
-
-const std::vector<ChapterInfo>& chapters() {
-    return GameManager::chapterList.chapterInfoList;
-}
 
 std::weak_ptr<void> lifeOf(engine::Component* c) {
     if (!c) return {};
@@ -105,15 +102,16 @@ void ChapterController::start() {
 }
 
 void ChapterController::startScreen() {
+    GameManager& manager = gameState(engine()).gameManager();
     bindControls();
     labelMenu();
-    if (GameManager::isTutorial()) {
+    if (manager.isTutorial()) {
         for (engine::Button* b : {btnShop, btnAbout, btnBook, btnSound, btnGift})
             setShown(b, false);
     }
-    if (goModeHard) goModeHard->setActive(GameManager::isHardOpened());
+    if (goModeHard) goModeHard->setActive(manager.isHardOpened());
     if (!GameDefine::CONFIG_MENU_SHOW) setShown(btnConfig, false);
-    setShown(btnSound, GameManager::isClearChapter("Chapter02"));
+    setShown(btnSound, manager.isClearChapter("Chapter02"));
     if (auto* audio = engine().services().find<engine::AudioSystem>()) audio->setMasterVolume(1.0f);
     if (imageNewMail) {
         setShown(imageNewMail, false);
@@ -122,29 +120,32 @@ void ChapterController::startScreen() {
         fade(*seq, imageNewMail, 0, 1.0f, false);
     }
     init();
-    if (!GameManager::isTutorial() && GameManager::checkMailFlg) {
+    if (!manager.isTutorial() && manager.checkMailFlg) {
         checkNewMail();
-        GameManager::checkMailFlg = false;
+        manager.checkMailFlg = false;
     }
-    if (GameManager::userSendFlg) {
-        GameManager::userSendFlg = false;
-        ServerUtils::postUserRecord(engine().services().find<services::CloudBackend>(),
+    if (manager.userSendFlg) {
+        manager.userSendFlg = false;
+        ServerUtils::postUserRecord(gameState(engine()),
+                                    engine().services().find<services::CloudBackend>(),
                                     engine().services().find<services::Analytics>());
     }
-    if (PrefUtils::loadGiftGetCnt() < GameDefine::REWARD_GIFT_DAY_MAX) highlightGift();
-    TrophyUtils::clearGamePlayResult();
+    if (gameState(engine()).prefUtils().loadGiftGetCnt() < GameDefine::REWARD_GIFT_DAY_MAX)
+        highlightGift();
+    gameState(engine()).trophyUtils().clearGamePlayResult();
     setPushEvent();
 }
 
 void ChapterController::labelMenu() {
+    LangUtils& lang = gameState(engine()).langUtils();
     const std::pair<engine::Button*, LangKey> labels[] = {
         {btnShop, LangKey::CHAPTER_BTN_SHOP},   {btnAbout, LangKey::CHAPTER_BTN_MAIL},
         {btnBook, LangKey::CHAPTER_BTN_BOOK},   {btnConfig, LangKey::CHAPTER_BTN_CONFIG},
         {btnSound, LangKey::CHAPTER_BTN_SOUND}, {btnGift, LangKey::CHAPTER_BTN_GIFT}};
     for (const auto& [button, key] : labels) {
         if (!button) continue;
-        LangUtils::applyLangForButton<engine::Text>(*button->gameObject(), key);
-        LangUtils::applyFontForButton<engine::Text>(*button->gameObject());
+        lang.applyLangForButton<engine::Text>(*button->gameObject(), key);
+        lang.applyFontForButton<engine::Text>(*button->gameObject());
     }
 }
 
@@ -181,8 +182,10 @@ ChapterListItem* ChapterController::createRow(int index) {
     if (!row) return nullptr;
     o->transform().setLocalScale({1, 1, 1});
     const ChapterInfo& info = chapters()[index];
-    if (row->textChapter) LangUtils::applyLangForText(*row->textChapter, info.no);
-    if (row->textTitle) LangUtils::applyLangForText(*row->textTitle, info.title);
+    if (row->textChapter)
+        gameState(engine()).langUtils().applyLangForText(*row->textChapter, info.no);
+    if (row->textTitle)
+        gameState(engine()).langUtils().applyLangForText(*row->textTitle, info.title);
     if (row->btnSelect) {
         row->btnSelect->addListener([this, index, row] { selectChapter(index, row, true, true); });
     }
@@ -190,6 +193,7 @@ ChapterListItem* ChapterController::createRow(int index) {
 }
 
 void ChapterController::init() {
+    GameManager& manager = gameState(engine()).gameManager();
     int selectIndex = -1;
     ChapterListItem* selectRow = nullptr;
     float height = 0;
@@ -200,11 +204,11 @@ void ChapterController::init() {
             if (auto* rect = row->gameObject()->getComponent<engine::UiRect>())
                 height += rect->size().y;
         }
-        if (chapters()[i].chapterId == GameManager::currentChapterInfo.chapterId) {
+        if (chapters()[i].chapterId == manager.currentChapterInfo.chapterId) {
             selectIndex = static_cast<int>(i);
             selectRow = row;
         }
-        if (!GameManager::isClearChapter(chapters()[i].chapterId)) break;
+        if (!manager.isClearChapter(chapters()[i].chapterId)) break;
     }
     if (contentsLight) {
         if (auto* rect = contentsLight->getComponent<engine::UiRect>())
@@ -215,15 +219,16 @@ void ChapterController::init() {
 }
 
 void ChapterController::selectAfterBuild(int selectIndex, ChapterListItem* selectRow) {
+    GameManager& manager = gameState(engine()).gameManager();
     int selectionRow = selectIndex;
-    if (!GameManager::isTutorial()) {
+    if (!manager.isTutorial()) {
         if (selectIndex >= 0) {
-            const bool firstClear = GameManager::currentChapterFirstClear;
+            const bool firstClear = manager.currentChapterFirstClear;
             selectChapter(selectIndex, selectRow, false, !firstClear);
             if (firstClear) {
-                GameManager::currentChapterFirstClear = false;
+                manager.currentChapterFirstClear = false;
                 const int next = selectIndex + 1;
-                if (GameManager::currentChapterInfo.chapterId == GameManager::CHAPTER_LAST) {
+                if (manager.currentChapterInfo.chapterId == GameManager::CHAPTER_LAST) {
                     clearChapter(0, chapterItemList.empty() ? nullptr : chapterItemList[0]);
                     selectionRow = 0;
                 } else if (next < static_cast<int>(chapters().size()) &&
@@ -234,7 +239,7 @@ void ChapterController::selectAfterBuild(int selectIndex, ChapterListItem* selec
             scrollPosition(selectionRow);
             return;
         }
-        if (!GameManager::isHardOpened()) {
+        if (!manager.isHardOpened()) {
             noSelectChapter();
             noSelectHardChapter();
             scrollPosition(1);
@@ -259,11 +264,16 @@ void ChapterController::scrollPosition(int selectRow) {
 
 // Selection.
 
+const std::vector<ChapterInfo>& ChapterController::chapters() const {
+    return gameState(engine()).gameManager().chapterList.chapterInfoList;
+}
+
 bool ChapterController::hardOffered(int index) {
-    if (!GameManager::isHardOpened()) return false;
+    GameManager& manager = gameState(engine()).gameManager();
+    if (!manager.isHardOpened()) return false;
     if (index < 0 || index >= static_cast<int>(chapters().size())) return false;
-    if (GameManager::isClearHardChapter(chapters()[index].chapterId) || index == 0) return true;
-    return GameManager::isClearHardChapter(chapters()[index - 1].chapterId);
+    if (manager.isClearHardChapter(chapters()[index].chapterId) || index == 0) return true;
+    return manager.isClearHardChapter(chapters()[index - 1].chapterId);
 }
 
 void ChapterController::selectChapter(int index, ChapterListItem* chapterListItem, bool prev,
@@ -273,9 +283,10 @@ void ChapterController::selectChapter(int index, ChapterListItem* chapterListIte
     if (selectChapterListItem) selectChapterListItem->selectChapter(false);
     if (chapterListItem) chapterListItem->selectChapter(true);
     selectChapterListItem = chapterListItem;
-    GameManager::currentChapterInfo = chapters()[index];
+    gameState(engine()).gameManager().currentChapterInfo = chapters()[index];
     setShown(btnPlay, true);
-    if (index > 0 && !GameManager::isClearHardChapter(chapters()[index - 1].chapterId))
+    if (index > 0 &&
+        !gameState(engine()).gameManager().isClearHardChapter(chapters()[index - 1].chapterId))
         setShown(btnPlayHard, false);
     engine::Trace::to(engine(), "select",
                       {{"index", index},
@@ -300,20 +311,21 @@ void ChapterController::selectChapter(int index, ChapterListItem* chapterListIte
 }
 
 void ChapterController::swapArtwork(int index) {
+    GameManager& manager = gameState(engine()).gameManager();
     if (index >= static_cast<int>(chapters().size())) return;
     const ChapterInfo& info = chapters()[index];
     if (imageChapter) {
-        imageChapter->setSprite(
-            GameManager::isClearChapter(info.chapterId) ? chapterImg(info) : chapterImgWhite(info));
+        imageChapter->setSprite(manager.isClearChapter(info.chapterId) ? chapterImg(info)
+                                                                       : chapterImgWhite(info));
     }
-    if (!GameManager::isHardOpened()) return;
+    if (!manager.isHardOpened()) return;
     std::string hardArt = chapterImgWhiteHard(info);
-    if (GameManager::isClearHardChapter(info.chapterId)) {
+    if (manager.isClearHardChapter(info.chapterId)) {
         if (goModeHard) goModeHard->setActive(true);
         setShown(btnPlayHard, true);
         hardArt = chapterImgHard(info);
     } else if (index > 0) {
-        const bool open = GameManager::isClearHardChapter(chapters()[index - 1].chapterId);
+        const bool open = manager.isClearHardChapter(chapters()[index - 1].chapterId);
         if (goModeHard) goModeHard->setActive(open);
         if (open) setShown(btnPlayHard, true);
     } else {
@@ -350,13 +362,15 @@ void ChapterController::noSelectHardChapter() {
 // Leaving.
 
 void ChapterController::goMainScene(bool hard) {
+    GameManager& manager = gameState(engine()).gameManager();
     if (isTapBlock()) return;
     blockTap();
     if (!selectChapterListItem) return;
-    GameManager::modeHard = hard;
-    GameManager::goMainScene();
-    TrophyUtils::startGamePlayResult(GameManager::currentChapterInfo.chapterId,
-                                     hard ? TrophyUtils::MODE_HARD : TrophyUtils::MODE_NORMAL);
+    manager.modeHard = hard;
+    manager.goMainScene();
+    gameState(engine()).trophyUtils().startGamePlayResult(
+        manager.currentChapterInfo.chapterId,
+        hard ? TrophyUtils::MODE_HARD : TrophyUtils::MODE_NORMAL);
 }
 
 void ChapterController::goMenu(const std::string& scene) {
@@ -382,28 +396,28 @@ void ChapterController::goSound() {
 }
 
 void ChapterController::goBook() {
-    const auto lang = LangUtils::getCurrentLang();
+    const auto lang = gameState(engine()).langUtils().getCurrentLang();
     const bool archive =
         lang == LangUtils::LANGUAGE::JAPANESE || lang == LangUtils::LANGUAGE::KOREA;
     goMenu(archive ? "ArchiveScene" : "BookScene");
 }
 
 void ChapterController::goBonas() {
-    PrefUtils::saveGiftBtnClicked(PrefUtils::BOOLINT_TRUE);
+    gameState(engine()).prefUtils().saveGiftBtnClicked(PrefUtils::BOOLINT_TRUE);
     engine().loadScene("BonasAdScene", MENU_FADE);
 }
 
 // News and push messages.
 
 void ChapterController::checkNewMail() {
-    if (DebugDefine::DEBUG_SERVER_LINK_OFF) return;
+    if (gameState(engine()).debugDefine().DEBUG_SERVER_LINK_OFF) return;
     auto* backend = engine().services().find<services::CloudBackend>();
     if (!backend) {
         engine::Log::line("check mail error no cloud backend");
         return;
     }
-    services::CloudQuery query = ServerUtils::createTopicQuery();
-    query.greaterThan("version", PrefUtils::loadMailVersion());
+    services::CloudQuery query = ServerUtils::createTopicQuery(gameState(engine()));
+    query.greaterThan("version", gameState(engine()).prefUtils().loadMailVersion());
     std::weak_ptr<void> life = gameObject()->shared_from_this();
     backend->find(query, [this, life](const services::CloudResult& r) {
         if (life.expired()) return;
@@ -420,7 +434,9 @@ void ChapterController::checkNewMail() {
 }
 
 void ChapterController::setPushEvent() {
-    if (!GameManager::isHardOpened() && !PrefUtils::loadPushSettingOpened()) return;
+    if (!gameState(engine()).gameManager().isHardOpened() &&
+        !gameState(engine()).prefUtils().loadPushSettingOpened())
+        return;
     auto* push = engine().services().find<services::PushMessages>();
     if (!push) return;
     push->setHandlers([this](const std::string& token) { OnTokenReceived(token); },
@@ -440,7 +456,7 @@ void ChapterController::onDestroy() {
 }
 
 void ChapterController::OnTokenReceived(const std::string& token) {
-    PrefUtils::savePushToken(token);
+    gameState(engine()).prefUtils().savePushToken(token);
 }
 
 void ChapterController::OnMessageReceived(const services::PushMessage& message) {

@@ -16,6 +16,7 @@ namespace services {
 struct PushMessage;
 }
 
+struct ChapterInfo;
 class ChapterListItem;
 
 // Chapter select, the hub: the chapters reached so far, the chosen one's artwork in both
@@ -78,9 +79,11 @@ class ChapterController : public CommonController {
     void OnMessageReceived(const services::PushMessage& message);
 
     // Whether the hard play button is offered for chapter index.
-    static bool hardOffered(int index);
+    bool hardOffered(int index);
 
   private:
+    // The chapter list of the game state.
+    const std::vector<ChapterInfo>& chapters() const;
     void startScreen();
     void labelMenu();
     void bindControls();

@@ -1,5 +1,6 @@
 #include "screens/ChapterListItem.h"
 
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "engine/FieldReader.h"
 #include "engine/ui/Button.h"
@@ -16,8 +17,9 @@ void ChapterListItem::awake() {
 }
 
 void ChapterListItem::start() {
-    if (textChapter) LangUtils::applyFontForText(*textChapter);
-    if (textTitle) LangUtils::applyFontForText(*textTitle);
+    LangUtils& lang = gameState(engine()).langUtils();
+    if (textChapter) lang.applyFontForText(*textChapter);
+    if (textTitle) lang.applyFontForText(*textTitle);
 }
 
 void ChapterListItem::selectChapter(bool select) {

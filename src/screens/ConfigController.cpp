@@ -1,6 +1,7 @@
 #include "screens/ConfigController.h"
 
 #include "data/GameDefine.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "engine/Engine.h"
@@ -35,7 +36,8 @@ void ConfigController::fillLanguages() {
     int current = 0;
     for (size_t i = 0; i < GameDefine::LANG_LIST.size(); ++i) {
         names.push_back(LangUtils::getLangName(GameDefine::LANG_LIST[i]));
-        if (GameDefine::LANG_LIST[i] == LangUtils::getCurrentLang()) current = static_cast<int>(i);
+        if (GameDefine::LANG_LIST[i] == gameState(engine()).langUtils().getCurrentLang())
+            current = static_cast<int>(i);
     }
     dropDownLang->setOptions(std::move(names));
     dropDownLang->setValue(current, false);
@@ -48,8 +50,8 @@ void ConfigController::OnValueChanged(int index) {
         return;
     }
     const LangUtils::LANGUAGE lang = GameDefine::LANG_LIST[index];
-    PrefUtils::saveLang(lang);
-    LangUtils::Init(lang);
+    gameState(engine()).prefUtils().saveLang(lang);
+    gameState(engine()).langUtils().Init(lang);
     relabel();
     engine::Trace::to(engine(), "lang", {{"value", static_cast<int>(lang)}});
 }
@@ -62,7 +64,7 @@ void ConfigController::relabel() {
         if (!label) continue;
         // The Chinese font is only ever put on; coming back from Chinese needs the default.
         if (auto* text = o->getComponentInChildren<engine::Text>())
-            text->setFont(LangUtils::fontPath());
+            text->setFont(gameState(engine()).langUtils().fontPath());
         label->apply();
     }
 }
@@ -72,5 +74,5 @@ void ConfigController::goBack() {
 }
 
 void ConfigController::goPrivacy() {
-    SunUtils::openBrowser(engine(), GameDefine::URL_BRELLITH_POLICY);
+    SunUtils::openBrowser(engine(), gameState(engine()).gameSettings().URL_BRELLITH_POLICY);
 }

@@ -1,6 +1,7 @@
 #include "screens/ContinueController.h"
 
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "engine/Engine.h"
@@ -22,20 +23,22 @@ void ContinueController::readFields(const engine::FieldReader& r) {
 }
 
 void ContinueController::start() {
-    if (textMsg) LangUtils::applyLangForText(*textMsg, LangKey::CONTINUE_MSG);
+    if (textMsg) gameState(engine()).langUtils().applyLangForText(*textMsg, LangKey::CONTINUE_MSG);
     if (btnYes)
-        LangUtils::applyLangForButton<engine::Text>(*btnYes->gameObject(),
-                                                    LangKey::CONTINUE_BTN_YES);
+        gameState(engine()).langUtils().applyLangForButton<engine::Text>(*btnYes->gameObject(),
+                                                                         LangKey::CONTINUE_BTN_YES);
     if (btnNo)
-        LangUtils::applyLangForButton<engine::Text>(*btnNo->gameObject(), LangKey::CONTINUE_BTN_NO);
+        gameState(engine()).langUtils().applyLangForButton<engine::Text>(*btnNo->gameObject(),
+                                                                         LangKey::CONTINUE_BTN_NO);
     for (engine::Text* t : {textContinueCnt, textMsg}) {
-        if (t) LangUtils::applyFontForText(*t);
+        if (t) gameState(engine()).langUtils().applyFontForText(*t);
     }
     for (engine::Button* b : {btnYes, btnNo, btnShare}) {
-        if (b) LangUtils::applyFontForButton<engine::Text>(*b->gameObject());
+        if (b) gameState(engine()).langUtils().applyFontForButton<engine::Text>(*b->gameObject());
     }
     if (textContinueCnt)
-        textContinueCnt->setText("x" + std::to_string(PrefUtils::loadContinueCnt()));
+        textContinueCnt->setText("x" +
+                                 std::to_string(gameState(engine()).prefUtils().loadContinueCnt()));
     auto on = [](engine::Button* b, std::function<void()> f) {
         if (!b) return;
         b->removeAllListeners();
@@ -55,10 +58,11 @@ void ContinueController::start() {
 }
 
 void ContinueController::goContinue() {
+    GameManager& manager = gameState(engine()).gameManager();
     if (doubleTap) return;
     doubleTap = true;
-    GameManager::addContinueCnt(-1);
-    GameManager::continueFlg = true;
+    manager.addContinueCnt(-1);
+    manager.continueFlg = true;
     engine().loadScene(GameManager::MAIN_SCENE, FADE);
 }
 
@@ -67,5 +71,5 @@ void ContinueController::goBack() {
 }
 
 void ContinueController::share() {
-    GameManager::shareGameover();
+    gameState(engine()).gameManager().shareGameover();
 }

@@ -2,6 +2,7 @@
 
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/TrophyUtils.h"
 #include "engine/Engine.h"
@@ -39,7 +40,7 @@ void GameoverController::start() {
     bindControls();
     label();
     if (waitDialog) waitDialog->setActive(false);
-    const int taken = GameManager::continueRewardCnt;
+    const int taken = gameState(engine()).gameManager().continueRewardCnt;
     if (taken < GameDefine::REWARD_CONTINUE_MAX && taken >= GameDefine::REWARD_CONTINUE_ALTAD_MAX) {
         adTypeSelect = AdType::AdMain;
         setupAdVideo();
@@ -68,18 +69,18 @@ void GameoverController::bindControls() {
 }
 
 void GameoverController::label() {
+    LangUtils& lang = gameState(engine()).langUtils();
     if (btnBack) {
-        LangUtils::applyLangForButton<engine::Text>(*btnBack->gameObject(),
-                                                    LangKey::GAMEOVER_BTN_BACK);
-        LangUtils::applyFontForButton<engine::Text>(*btnBack->gameObject());
+        lang.applyLangForButton<engine::Text>(*btnBack->gameObject(), LangKey::GAMEOVER_BTN_BACK);
+        lang.applyFontForButton<engine::Text>(*btnBack->gameObject());
     }
     if (textRewardMsg) {
-        LangUtils::applyLangForText(*textRewardMsg, LangKey::GAMEOVER_MSG_REWARD);
-        LangUtils::applyFontForText(*textRewardMsg);
+        lang.applyLangForText(*textRewardMsg, LangKey::GAMEOVER_MSG_REWARD);
+        lang.applyFontForText(*textRewardMsg);
     }
     if (textGameover) {
-        LangUtils::applyLangForText(*textGameover, LangKey::GAMEOVER_MSG_GAMEOVER);
-        LangUtils::applyFontForText(*textGameover);
+        lang.applyLangForText(*textGameover, LangKey::GAMEOVER_MSG_GAMEOVER);
+        lang.applyFontForText(*textGameover);
     }
 }
 
@@ -134,7 +135,8 @@ void GameoverController::setupAdVideo() {
 
 void GameoverController::RequestRewardBasedVideo() {
     if (rewardBasedVideo)
-        rewardBasedVideo->load(GameDefine::AD_REWARD_CONTINUE + CreateAdRequest());
+        rewardBasedVideo->load(gameState(engine()).gameSettings().AD_REWARD_CONTINUE +
+                               CreateAdRequest());
 }
 
 void GameoverController::ShowRewardBasedVideo() {
@@ -171,7 +173,7 @@ void GameoverController::HandleRewardBasedVideoLoaded() {
 
 void GameoverController::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
     engine::Log::line("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
-    setRewardMsg(LangUtils::Get(LangKey::GAMEOVER_MSG_REWARD_ERROR));
+    setRewardMsg(gameState(engine()).langUtils().Get(LangKey::GAMEOVER_MSG_REWARD_ERROR));
 }
 
 void GameoverController::HandleRewardBasedVideoOpened() {
@@ -184,7 +186,7 @@ void GameoverController::HandleRewardBasedVideoStarted() {
 
 void GameoverController::HandleRewardBasedVideoClosed() {
     engine::Log::line("HandleRewardBasedVideoClosed event received");
-    setRewardMsg(LangUtils::Get(LangKey::GAMEOVER_MSG_REWARD_SKIP));
+    setRewardMsg(gameState(engine()).langUtils().Get(LangKey::GAMEOVER_MSG_REWARD_SKIP));
     setShown(btnReward, false);
     if (!goReward) return;
     auto seq = engine().service<tw::TweenManager>().sequence();
@@ -196,7 +198,7 @@ void GameoverController::HandleRewardBasedVideoClosed() {
 void GameoverController::HandleRewardBasedVideoRewarded(double amount, const std::string& type) {
     engine::Log::line("HandleRewardBasedVideoRewarded event received for " +
                       std::to_string(amount) + " " + type);
-    setRewardMsg(LangUtils::Get(LangKey::GAMEOVER_MSG_REWARD_SUCCESS));
+    setRewardMsg(gameState(engine()).langUtils().Get(LangKey::GAMEOVER_MSG_REWARD_SUCCESS));
     goContinue();
 }
 
@@ -213,21 +215,21 @@ void GameoverController::goContinue() {
     seq->setLink(gameObject()->shared_from_this());
     seq->appendInterval(1.0f);
     seq->appendCallback([this] {
-        GameManager::continueRewardCnt += 1;
-        GameManager::continueFlg = true;
+        gameState(engine()).gameManager().continueRewardCnt += 1;
+        gameState(engine()).gameManager().continueFlg = true;
         engine().loadScene(GameManager::MAIN_SCENE, FADE);
-        TrophyUtils::cntContinue();
+        gameState(engine()).trophyUtils().cntContinue();
     });
 }
 
 void GameoverController::back() {
+    GameManager& manager = gameState(engine()).gameManager();
     clearRewardEvent();
-    const bool cleared =
-        GameManager::isClearCurrentModeChapter(GameManager::currentChapterInfo.chapterId);
+    const bool cleared = manager.isClearCurrentModeChapter(manager.currentChapterInfo.chapterId);
     const bool offered = goReward && goReward->activeSelf();
     engine().loadScene(!cleared || offered ? "ChapterScene" : "InterAdScene", FADE);
 }
 
 void GameoverController::share() {
-    GameManager::shareGameover();
+    gameState(engine()).gameManager().shareGameover();
 }

@@ -1,5 +1,6 @@
 #include "screens/LangLabel.h"
 
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
@@ -17,6 +18,7 @@ void LangLabel::apply() {
     auto* text = gameObject()->getComponent<engine::Text>();
     if (!text) text = gameObject()->getComponentInChildren<engine::Text>();
     if (!text) return;
-    if (!key.empty()) LangUtils::applyLangForText(*text, key);
-    LangUtils::applyFontForText(*text);
+    LangUtils& lang = gameState(engine()).langUtils();
+    if (!key.empty()) lang.applyLangForText(*text, key);
+    lang.applyFontForText(*text);
 }

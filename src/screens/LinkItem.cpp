@@ -14,8 +14,8 @@ void LinkItem::readFields(const engine::FieldReader& r) {
 }
 
 void LinkItem::start() {
-    ScreenUi::font(textTitle);
-    ScreenUi::font(textName);
+    ScreenUi::font(engine(), textTitle);
+    ScreenUi::font(engine(), textName);
 }
 
 void LinkItem::setup(const std::string& title, const std::string& name, const std::string& link) {

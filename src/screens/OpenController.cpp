@@ -1,6 +1,7 @@
 #include "screens/OpenController.h"
 
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "engine/Engine.h"
@@ -20,8 +21,8 @@ void OpenController::start() {
     auto seq = engine().service<tw::TweenManager>().sequence();
     seq->setLink(gameObject()->shared_from_this());
     if (textMsg) {
-        LangUtils::applyLangForText(*textMsg, LangUtils::KEY::OPEN_MSG_HARD);
-        LangUtils::applyFontForText(*textMsg);
+        gameState(engine()).langUtils().applyLangForText(*textMsg, LangUtils::KEY::OPEN_MSG_HARD);
+        gameState(engine()).langUtils().applyFontForText(*textMsg);
         std::weak_ptr<void> life = textMsg->gameObject()->shared_from_this();
         auto first = engine().service<tw::TweenManager>().sequence();
         first->setLink(life);
@@ -38,8 +39,9 @@ void OpenController::start() {
 }
 
 void OpenController::leave() {
-    if (PrefUtils::loadReviewClicked() <= 1 &&
-        GameManager::currentChapterInfo.chapterId == GameManager::CHAPTER_LAST) {
+    if (gameState(engine()).prefUtils().loadReviewClicked() <= 1 &&
+        gameState(engine()).gameManager().currentChapterInfo.chapterId ==
+            GameManager::CHAPTER_LAST) {
         goReview();
     } else {
         goChapter();

@@ -2,6 +2,7 @@
 
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
@@ -21,9 +22,9 @@ void ReviewController::readFields(const engine::FieldReader& r) {
 }
 
 void ReviewController::start() {
-    ScreenUi::label(textMsg, LangKey::REVIEW_MSG);
-    ScreenUi::label(btnReview, LangKey::REVIEW_BTN_YES);
-    ScreenUi::label(btnCancel, LangKey::REVIEW_BTN_NO);
+    ScreenUi::label(engine(), textMsg, LangKey::REVIEW_MSG);
+    ScreenUi::label(engine(), btnReview, LangKey::REVIEW_BTN_YES);
+    ScreenUi::label(engine(), btnCancel, LangKey::REVIEW_BTN_NO);
     ScreenUi::bind(btnReview, [this] { goReview(); });
     ScreenUi::bind(btnCancel, [this] { goChapter(); });
     const bool skip = skipsOn(engine::AppInfo::platform());
@@ -36,8 +37,8 @@ bool ReviewController::skipsOn(const std::string& platform) {
 }
 
 void ReviewController::goReview() {
-    GameManager::addReviewCnt();
-    SunUtils::openBrowser(engine(), GameDefine::URL_APP_REVIEW);
+    gameState(engine()).gameManager().addReviewCnt();
+    SunUtils::openBrowser(engine(), gameState(engine()).gameSettings().URL_APP_REVIEW);
 }
 
 void ReviewController::goChapter() {

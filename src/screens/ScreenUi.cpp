@@ -1,27 +1,28 @@
 #include "screens/ScreenUi.h"
 
+#include "data/GameState.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
-void ScreenUi::label(engine::Text* text, LangUtils::KEY key) {
+void ScreenUi::label(engine::Engine& e, engine::Text* text, LangUtils::KEY key) {
     if (!text) return;
-    LangUtils::applyLangForText(*text, key);
-    font(text);
+    gameState(e).langUtils().applyLangForText(*text, key);
+    font(e, text);
 }
 
-void ScreenUi::label(engine::Button* button, LangUtils::KEY key) {
+void ScreenUi::label(engine::Engine& e, engine::Button* button, LangUtils::KEY key) {
     if (!button) return;
-    LangUtils::applyLangForButton<engine::Text>(*button->gameObject(), key);
-    font(button);
+    gameState(e).langUtils().applyLangForButton<engine::Text>(*button->gameObject(), key);
+    font(e, button);
 }
 
-void ScreenUi::font(engine::Text* text) {
-    if (text) LangUtils::applyFontForText(*text);
+void ScreenUi::font(engine::Engine& e, engine::Text* text) {
+    if (text) gameState(e).langUtils().applyFontForText(*text);
 }
 
-void ScreenUi::font(engine::Button* button) {
-    if (button) LangUtils::applyFontForButton<engine::Text>(*button->gameObject());
+void ScreenUi::font(engine::Engine& e, engine::Button* button) {
+    if (button) gameState(e).langUtils().applyFontForButton<engine::Text>(*button->gameObject());
 }
 
 void ScreenUi::bind(engine::Button* button, std::function<void()> action) {

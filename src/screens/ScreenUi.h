@@ -6,6 +6,7 @@
 
 namespace engine {
 class Button;
+class Engine;
 class Component;
 class Text;
 }  // namespace engine
@@ -15,10 +16,10 @@ class Text;
 // (a layout without them) are skipped.
 class ScreenUi {
   public:
-    static void label(engine::Text* text, LangUtils::KEY key);
-    static void label(engine::Button* button, LangUtils::KEY key);
-    static void font(engine::Text* text);
-    static void font(engine::Button* button);
+    static void label(engine::Engine& e, engine::Text* text, LangUtils::KEY key);
+    static void label(engine::Engine& e, engine::Button* button, LangUtils::KEY key);
+    static void font(engine::Engine& e, engine::Text* text);
+    static void font(engine::Engine& e, engine::Button* button);
     // Drops the button's handlers and binds this one.
     static void bind(engine::Button* button, std::function<void()> action);
     static void setShown(engine::Component* c, bool on);

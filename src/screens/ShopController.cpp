@@ -1,6 +1,7 @@
 #include "screens/ShopController.h"
 
 #include "battle/StatusPanel.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "data/ShopItemList.h"
@@ -47,11 +48,11 @@ void ShopController::start() {
 }
 
 void ShopController::label() {
-    ScreenUi::label(buttonShopPresent, LangKey::SHOP_BTN_PRESENT);
-    ScreenUi::label(buttonAttack, LangKey::SHOP_BTN_ATTACK);
-    ScreenUi::label(buttonBack, LangKey::SHOP_BTN_BACK);
-    ScreenUi::label(textAboutUmb, LangKey::SHOP_MSG_ABOUT_UMB);
-    ScreenUi::label(textKumaMsg, LangKey::SHOP_MSG_FIRST);
+    ScreenUi::label(engine(), buttonShopPresent, LangKey::SHOP_BTN_PRESENT);
+    ScreenUi::label(engine(), buttonAttack, LangKey::SHOP_BTN_ATTACK);
+    ScreenUi::label(engine(), buttonBack, LangKey::SHOP_BTN_BACK);
+    ScreenUi::label(engine(), textAboutUmb, LangKey::SHOP_MSG_ABOUT_UMB);
+    ScreenUi::label(engine(), textKumaMsg, LangKey::SHOP_MSG_FIRST);
 }
 
 void ShopController::bindControls() {
@@ -82,20 +83,20 @@ ShopItem* ShopController::createRow(const ShopItemInfo& info) {
     if (!row) return nullptr;
     o->transform().setLocalPosition({0, 0, 0});
     o->transform().setLocalScale({1, 1, 1});
-    if (row->textName) row->textName->setText(LangUtils::Get(info.name));
+    if (row->textName) row->textName->setText(gameState(engine()).langUtils().Get(info.name));
     if (row->textDetail && !info.detail.empty())
-        row->textDetail->setText(LangUtils::Get(info.detail));
+        row->textDetail->setText(gameState(engine()).langUtils().Get(info.detail));
     if (row->image && !info.picture.empty()) row->image->setSprite("Item/" + info.picture);
     return row;
 }
 
 void ShopController::changeShopItemUmbA() {
-    changeShopItemUmbCommon(tmpShopItemUmbA, PrefUtils::loadUmb_A_Equip(),
+    changeShopItemUmbCommon(tmpShopItemUmbA, gameState(engine()).prefUtils().loadUmb_A_Equip(),
                             [this] { changeUmbA_Equip(); });
 }
 
 void ShopController::changeShopItemUmbB() {
-    changeShopItemUmbCommon(tmpShopItemUmbB, PrefUtils::loadUmb_B_Equip(),
+    changeShopItemUmbCommon(tmpShopItemUmbB, gameState(engine()).prefUtils().loadUmb_B_Equip(),
                             [this] { changeUmbB_Equip(); });
 }
 
@@ -103,7 +104,7 @@ void ShopController::changeShopItemUmbCommon(ShopItem* row, bool equip,
                                              std::function<void()> action) {
     if (!row) return;
     ScreenUi::bind(row->btnChange, std::move(action));
-    ScreenUi::label(row->btnChange,
+    ScreenUi::label(engine(), row->btnChange,
                     equip ? LangKey::SHOP_UMB_BTN_EQUIP_OFF : LangKey::SHOP_UMB_BTN_EQUIP_ON);
     row->setFrameColor(equip ? FRAME_EQUIPPED : FRAME_PLAIN);
     ScreenUi::setShown(row->btnChange, true);
@@ -112,34 +113,34 @@ void ShopController::changeShopItemUmbCommon(ShopItem* row, bool equip,
 // Equipping: at most one umbrella, flushed at once so a closed app keeps the choice.
 
 void ShopController::changeUmbA_Equip() {
-    storeEquip(!PrefUtils::loadUmb_A_Equip(), false);
+    storeEquip(!gameState(engine()).prefUtils().loadUmb_A_Equip(), false);
 }
 
 void ShopController::changeUmbB_Equip() {
-    storeEquip(false, !PrefUtils::loadUmb_B_Equip());
+    storeEquip(false, !gameState(engine()).prefUtils().loadUmb_B_Equip());
 }
 
 void ShopController::storeEquip(bool a, bool b) {
-    PrefUtils::saveUmb_A_Equip(PrefUtils::getIntBool(a));
-    PrefUtils::saveUmb_B_Equip(PrefUtils::getIntBool(b));
-    PrefUtils::save();
+    gameState(engine()).prefUtils().saveUmb_A_Equip(PrefUtils::getIntBool(a));
+    gameState(engine()).prefUtils().saveUmb_B_Equip(PrefUtils::getIntBool(b));
+    gameState(engine()).prefUtils().save();
     changeShopItemUmbA();
     changeShopItemUmbB();
     engine::Trace::to(engine(), "equip", {{"umbrella", equippedName()}});
 }
 
 std::string ShopController::equippedName() {
-    if (PrefUtils::loadUmb_A_Equip()) return ShopItemList::UMB_A;
-    if (PrefUtils::loadUmb_B_Equip()) return ShopItemList::UMB_B;
+    if (gameState(engine()).prefUtils().loadUmb_A_Equip()) return ShopItemList::UMB_A;
+    if (gameState(engine()).prefUtils().loadUmb_B_Equip()) return ShopItemList::UMB_B;
     return "none";
 }
 
 // The keeper.
 
 void ShopController::pressKuma() {
-    const auto& lines = LangUtils::getShopMsgList();
+    const auto& lines = gameState(engine()).langUtils().getShopMsgList();
     // An empty list keeps the greeting and no link.
-    ShopMsgInfo line{LangUtils::Get(LangKey::SHOP_MSG_FIRST), ""};
+    ShopMsgInfo line{gameState(engine()).langUtils().Get(LangKey::SHOP_MSG_FIRST), ""};
     if (!lines.empty()) {
         if (msgKumaIndex < 0 || msgKumaIndex >= static_cast<int>(lines.size())) msgKumaIndex = 0;
         line = lines[msgKumaIndex];

@@ -62,7 +62,7 @@ class ShopController : public engine::Behaviour {
     void back();
 
     // What the stored choice is: "A", "B" or "none".
-    static std::string equippedName();
+    std::string equippedName();
 
   private:
     void label();

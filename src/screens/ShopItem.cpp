@@ -16,8 +16,8 @@ void ShopItem::readFields(const engine::FieldReader& r) {
 }
 
 void ShopItem::start() {
-    ScreenUi::font(textName);
-    ScreenUi::font(textDetail);
+    ScreenUi::font(engine(), textName);
+    ScreenUi::font(engine(), textDetail);
 }
 
 engine::Image* ShopItem::frame() const {

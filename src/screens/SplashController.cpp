@@ -2,17 +2,19 @@
 
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "engine/Engine.h"
 #include "services/Adverts.h"
 #include "services/Analytics.h"
 
 void SplashController::start() {
+    GameManager& manager = gameState(engine()).gameManager();
     if (auto* adverts = engine().services().find<services::Adverts>()) {
-        adverts->initialize(GameDefine::AD_APPID, nullptr);
+        adverts->initialize(gameState(engine()).gameSettings().AD_APPID, nullptr);
     }
-    GameManager::load();
+    manager.load();
     if (afterLoad) afterLoad();
-    GameManager::addPlayCnt();
+    manager.addPlayCnt();
     goChapter();
     if (auto* analytics = engine().services().find<services::Analytics>()) analytics->logLogin();
 }
@@ -26,8 +28,9 @@ void SplashController::goBonas() {
 }
 
 void SplashController::goMain() {
-    const auto& list = GameManager::chapterList.chapterInfoList;
+    GameManager& manager = gameState(engine()).gameManager();
+    const auto& list = manager.chapterList.chapterInfoList;
     if (list.empty()) return;
-    GameManager::currentChapterInfo = list.front();
-    GameManager::goMainScene();
+    manager.currentChapterInfo = list.front();
+    manager.goMainScene();
 }

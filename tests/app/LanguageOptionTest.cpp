@@ -5,6 +5,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameRuntime.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "engine/device/Log.h"
@@ -38,8 +39,8 @@ TEST(LanguageOption, IsStoredAndLoadedBeforeTheBattle) {
         cfg.language = "korea";
         GameRuntime rt(std::move(cfg));
         rt.startBattle("Chapter01", false);
-        EXPECT_EQ(PrefUtils::loadLang(), LANGUAGE::KOREA);
-        EXPECT_EQ(LangUtils::getCurrentLang(), LANGUAGE::KOREA);
+        EXPECT_EQ(rt.gameState().prefUtils().loadLang(), LANGUAGE::KOREA);
+        EXPECT_EQ(rt.gameState().langUtils().getCurrentLang(), LANGUAGE::KOREA);
     }
     std::filesystem::remove_all(dir);
     engine::Log::setQuiet(false);

@@ -2,6 +2,7 @@
 
 #include <sys/wait.h>
 #include <array>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -79,7 +80,14 @@ TEST(SimRun, AContinueFromTheBossCheckpointMeetsTheBoss) {
 TEST(SimRun, WithNoInputTheGirlIsLost) {
     SimResult r = sim("--chapter Chapter01 --trace -");
     ASSERT_EQ(r.status, 0);
-    EXPECT_NE(lastLineWith(r.out, "girl").find("\"state\":\"Dead\""), std::string::npos);
+    std::string lost = lastLineWith(r.out, "girl");
+    EXPECT_NE(lost.find("\"state\":\"Dead\""), std::string::npos);
+    // She is lost where the demon carried her, far from her place on the road.
+    size_t x = lost.find("\"x\":");
+    size_t y = lost.find("\"y\":");
+    ASSERT_NE(x, std::string::npos) << lost;
+    ASSERT_NE(y, std::string::npos) << lost;
+    EXPECT_GT(std::abs(std::stod(lost.substr(x + 4))), 3.0) << lost;
     // A checkpoint was reached and the tutorial's two continues remain.
     EXPECT_NE(lastLineWith(r.out, "gameover").find("\"route\":\"ContinueScene\""),
               std::string::npos);

@@ -5,6 +5,7 @@
 #include "BattleRunFixture.h"
 #include "battle/Girl.h"
 #include "battle/StatusPanel.h"
+#include "data/GameState.h"
 #include "data/PrefUtils.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -45,10 +46,10 @@ TEST_F(BattleRun, ClearRoutesByChapterAndStoresTheRankOfTheMode) {
         SCOPED_TRACE(std::string(c.id) + (c.hard ? " hard" : " normal") +
                      (c.reviewClicked ? " reviewed" : ""));
         restart();
-        if (c.reviewClicked) PrefUtils::saveReviewClicked(1);
-        if (c.normalClearedBefore) PrefUtils::saveChapterClearRank(c.id, 1);
+        if (c.reviewClicked) rt->gameState().prefUtils().saveReviewClicked(1);
+        if (c.normalClearedBefore) rt->gameState().prefUtils().saveChapterClearRank(c.id, 1);
         startAs(c.id, {trigger("marker", 0.2f)}, c.hard);
-        GameManager::userSendFlg = false;
+        rt->gameState().gameManager().userSendFlg = false;
         // Up to the clear only: chapter select, where the route falls back to, consumes the
         // first-clear and send flags.
         for (int i = 0; i < 60 && !first("clear"); ++i) step(STEP);
@@ -61,13 +62,14 @@ TEST_F(BattleRun, ClearRoutesByChapterAndStoresTheRankOfTheMode) {
         ASSERT_NE(load, nullptr);
         EXPECT_EQ((*load)["name"], c.route);
         EXPECT_EQ((*load)["fade"].get<float>(), c.fade);
-        EXPECT_EQ(PrefUtils::loadChapterClearRank(c.id), c.hard && !c.normalClearedBefore ? 0 : 1);
-        EXPECT_EQ(PrefUtils::loadHardChapterClearRank(c.id), c.hard ? 1 : 0);
+        EXPECT_EQ(rt->gameState().prefUtils().loadChapterClearRank(c.id),
+                  c.hard && !c.normalClearedBefore ? 0 : 1);
+        EXPECT_EQ(rt->gameState().prefUtils().loadHardChapterClearRank(c.id), c.hard ? 1 : 0);
         EXPECT_TRUE(rt->prefs().hasKey(PrefUtils::getChapterResultKey(c.id, c.hard ? 2 : 1)));
         EXPECT_FALSE(rt->prefs().hasKey(PrefUtils::getChapterResultKey(c.id, c.hard ? 1 : 2)));
-        EXPECT_EQ(GameManager::currentChapterFirstClear, c.firstClear);
-        EXPECT_TRUE(GameManager::currentChapterClear);
-        EXPECT_TRUE(GameManager::userSendFlg);  // the cloud record is due again
+        EXPECT_EQ(rt->gameState().gameManager().currentChapterFirstClear, c.firstClear);
+        EXPECT_TRUE(rt->gameState().gameManager().currentChapterClear);
+        EXPECT_TRUE(rt->gameState().gameManager().userSendFlg);  // the cloud record is due again
     }
 }
 
@@ -87,12 +89,12 @@ TEST_F(BattleRun, ClearsKeepTheBestStoredResultAndCountContinues) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string("stored '") + c.stored + "' save id '" + c.saveId + "'");
         restart();
-        if (*c.stored) PrefUtils::saveChapterResult("Chapter02", 1, c.stored);
+        if (*c.stored) rt->gameState().prefUtils().saveChapterResult("Chapter02", 1, c.stored);
         startAs("Chapter02", {trigger("marker", 0.1f, 0, "c1"), trigger("marker", 0.2f)}, false,
                 c.saveId);
         step(8);  // a continue first drops the sun in again
         ASSERT_NE(first("clear"), nullptr);
-        EXPECT_EQ(PrefUtils::loadChapterResult("Chapter02", 1), c.expected);
+        EXPECT_EQ(rt->gameState().prefUtils().loadChapterResult("Chapter02", 1), c.expected);
     }
 }
 
@@ -132,11 +134,11 @@ TEST_F(BattleRun, ClearRestartsTheDailyGiftCountOnANewDay) {
         SCOPED_TRACE(c.id);
         restart();
         rt->prefs().setString(PrefUtils::KEY_LAST_GIFT_TIME, "20260531120000");
-        PrefUtils::saveGiftGetCnt(3);
+        rt->gameState().prefUtils().saveGiftGetCnt(3);
         startAs(c.id, {trigger("marker", 0.2f)});
         step(1);
         ASSERT_NE(first("clear"), nullptr);
-        EXPECT_EQ(PrefUtils::loadGiftGetCnt(), c.countAfter);
+        EXPECT_EQ(rt->gameState().prefUtils().loadGiftGetCnt(), c.countAfter);
     }
 }
 
@@ -160,7 +162,7 @@ TEST_F(BattleRun, GameOverRoutesByCheckpointAndContinues) {
         restart();
         startAs("Chapter02", {trigger("battle_start", 0.2f, 0, c.checkpoint ? "cp" : ""),
                               trigger("marker", 1000)});
-        PrefUtils::saveContinueCnt(c.continues);
+        rt->gameState().prefUtils().saveContinueCnt(c.continues);
         step(1);
         Girl* girl = director()->girl;
         ASSERT_NE(girl, nullptr);
@@ -169,7 +171,7 @@ TEST_F(BattleRun, GameOverRoutesByCheckpointAndContinues) {
         for (int i = 0; i < 60 && !first("girl", "state", "Dead"); ++i) step(STEP);
         step(STEP);  // the director sees her dead
         EXPECT_EQ(rt->engine().time().timeScale(), 1.0f);
-        EXPECT_FALSE(GameManager::battleFlg);
+        EXPECT_FALSE(rt->gameState().gameManager().battleFlg);
         EXPECT_FALSE(director()->btnPause->gameObject()->activeSelf());
         step(7);
         const auto* dead = first("girl", "state", "Dead");
@@ -201,9 +203,9 @@ TEST_F(BattleRun, DropsAreCreditedAfterTheirFlight) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        PrefUtils::saveMoney(40);
+        rt->gameState().prefUtils().saveMoney(40);
         start({enemy(BAT, -5, 2, 0.1f, 0, false, false), trigger("marker", 1000)});
-        PrefUtils::saveContinueCnt(c.continuesBefore);
+        rt->gameState().prefUtils().saveContinueCnt(c.continuesBefore);
         step(0.5f);
         auto all = enemies();
         ASSERT_EQ(all.size(), 1u);
@@ -229,7 +231,7 @@ TEST_F(BattleRun, DropsAreCreditedAfterTheirFlight) {
             EXPECT_EQ((*credited)["value"], c.continuesAfter);
             EXPECT_EQ(first("money"), nullptr);
             EXPECT_GT(biggestLife, 1.19f);
-            EXPECT_EQ(PrefUtils::loadMoney(), 40);
+            EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 40);
         } else {
             const auto* credited = first("money");
             ASSERT_NE(credited, nullptr);
@@ -237,12 +239,12 @@ TEST_F(BattleRun, DropsAreCreditedAfterTheirFlight) {
             EXPECT_EQ((*credited)["value"], 40 + coins);
             EXPECT_EQ(first("continues"), nullptr);
             EXPECT_FLOAT_EQ(biggestLife, 1);
-            EXPECT_EQ(PrefUtils::loadMoney(), 40 + coins);
+            EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 40 + coins);
         }
-        EXPECT_EQ(PrefUtils::loadContinueCnt(), c.continuesAfter);
+        EXPECT_EQ(rt->gameState().prefUtils().loadContinueCnt(), c.continuesAfter);
         EXPECT_EQ(life->text(), fmt::format("x{:03d}", c.continuesAfter));
         EXPECT_EQ(director()->statusPanel->textMoney->text(),
-                  fmt::format("x{:06d}", PrefUtils::loadMoney()));
+                  fmt::format("x{:06d}", rt->gameState().prefUtils().loadMoney()));
     }
 }
 

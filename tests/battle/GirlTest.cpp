@@ -47,8 +47,8 @@ TEST_F(GirlTest, TheEquippedUmbrellaSetsLifeHealingAndLook) {
         {1, 1, 200, 2, "girl_blue_normal_00", "girl_blue_damage_00", "girl_blue_dead_00"},
     };
     for (const Case& c : cases) {
-        PrefUtils::saveUmb_A_Equip(c.a);
-        PrefUtils::saveUmb_B_Equip(c.b);
+        data.prefUtils().saveUmb_A_Equip(c.a);
+        data.prefUtils().saveUmb_B_Equip(c.b);
         Girl* girl = makeGirl();
         frames(1);
         EXPECT_EQ(girl->maxHp, c.maxHp);
@@ -74,7 +74,7 @@ TEST_F(GirlTest, TheEquippedUmbrellaSetsLifeHealingAndLook) {
 // Each damage tick clamps her back to full; the healing tick of the same frame tips her over
 // again, by one tick's worth and never more, and the bar never shows it.
 TEST_F(GirlTest, HealingNeverTakesHerAboveFullLife) {
-    PrefUtils::saveUmb_B_Equip(1);
+    data.prefUtils().saveUmb_B_Equip(1);
     Girl* girl = readyGirl();
     for (int i = 0; i < 120; ++i) {
         engine.frame(DT);
@@ -120,7 +120,7 @@ TEST_F(GirlTest, AOneShotAttackerKnocksHerDownHitsOnceAndDies) {
     EXPECT_TRUE(enemy->isDead());
     run(0.5f);
     EXPECT_EQ(girl->hp, 80);
-    EXPECT_EQ(TrophyUtils::gamePlayResult->girlDown, 1);
+    EXPECT_EQ(data.trophyUtils().gamePlayResult->girlDown, 1);
     auto hp = tracedAs("girl_hp");
     ASSERT_FALSE(hp.empty());
     EXPECT_EQ(hp.back()["hp"], 80);
@@ -222,7 +222,7 @@ TEST_F(GirlTest, FreedSheRunsBackAndTakesUpTheUmbrellaThreeSecondsLater) {
     EXPECT_NEAR(secondsUntilState(girl, State::Kasa), 3.0f, 2 * DT);
     EXPECT_EQ(tracedStates(), (std::vector<std::string>{"Normal", "Bind", "BindCancel", "Escape",
                                                         "Normal", "Kasa"}));
-    EXPECT_EQ(TrophyUtils::gamePlayResult->girlDown, 2);
+    EXPECT_EQ(data.trophyUtils().gamePlayResult->girlDown, 2);
     EXPECT_EQ(girl->ctBind.max, GameDefine::GIRL_DANGER_MAX);
 }
 
@@ -319,7 +319,7 @@ TEST_F(GirlTest, EveryEnemyEndPointReachesHer) {
                            {-1, -2.5f, 0},
                            {0.1f, -3, 0},
                            {-0.1f, -3, 0},
-                           GameDefine::GIRL_POSITION};
+                           data.gameSettings().GIRL_POSITION};
     for (Vec3 p : points) {
         Enemy* enemy = makeEnemy(p, 999, 0.3f);
         frames(2);

@@ -4,6 +4,7 @@
 #include "battle/LightItem.h"
 #include "battle/StatusController.h"
 #include "battle/StatusPanel.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/LightInfo.h"
 #include "data/PrefUtils.h"
@@ -57,7 +58,7 @@ class LightPanel : public BattleRun {
 };
 
 TEST_F(LightPanel, FreeUsesOfTheCrossLightAreSpentBeforeOrbs) {
-    PrefUtils::saveLightCnt("LightCross", 10);
+    rt->gameState().prefUtils().saveLightCnt("LightCross", 10);
     startLit();
     for (int left = 10; left >= 1; --left) {
         SCOPED_TRACE(left);
@@ -68,8 +69,8 @@ TEST_F(LightPanel, FreeUsesOfTheCrossLightAreSpentBeforeOrbs) {
         ASSERT_TRUE(press(rows[CROSS]->btnRace));
         ASSERT_TRUE(press(panel->buttonOpen));
         EXPECT_FALSE(rt->prefs().hasUnsavedChanges());  // a spent free use is written at once
-        EXPECT_EQ(PrefUtils::loadMoney(), 0);
-        EXPECT_EQ(PrefUtils::loadLightCnt("LightCross"), left - 1);
+        EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 0);
+        EXPECT_EQ(rt->gameState().prefUtils().loadLightCnt("LightCross"), left - 1);
         step(3);
         EXPECT_EQ(lastSunLight(), "LightCross");
     }
@@ -78,7 +79,7 @@ TEST_F(LightPanel, FreeUsesOfTheCrossLightAreSpentBeforeOrbs) {
     // The panel opens on the light the sun carries; with no orbs it cannot be bought again.
     EXPECT_EQ(panel->selectLightItem, rows[CROSS]);
     EXPECT_EQ(panel->textLightName->text(),
-              LangUtils::Get(LangUtils::KEY::STATUS_LIGHT_CROSS_NAME));
+              rt->gameState().langUtils().Get(LangUtils::KEY::STATUS_LIGHT_CROSS_NAME));
     EXPECT_FALSE(panel->buttonOpen->interactable());
 }
 
@@ -124,8 +125,8 @@ TEST_F(LightPanel, OpenButtonNeedsTheOrbsOrAFreeUse) {
     startLit();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        PrefUtils::saveMoney(c.orbs);
-        PrefUtils::saveLightCnt("LightCross", c.freeUses);
+        rt->gameState().prefUtils().saveMoney(c.orbs);
+        rt->gameState().prefUtils().saveLightCnt("LightCross", c.freeUses);
         auto rows = open();
         ASSERT_TRUE(press(rows[static_cast<size_t>(c.index)]->btnRace));
         EXPECT_EQ(panel->buttonOpen->interactable(), c.interactable);
@@ -137,25 +138,25 @@ TEST_F(LightPanel, OpenButtonNeedsTheOrbsOrAFreeUse) {
 
 TEST_F(LightPanel, OpeningPaysAgainEvenForTheCarriedLight) {
     startLit();
-    PrefUtils::saveMoney(250);
+    rt->gameState().prefUtils().saveMoney(250);
     ASSERT_TRUE(buy(CROSS));
-    EXPECT_EQ(PrefUtils::loadMoney(), 150);
+    EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 150);
     EXPECT_EQ(mc->statusPanel->textMoney->text(), "x000150");
     EXPECT_EQ(rt->engine().time().timeScale(), 1.0f);
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
     step(3);
     ASSERT_TRUE(buy(CROSS));
-    EXPECT_EQ(PrefUtils::loadMoney(), 50);
+    EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 50);
     step(3);
     ASSERT_TRUE(buy(NORMAL));
-    EXPECT_EQ(PrefUtils::loadMoney(), 50);
+    EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 50);
     step(3);
     auto lit = events("sun_light");
     ASSERT_GE(lit.size(), 3u);
     EXPECT_EQ(lit[lit.size() - 3]["id"], "LightCross");
     EXPECT_EQ(lit[lit.size() - 2]["id"], "LightCross");
     EXPECT_EQ(lit.back()["id"], "LightNormal");
-    EXPECT_EQ(GameManager::currentLightInfo->id, "LightNormal");
+    EXPECT_EQ(rt->gameState().gameManager().currentLightInfo->id, "LightNormal");
     // Spent orbs are told like earned ones; the free light changes nothing.
     auto money = events("money");
     ASSERT_EQ(money.size(), 2u);
@@ -165,7 +166,7 @@ TEST_F(LightPanel, OpeningPaysAgainEvenForTheCarriedLight) {
 
 TEST_F(LightPanel, CancelKeepsLightAndOrbsAndEndsFastForward) {
     startLit();
-    PrefUtils::saveMoney(500);
+    rt->gameState().prefUtils().saveMoney(500);
     mc->quickEvent();
     auto rows = open();
     ASSERT_TRUE(press(rows[CROSS]->btnRace));
@@ -175,8 +176,8 @@ TEST_F(LightPanel, CancelKeepsLightAndOrbsAndEndsFastForward) {
     EXPECT_FALSE(panel->gameObject()->activeInHierarchy());
     step(3);
     EXPECT_EQ(events("sun_light").size(), litBefore);
-    EXPECT_EQ(GameManager::currentLightInfo->id, "LightNormal");
-    EXPECT_EQ(PrefUtils::loadMoney(), 500);
+    EXPECT_EQ(rt->gameState().gameManager().currentLightInfo->id, "LightNormal");
+    EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 500);
 }
 
 TEST_F(LightPanel, StatusStripPadsOrbsToSixDigitsAndContinuesToThree) {
@@ -192,9 +193,10 @@ TEST_F(LightPanel, StatusStripPadsOrbsToSixDigitsAndContinuesToThree) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.orbText);
         restart();
-        PrefUtils::saveChapterClearRank("Chapter01", 1);  // past the first chapter's continues
-        PrefUtils::saveMoney(c.orbs);
-        PrefUtils::saveContinueCnt(c.continues);
+        rt->gameState().prefUtils().saveChapterClearRank("Chapter01",
+                                                         1);  // past the first chapter's continues
+        rt->gameState().prefUtils().saveMoney(c.orbs);
+        rt->gameState().prefUtils().saveContinueCnt(c.continues);
         start({trigger("marker", 1000)});
         step(STEP);  // the scene's objects start on its first frame
         StatusPanel* strip = director()->statusPanel;
@@ -218,8 +220,9 @@ TEST_F(LightPanel, DetailEndsWithTheStatsInBrackets) {
          "Beams in the shape of a cross.\nSlow to turn, but it watches every side.\n"
          "(Speed:1   Power:1   Time:60)"},
     };
-    PrefUtils::saveChapterClearRank("Chapter01", 1);  // the stored language, not the device's
-    PrefUtils::saveLang(LangUtils::LANGUAGE::ENGLISH);
+    rt->gameState().prefUtils().saveChapterClearRank("Chapter01",
+                                                     1);  // the stored language, not the device's
+    rt->gameState().prefUtils().saveLang(LangUtils::LANGUAGE::ENGLISH);
     startLit();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -229,4 +232,35 @@ TEST_F(LightPanel, DetailEndsWithTheStatsInBrackets) {
         EXPECT_EQ(panel->textLightDetail->text(), c.detail);
         press(panel->btnCancel);
     }
+}
+
+// A greyed button says why and shows the balance against the price, in plain numbers.
+TEST_F(LightPanel, AGreyedButtonSaysWhyAndShowsTheBalance) {
+    startLit();
+    ASSERT_NE(panel->textBalance, nullptr);
+    ASSERT_NE(panel->textReason, nullptr);
+    rt->gameState().prefUtils().saveMoney(8);
+    rt->gameState().prefUtils().saveLightCnt("LightCross", 0);
+    auto rows = open();
+    ASSERT_TRUE(press(rows[CROSS]->btnRace));
+    EXPECT_EQ(panel->textBalance->text(), "Your orbs: 8 / 100");
+    EXPECT_EQ(panel->textReason->text(), "Not enough orbs");
+    ASSERT_TRUE(press(rows[NORMAL]->btnRace));
+    EXPECT_EQ(panel->textBalance->text(), "Your orbs: 8");
+    EXPECT_EQ(panel->textReason->text(), "");
+    press(panel->btnCancel);
+}
+
+// The light lesson tops the cheapest paid light up to one free use; it never piles them up.
+TEST_F(LightPanel, TheLessonsGiftIsOneFreeUseOfTheCheapLight) {
+    startLit();
+    struct Case {
+        int before, after;
+    } cases[] = {{0, 1}, {1, 1}, {10, 10}};
+    for (const auto& c : cases) {
+        rt->gameState().prefUtils().saveLightCnt("LightCross", c.before);
+        StatusController::giftCheapLight(rt->gameState());
+        EXPECT_EQ(rt->gameState().prefUtils().loadLightCnt("LightCross"), c.after) << c.before;
+    }
+    EXPECT_EQ(rt->gameState().prefUtils().loadLightCnt("Light3way"), 0);
 }

@@ -94,6 +94,7 @@ class SunGirlFixture : public ::testing::Test {
         services.set<engine::tween::TweenManager>(&tweens);
         services.set<engine::Trace>(&trace);
         services.set<EnemyBattle>(&battle);
+        services.set<GameState>(&data.state());
         engine::tween::installTweens(engine, tweens);
         physics.install();
         engine.setDesignSize(GameScreen::designSize());
@@ -105,15 +106,15 @@ class SunGirlFixture : public ::testing::Test {
         engine.components().add<engine::Collider>("Collider");
         registerSunAndGirl(engine.components());
 
-        GameManager::lightInfoList.clear();
+        data.gameManager().lightInfoList.clear();
         for (const std::string& id :
              {GameDefine::LIGHT_NORMAL, GameDefine::LIGHT_CROSS, GameDefine::LIGHT_3WAY,
               GameDefine::LIGHT_SIGNAL, GameDefine::LIGHT_FLARE}) {
-            GameManager::lightInfoList.push_back(
-                std::make_shared<LightInfo>(GameManager::createLightInfo(id)));
+            data.gameManager().lightInfoList.push_back(
+                std::make_shared<LightInfo>(data.gameManager().createLightInfo(id)));
         }
-        GameManager::currentLightInfo = GameManager::lightInfoList.front();
-        TrophyUtils::startGamePlayResult("Chapter01", TrophyUtils::MODE_NORMAL);
+        data.gameManager().currentLightInfo = data.gameManager().lightInfoList.front();
+        data.trophyUtils().startGamePlayResult("Chapter01", TrophyUtils::MODE_NORMAL);
 
         engine.createObject("Camera")->addComponent<engine::Camera>();
         director = engine.createObject("MainController");
@@ -125,7 +126,6 @@ class SunGirlFixture : public ::testing::Test {
         // The objects go after these, and some say goodbye on their way out.
         engine.services().set<engine::Trace>(nullptr);
         engine.services().set<EnemyBattle>(nullptr);
-        GameDefine::reset();
     }
 
     void frames(int n) {
@@ -142,7 +142,7 @@ class SunGirlFixture : public ::testing::Test {
         return -1;
     }
 
-    void fightOn(bool on = true) { GameManager::battleFlg = on; }
+    void fightOn(bool on = true) { data.gameManager().battleFlg = on; }
 
     Sun* makeSun() {
         engine::GameObject* obj = engine.instantiate("Prefab/Battle/Sun", GameDefine::SUN_POSITION);
@@ -156,9 +156,9 @@ class SunGirlFixture : public ::testing::Test {
         runUntil([sun] { return sun->isRotate(); });
         return sun;
     }
-    static void selectLight(const std::string& id) {
-        for (auto& info : GameManager::lightInfoList) {
-            if (info->id == id) GameManager::currentLightInfo = info;
+    void selectLight(const std::string& id) {
+        for (auto& info : data.gameManager().lightInfoList) {
+            if (info->id == id) data.gameManager().currentLightInfo = info;
         }
     }
 
@@ -169,7 +169,7 @@ class SunGirlFixture : public ::testing::Test {
             engine.instantiate("Prefab/Battle/Girl", {0, -2.5f, 0}, &director->transform());
         Girl* girl = obj ? obj->getComponent<Girl>() : nullptr;
         battle.girl = girl;
-        if (girl) GameDefine::GIRL_POSITION = obj->transform().position();
+        if (girl) data.gameSettings().GIRL_POSITION = obj->transform().position();
         return girl;
     }
 

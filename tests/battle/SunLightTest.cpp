@@ -46,10 +46,10 @@ TEST_F(SunLightTest, TheLimitOnlyRunsWhileTheSunMayTurn) {
     sun->setRotateEnable(true);
     run(29.9f);
     EXPECT_TRUE(sun->isRotate());
-    EXPECT_EQ(GameManager::currentLightInfo->id, GameDefine::LIGHT_CROSS);
+    EXPECT_EQ(data.gameManager().currentLightInfo->id, GameDefine::LIGHT_CROSS);
     run(0.2f);
     EXPECT_FALSE(sun->isRotate());  // ran out: back to the normal light
-    EXPECT_EQ(GameManager::currentLightInfo->id, GameDefine::LIGHT_NORMAL);
+    EXPECT_EQ(data.gameManager().currentLightInfo->id, GameDefine::LIGHT_NORMAL);
     runUntil([&] { return sun->isRotate(); });
     EXPECT_EQ(sun->getCurrentSunLight()->gameObject()->name(), "SunLightNormal");
     EXPECT_EQ(tracedAs("sun_light").back()["id"], "LightNormal");

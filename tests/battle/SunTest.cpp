@@ -59,13 +59,13 @@ TEST_F(SunTest, EverySwitchToABoughtLightIsCountedAndTheNormalLightIsNot) {
                           {GameDefine::LIGHT_NORMAL, nullptr}};
     Sun* sun = makeSun();
     for (const Case& c : cases) {
-        GamePlayResult before = *TrophyUtils::gamePlayResult;
+        GamePlayResult before = *data.trophyUtils().gamePlayResult;
         for (int i = 0; i < 3; ++i) {
             selectLight(c.id);
             sun->changeLace();
             runUntil([&] { return sun->isRotate(); });
         }
-        GamePlayResult after = *TrophyUtils::gamePlayResult;
+        GamePlayResult after = *data.trophyUtils().gamePlayResult;
         if (c.counter) {
             EXPECT_EQ(after.*c.counter - before.*c.counter, 3) << c.id;
             after.*c.counter = before.*c.counter;
@@ -199,7 +199,8 @@ TEST_F(SunTest, AppearDropsInWithoutTouchingTheLight) {
     EXPECT_FALSE(sun->isRotate());
 }
 
-TEST_F(SunTest, GameOverFallLeavesTheLightLitAndPausesASwitch) {
+// The light goes out with the turn back, so the ending never rests on the beam burning her.
+TEST_F(SunTest, GameOverFallPutsTheLightOutAndPausesASwitch) {
     Sun* sun = makeLitSun();
     sun->transform().setRotation(30);
     selectLight(GameDefine::LIGHT_CROSS);
@@ -213,8 +214,11 @@ TEST_F(SunTest, GameOverFallLeavesTheLightLitAndPausesASwitch) {
     EXPECT_EQ(sun->transform().rotation(), 0);
     run(3.5f);
     EXPECT_EQ(sun->transform().position(), (Vec3{0, -15, 0}));
-    EXPECT_TRUE(sun->getCurrentSunLight()->updateFlg);
-    EXPECT_EQ(sun->getCurrentSunLight()->gameObject()->name(), "SunLightNormal");
+    SunLight* light = sun->getCurrentSunLight();
+    EXPECT_FALSE(light->updateFlg);
+    EXPECT_EQ(light->gameObject()->name(), "SunLightNormal");
+    ASSERT_NE(light->lightObject, nullptr);
+    EXPECT_FLOAT_EQ(light->lightObject->transform().localScale().x, 0);
 }
 
 // The beam: damage is set on each contact report, never summed.

@@ -49,6 +49,7 @@ TEST_F(BattleRun, TriggerHoldsTheTimelineForItsSteps) {
         {"change_light_on", 0, 0},
         {"change_light_strong", 0, 0},
         {"change_light_off", 0, 0},
+        {"light_gift", 0, 0},
         {"quick_on", 0, 0},
         {"quick_off", 0, 0},
         {"battle_start", 0, 0},
@@ -198,7 +199,7 @@ TEST_F(BattleRun, EntranceLeavesTheBossInPlace) {
         ASSERT_NE(boss, nullptr);
         engine::Vec3 to = boss->transform().position();
         engine::Vec3 want = c.relative ? engine::Vec3{8 + c.end.x, c.end.y, 0} : c.end;
-        if (std::isnan(want.y)) want.y = GameDefine::GIRL_POSITION.y;
+        if (std::isnan(want.y)) want.y = rt->gameState().gameSettings().GIRL_POSITION.y;
         EXPECT_NEAR(to.x, want.x, 1e-3);
         EXPECT_NEAR(to.y, want.y, 1e-3);
         if (c.flatScale) {

@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "battle/StoryBox.h"
 #include "data/LangFile.h"
 #include "engine/text/Font.h"
 #include "engine/text/FontLibrary.h"
@@ -145,12 +146,14 @@ TEST(ContentTextFit, EveryBattleTextFitsItsControlInEveryLanguage) {
                     overflows);
                 ++checked;
             }
-            if (c.path != "Canvas/TextStory") continue;
+            if (c.path != "Canvas/StoryBox/TextStory") continue;
             for (const auto& dir : fs::directory_iterator(RESOURCES / "Lang/Chapter")) {
                 for (const auto& [key, line] :
                      readTable(dir.path() / (std::string(lang) + ".txt"))) {
+                    // Shown as the story box shows it: the speaker's name on its own label.
+                    std::string words = StoryBox::balance(StoryBox::splitSpeaker(line).words);
                     fit(*font, c,
-                        std::string(lang) + " " + dir.path().filename().string() + "/" + key, line,
+                        std::string(lang) + " " + dir.path().filename().string() + "/" + key, words,
                         overflows);
                     ++checked;
                 }

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "data/GameData.h"
+#include "data/GameState.h"
 #include "engine/data/PrefsStore.h"
 #include "engine/data/ResourceStore.h"
 #include "engine/data/TempFolder.h"
@@ -17,7 +17,7 @@
 namespace testing_support {
 
 // The game data holders wired to a fresh save store, an empty resources folder and a fixed
-// clock, all in a temporary folder; every static is reset when it ends.
+// clock, all in a temporary folder.
 class DataTestEnv {
   public:
     struct ShareCall {
@@ -26,11 +26,10 @@ class DataTestEnv {
 
     explicit DataTestEnv(std::string systemLanguage = "en")
         : systemLanguage_(std::move(systemLanguage)) {
-        GameData::resetAll();
         std::filesystem::create_directories(resourcesDir());
         prefs_ = std::make_unique<engine::PrefsStore>(folder_ / "prefs.db", clock_);
         resources_ = std::make_unique<engine::ResourceStore>(resourcesDir());
-        GameData::Platform platform;
+        GameState::Platform platform;
         platform.prefs = prefs_.get();
         platform.resources = resources_.get();
         platform.clock = &clock_;
@@ -43,9 +42,8 @@ class DataTestEnv {
             shares.push_back({text, link, image});
         };
         platform.dataFolder = folder_ / "data";
-        GameData::start(platform);
+        state_ = std::make_unique<GameState>(platform);
     }
-    ~DataTestEnv() { GameData::resetAll(); }
     DataTestEnv(const DataTestEnv&) = delete;
     DataTestEnv& operator=(const DataTestEnv&) = delete;
 
@@ -67,6 +65,14 @@ class DataTestEnv {
     engine::ResourceStore& resources() { return *resources_; }
     LogCapture& log() { return log_; }
 
+    // The fresh game state over these pieces, and its holders.
+    GameState& state() { return *state_; }
+    GameSettings& gameSettings() { return state_->gameSettings(); }
+    PrefUtils& prefUtils() { return state_->prefUtils(); }
+    LangUtils& langUtils() { return state_->langUtils(); }
+    GameManager& gameManager() { return state_->gameManager(); }
+    TrophyUtils& trophyUtils() { return state_->trophyUtils(); }
+
     std::vector<std::pair<std::string, float>> scenes;
     std::vector<ShareCall> shares;
 
@@ -77,6 +83,7 @@ class DataTestEnv {
     std::string systemLanguage_;
     std::unique_ptr<engine::PrefsStore> prefs_;
     std::unique_ptr<engine::ResourceStore> resources_;
+    std::unique_ptr<GameState> state_;
 };
 
 }  // namespace testing_support

@@ -22,34 +22,35 @@ std::string chapterId(int n) {
 
 TEST(GameManager, StartsWithTheStateOfAFreshProcess) {
     DataTestEnv env;
-    EXPECT_TRUE(GameManager::userSendFlg);
-    EXPECT_TRUE(GameManager::checkMailFlg);
-    EXPECT_FALSE(GameManager::modeHard);
-    EXPECT_FALSE(GameManager::battleFlg);
-    EXPECT_EQ(GameManager::currentSaveId, "");
-    EXPECT_EQ(GameManager::currentLightInfo, nullptr);
-    EXPECT_EQ(GameManager::continueRewardCnt, 0);
+    GameManager& manager = env.gameManager();
+    EXPECT_TRUE(manager.userSendFlg);
+    EXPECT_TRUE(manager.checkMailFlg);
+    EXPECT_FALSE(manager.modeHard);
+    EXPECT_FALSE(manager.battleFlg);
+    EXPECT_EQ(manager.currentSaveId, "");
+    EXPECT_EQ(manager.currentLightInfo, nullptr);
+    EXPECT_EQ(manager.continueRewardCnt, 0);
 }
 
 TEST(GameManager, MoneyStaysWithinItsRange) {
     DataTestEnv env;
     struct Case {
         int stored;
-        void (*op)(int);
+        void (GameManager::*op)(int);
         int arg;
         int expected;
     };
     const Case cases[] = {
-        {999998, GameManager::addMoney, 5, 999999}, {100, GameManager::subMoney, 300, 0},
-        {100, GameManager::subMoney, 100, 0},       {0, GameManager::addMoney, 999999, 999999},
-        {999999, GameManager::addMoney, 1, 999999}, {10, GameManager::addMoney, -20, 0},
-        {0, GameManager::saveMoney, -1, 0},         {0, GameManager::saveMoney, 1000000, 999999},
-        {0, GameManager::saveMoney, 1234, 1234},
+        {999998, &GameManager::addMoney, 5, 999999}, {100, &GameManager::subMoney, 300, 0},
+        {100, &GameManager::subMoney, 100, 0},       {0, &GameManager::addMoney, 999999, 999999},
+        {999999, &GameManager::addMoney, 1, 999999}, {10, &GameManager::addMoney, -20, 0},
+        {0, &GameManager::saveMoney, -1, 0},         {0, &GameManager::saveMoney, 1000000, 999999},
+        {0, &GameManager::saveMoney, 1234, 1234},
     };
     for (const auto& c : cases) {
-        PrefUtils::saveMoney(c.stored);
-        c.op(c.arg);
-        EXPECT_EQ(GameManager::getMoney(), c.expected) << c.stored << " " << c.arg;
+        env.prefUtils().saveMoney(c.stored);
+        (env.gameManager().*c.op)(c.arg);
+        EXPECT_EQ(env.gameManager().getMoney(), c.expected) << c.stored << " " << c.arg;
     }
 }
 
@@ -59,9 +60,9 @@ TEST(GameManager, ContinuesStayWithinTheirRange) {
         {0, -1, 0}, {3, -2, 1}, {999, 1, 999}, {996, 5, 999}, {0, 1000, 999}, {2, 0, 2},
     };
     for (auto [stored, add, expected] : cases) {
-        PrefUtils::saveContinueCnt(stored);
-        GameManager::addContinueCnt(add);
-        EXPECT_EQ(PrefUtils::loadContinueCnt(), expected) << stored << " + " << add;
+        env.prefUtils().saveContinueCnt(stored);
+        env.gameManager().addContinueCnt(add);
+        EXPECT_EQ(env.prefUtils().loadContinueCnt(), expected) << stored << " + " << add;
     }
 }
 
@@ -80,38 +81,40 @@ TEST(GameManager, ClearedPrefixCounts) {
     };
     for (const auto& c : cases) {
         DataTestEnv env;
+        GameManager& manager = env.gameManager();
         env.writeResource("Chapter/chapterList.json", SEVEN_CHAPTERS);
-        GameManager::loadChapterList();
-        for (int n : c.normal) GameManager::clearChapter(chapterId(n), 1);
-        for (int n : c.hard) GameManager::clearHardChapter(chapterId(n), 1);
-        EXPECT_EQ(GameManager::clearChapterIndexNormal(), c.normalCount);
-        EXPECT_EQ(GameManager::clearChapterIndexHard(), c.hardCount);
+        manager.loadChapterList();
+        for (int n : c.normal) manager.clearChapter(chapterId(n), 1);
+        for (int n : c.hard) manager.clearHardChapter(chapterId(n), 1);
+        EXPECT_EQ(manager.clearChapterIndexNormal(), c.normalCount);
+        EXPECT_EQ(manager.clearChapterIndexHard(), c.hardCount);
     }
 }
 
 TEST(GameManager, ClearRanksAndTheirTests) {
     DataTestEnv env;
-    EXPECT_TRUE(GameManager::isTutorial());
-    EXPECT_FALSE(GameManager::isHardOpened());
-    GameManager::clearChapter("Chapter01", 1);
-    EXPECT_FALSE(GameManager::isTutorial());
-    GameManager::clearHardChapter("Chapter07", 1);
-    EXPECT_FALSE(GameManager::isHardOpened());  // only the normal clear opens hard mode
-    GameManager::clearChapter("Chapter07", 3);  // any rank but 0 counts
-    EXPECT_TRUE(GameManager::isHardOpened());
+    GameManager& manager = env.gameManager();
+    EXPECT_TRUE(manager.isTutorial());
+    EXPECT_FALSE(manager.isHardOpened());
+    manager.clearChapter("Chapter01", 1);
+    EXPECT_FALSE(manager.isTutorial());
+    manager.clearHardChapter("Chapter07", 1);
+    EXPECT_FALSE(manager.isHardOpened());  // only the normal clear opens hard mode
+    manager.clearChapter("Chapter07", 3);  // any rank but 0 counts
+    EXPECT_TRUE(manager.isHardOpened());
 
-    GameManager::currentChapterInfo.chapterId = "Chapter04";
-    GameManager::modeHard = true;
-    GameManager::currentHardChapterClearSave(1);
-    EXPECT_TRUE(GameManager::currentChapterClear);
-    EXPECT_TRUE(GameManager::isClearHardChapter("Chapter04"));
-    EXPECT_FALSE(GameManager::isClearChapter("Chapter04"));
+    manager.currentChapterInfo.chapterId = "Chapter04";
+    manager.modeHard = true;
+    manager.currentHardChapterClearSave(1);
+    EXPECT_TRUE(manager.currentChapterClear);
+    EXPECT_TRUE(manager.isClearHardChapter("Chapter04"));
+    EXPECT_FALSE(manager.isClearChapter("Chapter04"));
     // The argument is not looked at: the current chapter in the current mode is.
-    EXPECT_TRUE(GameManager::isClearCurrentModeChapter("Chapter06"));
-    GameManager::modeHard = false;
-    EXPECT_FALSE(GameManager::isClearCurrentModeChapter("Chapter01"));
-    GameManager::currentChapterClearSave(1);
-    EXPECT_EQ(PrefUtils::loadChapterClearRank("Chapter04"), 1);
+    EXPECT_TRUE(manager.isClearCurrentModeChapter("Chapter06"));
+    manager.modeHard = false;
+    EXPECT_FALSE(manager.isClearCurrentModeChapter("Chapter01"));
+    manager.currentChapterClearSave(1);
+    EXPECT_EQ(env.prefUtils().loadChapterClearRank("Chapter04"), 1);
 }
 
 TEST(GameManager, BonusNeedsMoreThanTenHours) {
@@ -132,7 +135,7 @@ TEST(GameManager, BonusNeedsMoreThanTenHours) {
         DataTestEnv env;
         if (c.stored) env.prefs().setString("KEY_LAST_BONAS_TIME", c.stored);
         env.clock().set(c.now);
-        EXPECT_EQ(GameManager::isRewardBonas(), c.due) << (c.stored ? c.stored : "none");
+        EXPECT_EQ(env.gameManager().isRewardBonas(), c.due) << (c.stored ? c.stored : "none");
     }
 }
 
@@ -157,10 +160,10 @@ TEST(GameManager, GiftRestartsOnEachCalendarDay) {
     for (const auto& c : cases) {
         DataTestEnv env;
         if (c.stored) env.prefs().setString("KEY_LAST_GIFT_TIME", c.stored);
-        PrefUtils::saveGiftGetCnt(c.giftsThatDay);
+        env.prefUtils().saveGiftGetCnt(c.giftsThatDay);
         env.clock().set(c.now);
-        EXPECT_EQ(GameManager::isRewardGift(), c.due) << (c.stored ? c.stored : "none");
-        EXPECT_EQ(PrefUtils::loadGiftGetCnt(), c.countAfter);
+        EXPECT_EQ(env.gameManager().isRewardGift(), c.due) << (c.stored ? c.stored : "none");
+        EXPECT_EQ(env.prefUtils().loadGiftGetCnt(), c.countAfter);
     }
 }
 
@@ -173,86 +176,94 @@ TEST(GameManager, DayNumbers) {
 
 TEST(GameManager, CountersGrowByOne) {
     DataTestEnv env;
-    GameManager::addPlayCnt();
-    GameManager::addPlayCnt();
-    GameManager::addStartCnt();
-    GameManager::addEndlessCnt();
-    GameManager::addReviewCnt();
-    PrefUtils::saveGiftGetSumCnt(10);
-    GameManager::addGiftGetCnt();
-    EXPECT_EQ(PrefUtils::loadPlayCnt(), 2);
-    EXPECT_EQ(PrefUtils::loadStartCnt(), 1);
-    EXPECT_EQ(PrefUtils::loadEndlessCnt(), 1);
-    EXPECT_EQ(PrefUtils::loadReviewClicked(), 1);
-    EXPECT_EQ(PrefUtils::loadGiftGetCnt(), 1);
-    EXPECT_EQ(PrefUtils::loadGiftGetSumCnt(), 11);
+    PrefUtils& prefs = env.prefUtils();
+    GameManager& manager = env.gameManager();
+    manager.addPlayCnt();
+    manager.addPlayCnt();
+    manager.addStartCnt();
+    manager.addEndlessCnt();
+    manager.addReviewCnt();
+    prefs.saveGiftGetSumCnt(10);
+    manager.addGiftGetCnt();
+    EXPECT_EQ(prefs.loadPlayCnt(), 2);
+    EXPECT_EQ(prefs.loadStartCnt(), 1);
+    EXPECT_EQ(prefs.loadEndlessCnt(), 1);
+    EXPECT_EQ(prefs.loadReviewClicked(), 1);
+    EXPECT_EQ(prefs.loadGiftGetCnt(), 1);
+    EXPECT_EQ(prefs.loadGiftGetSumCnt(), 11);
 }
 
 TEST(GameManager, FirstStartFollowsTheDeviceAndGivesTwoContinues) {
     DataTestEnv env("ja-JP");
+    GameManager& manager = env.gameManager();
     env.writeResource("Chapter/chapterList.json", SEVEN_CHAPTERS);
     env.writeResource("Lang/Common/english.txt", "STATUS_LIGHT_SINGLE_NAME\tSunbeam\n");
-    GameManager::load();
-    EXPECT_EQ(LangUtils::getCurrentLang(), LangUtils::LANGUAGE::JAPANESE);
-    EXPECT_EQ(PrefUtils::loadLang(), LangUtils::LANGUAGE::JAPANESE);
-    EXPECT_EQ(PrefUtils::loadContinueCnt(), 2);
-    ASSERT_EQ(GameManager::lightInfoList.size(), 5u);
+    manager.load();
+    EXPECT_EQ(env.langUtils().getCurrentLang(), LangUtils::LANGUAGE::JAPANESE);
+    EXPECT_EQ(env.prefUtils().loadLang(), LangUtils::LANGUAGE::JAPANESE);
+    EXPECT_EQ(env.prefUtils().loadContinueCnt(), 2);
+    ASSERT_EQ(manager.lightInfoList.size(), 5u);
     const char* order[] = {"LightNormal", "LightCross", "Light3way", "LightSignal", "LightFlare"};
-    for (int i = 0; i < 5; ++i) EXPECT_EQ(GameManager::lightInfoList[i]->id, order[i]);
-    EXPECT_EQ(GameManager::currentLightInfo, GameManager::lightInfoList[0]);
-    EXPECT_EQ(GameManager::currentLightInfo->name, "Sunbeam");  // Japanese file missing
-    EXPECT_EQ(GameManager::chapterList.chapterInfoList.size(), 7u);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(manager.lightInfoList[i]->id, order[i]);
+    EXPECT_EQ(manager.currentLightInfo, manager.lightInfoList[0]);
+    EXPECT_EQ(manager.currentLightInfo->name, "Sunbeam");  // Japanese file missing
+    EXPECT_EQ(manager.chapterList.chapterInfoList.size(), 7u);
 }
 
 TEST(GameManager, AfterTheTutorialTheStoredLanguageAndCountStay) {
     DataTestEnv env("ja");
-    PrefUtils::saveLang(LangUtils::LANGUAGE::KOREA);
-    GameManager::clearChapter("Chapter01", 1);
-    PrefUtils::saveContinueCnt(0);
-    GameManager::load();
-    EXPECT_EQ(LangUtils::getCurrentLang(), LangUtils::LANGUAGE::KOREA);
-    EXPECT_EQ(PrefUtils::loadContinueCnt(), 0);
-    PrefUtils::saveContinueCnt(-4);  // a damaged count is restored to the default
-    GameManager::load();
-    EXPECT_EQ(PrefUtils::loadContinueCnt(), GameDefine::CONTINUE_DEFAULT_CNT);
+    PrefUtils& prefs = env.prefUtils();
+    GameManager& manager = env.gameManager();
+    prefs.saveLang(LangUtils::LANGUAGE::KOREA);
+    manager.clearChapter("Chapter01", 1);
+    prefs.saveContinueCnt(0);
+    manager.load();
+    EXPECT_EQ(env.langUtils().getCurrentLang(), LangUtils::LANGUAGE::KOREA);
+    EXPECT_EQ(prefs.loadContinueCnt(), 0);
+    prefs.saveContinueCnt(-4);  // a damaged count is restored to the default
+    manager.load();
+    EXPECT_EQ(prefs.loadContinueCnt(), GameDefine::CONTINUE_DEFAULT_CNT);
 }
 
 TEST(GameManager, MissingOrBrokenChapterListLeavesItEmpty) {
     DataTestEnv env;
-    GameManager::loadChapterList();
-    EXPECT_TRUE(GameManager::chapterList.chapterInfoList.empty());
+    GameManager& manager = env.gameManager();
+    manager.loadChapterList();
+    EXPECT_TRUE(manager.chapterList.chapterInfoList.empty());
     env.writeResource("Chapter/chapterList.json", R"({"chapterInfoList":[{"chapterId":7}]})");
-    GameManager::loadChapterList();
-    EXPECT_TRUE(GameManager::chapterList.chapterInfoList.empty());
+    manager.loadChapterList();
+    EXPECT_TRUE(manager.chapterList.chapterInfoList.empty());
     EXPECT_EQ(env.log().count("chapterInfoList[0].chapterId"), 1);
 }
 
 TEST(GameManager, LightUseMarksAreClearedTogether) {
     DataTestEnv env;
-    GameManager::load();
-    for (auto& light : GameManager::lightInfoList) light->used = true;
-    GameManager::initLightInfoUsed();
-    for (auto& light : GameManager::lightInfoList) EXPECT_FALSE(light->used) << light->id;
+    GameManager& manager = env.gameManager();
+    manager.load();
+    for (auto& light : manager.lightInfoList) light->used = true;
+    manager.initLightInfoUsed();
+    for (auto& light : manager.lightInfoList) EXPECT_FALSE(light->used) << light->id;
 }
 
 TEST(GameManager, GoMainSceneResetsTheRunAndLoadsTheBattle) {
     DataTestEnv env;
+    GameManager& manager = env.gameManager();
     env.writeResource("Lang/Chapter/Chapter02/english.txt", "S1\tThe gate creaks.\n");
-    GameManager::currentChapterInfo.chapterId = "Chapter02";
-    GameManager::continueRewardCnt = 3;
-    GameManager::continueFlg = true;
-    GameManager::currentChapterClear = true;
-    GameManager::currentChapterFirstClear = true;
-    GameManager::currentSaveId = "mid";
-    PrefUtils::saveContinueCnt(-1);
-    GameManager::goMainScene();
-    EXPECT_EQ(GameManager::continueRewardCnt, 0);
-    EXPECT_FALSE(GameManager::continueFlg);
-    EXPECT_FALSE(GameManager::currentChapterClear);
-    EXPECT_FALSE(GameManager::currentChapterFirstClear);
-    EXPECT_EQ(GameManager::currentSaveId, "");
-    EXPECT_EQ(PrefUtils::loadContinueCnt(), 0);
-    EXPECT_EQ(LangUtils::GetChapterText("S1"), "The gate creaks.");
+    manager.currentChapterInfo.chapterId = "Chapter02";
+    manager.continueRewardCnt = 3;
+    manager.continueFlg = true;
+    manager.currentChapterClear = true;
+    manager.currentChapterFirstClear = true;
+    manager.currentSaveId = "mid";
+    env.prefUtils().saveContinueCnt(-1);
+    manager.goMainScene();
+    EXPECT_EQ(manager.continueRewardCnt, 0);
+    EXPECT_FALSE(manager.continueFlg);
+    EXPECT_FALSE(manager.currentChapterClear);
+    EXPECT_FALSE(manager.currentChapterFirstClear);
+    EXPECT_EQ(manager.currentSaveId, "");
+    EXPECT_EQ(env.prefUtils().loadContinueCnt(), 0);
+    EXPECT_EQ(env.langUtils().GetChapterText("S1"), "The gate creaks.");
     ASSERT_EQ(env.scenes.size(), 1u);
     EXPECT_EQ(env.scenes[0].first, "MainScene");
     EXPECT_FLOAT_EQ(env.scenes[0].second, 1.0f);
@@ -260,24 +271,25 @@ TEST(GameManager, GoMainSceneResetsTheRunAndLoadsTheBattle) {
 
 TEST(GameManager, BossShortcutStartsAtTheBossCheckpoint) {
     DataTestEnv env;
-    DebugDefine::DEBUG_SHORTCUT_BOSS = true;
-    GameManager::goMainScene();
-    EXPECT_EQ(GameManager::currentSaveId, "boss");
+    env.state().debugDefine().DEBUG_SHORTCUT_BOSS = true;
+    env.gameManager().goMainScene();
+    EXPECT_EQ(env.gameManager().currentSaveId, "boss");
 }
 
 TEST(GameManager, GameOverShare) {
     DataTestEnv env;
+    GameManager& manager = env.gameManager();
     env.writeResource("Lang/Common/english.txt", "SHARE_HASHTAG\t#Brellith\n");
-    LangUtils::Init(LangUtils::LANGUAGE::ENGLISH);
-    GameDefine::URL_BRELLITH_LANDING = "https://land";
-    GameDefine::URL_BRELLITH_BLOG = "https://blog";
+    env.langUtils().Init(LangUtils::LANGUAGE::ENGLISH);
+    env.gameSettings().URL_BRELLITH_LANDING = "https://land";
+    env.gameSettings().URL_BRELLITH_BLOG = "https://blog";
 
-    GameManager::currentChapterInfo.chapterId = "Chapter03";
-    EXPECT_TRUE(GameManager::isShareGameoverWithChapture());
-    GameManager::shareGameover();
-    GameManager::currentChapterInfo.chapterId = "Chapter07";
-    EXPECT_FALSE(GameManager::isShareGameoverWithChapture());
-    GameManager::shareGameover();
+    manager.currentChapterInfo.chapterId = "Chapter03";
+    EXPECT_TRUE(manager.isShareGameoverWithChapture());
+    manager.shareGameover();
+    manager.currentChapterInfo.chapterId = "Chapter07";
+    EXPECT_FALSE(manager.isShareGameoverWithChapture());
+    manager.shareGameover();
 
     ASSERT_EQ(env.shares.size(), 2u);
     EXPECT_EQ(env.shares[0].text,
@@ -303,7 +315,7 @@ TEST(GameManager, CreateLightInfoFromTheTable) {
         {"LightFlare", 2, 5, 10, 300, "lace_flare"},
     };
     for (const auto& c : cases) {
-        LightInfo light = GameManager::createLightInfo(c.id);
+        LightInfo light = env.gameManager().createLightInfo(c.id);
         EXPECT_EQ(light.id, c.id);
         EXPECT_FLOAT_EQ(light.speed, c.speed) << c.id;
         EXPECT_EQ(light.attack, c.attack) << c.id;
@@ -312,7 +324,7 @@ TEST(GameManager, CreateLightInfoFromTheTable) {
         EXPECT_EQ(light.img, c.img) << c.id;
         EXPECT_FALSE(light.used);
     }
-    LightInfo unknown = GameManager::createLightInfo("LightMoon");
+    LightInfo unknown = env.gameManager().createLightInfo("LightMoon");
     EXPECT_EQ(unknown.id, "LightMoon");
     EXPECT_EQ(unknown.name, "");
     EXPECT_EQ(unknown.attack, 0);

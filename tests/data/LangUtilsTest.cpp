@@ -63,78 +63,85 @@ TEST(LangUtils, TerminalLanguageFromTheSystemCode) {
     DataTestEnv env;
     for (auto [code, lang] : cases) {
         env.setSystemLanguage(code);
-        EXPECT_EQ(LangUtils::getTerminalLang(), lang) << code;
+        EXPECT_EQ(env.langUtils().getTerminalLang(), lang) << code;
     }
 }
 
 TEST(LangUtils, InitLoadsCommonTextsAndShopAndStoresTheLanguage) {
     DataTestEnv env;
+    LangUtils& lang = env.langUtils();
     env.writeResource("Lang/Common/korea.txt",
                       "CHAPTER_BTN_SHOP\tKo shop\nABOUT_BTN_BACK\tKo back\n");
     env.writeResource("Lang/Shop/korea.txt", "hello\nvisit\thttps://brellith.example.com\n");
-    LangUtils::Init(LANGUAGE::KOREA);
-    EXPECT_EQ(LangUtils::getCurrentLang(), LANGUAGE::KOREA);
+    lang.Init(LANGUAGE::KOREA);
+    EXPECT_EQ(lang.getCurrentLang(), LANGUAGE::KOREA);
     EXPECT_EQ(env.prefs().getInt("KEY_LANG"), 23);
     EXPECT_TRUE(env.prefs().hasUnsavedChanges());  // stored, not flushed
-    EXPECT_EQ(LangUtils::Get(KEY::CHAPTER_BTN_SHOP), "Ko shop");
-    EXPECT_EQ(LangUtils::Get("ABOUT_BTN_BACK"), "Ko back");
-    ASSERT_EQ(LangUtils::getShopMsgList().size(), 2u);
-    EXPECT_EQ(LangUtils::getShopMsgList()[1].url, "https://brellith.example.com");
+    EXPECT_EQ(lang.Get(KEY::CHAPTER_BTN_SHOP), "Ko shop");
+    EXPECT_EQ(lang.Get("ABOUT_BTN_BACK"), "Ko back");
+    ASSERT_EQ(lang.getShopMsgList().size(), 2u);
+    EXPECT_EQ(lang.getShopMsgList()[1].url, "https://brellith.example.com");
 }
 
 TEST(LangUtils, MissingLanguageFileFallsBackToEnglish) {
     DataTestEnv env;
+    LangUtils& lang = env.langUtils();
     env.writeResource("Lang/Common/english.txt", "CHAPTER_BTN_SHOP\tShop\n");
     env.writeResource("Lang/Shop/english.txt", "Welcome\n");
-    LangUtils::Init(LANGUAGE::ZH_TW);
-    EXPECT_EQ(LangUtils::getCurrentLang(), LANGUAGE::ZH_TW);
-    EXPECT_EQ(LangUtils::Get(KEY::CHAPTER_BTN_SHOP), "Shop");
-    ASSERT_EQ(LangUtils::getShopMsgList().size(), 1u);
+    lang.Init(LANGUAGE::ZH_TW);
+    EXPECT_EQ(lang.getCurrentLang(), LANGUAGE::ZH_TW);
+    EXPECT_EQ(lang.Get(KEY::CHAPTER_BTN_SHOP), "Shop");
+    ASSERT_EQ(lang.getShopMsgList().size(), 1u);
     EXPECT_GE(env.log().count("Lang/Common/zh_tw"), 1);
 }
 
 TEST(LangUtils, NoFilesAtAllShowKeysAndLog) {
     DataTestEnv env;
-    LangUtils::Init(LANGUAGE::JAPANESE);
-    EXPECT_EQ(LangUtils::Get(KEY::SHARE_HASHTAG), "SHARE_HASHTAG");
-    EXPECT_TRUE(LangUtils::getShopMsgList().empty());
+    LangUtils& lang = env.langUtils();
+    lang.Init(LANGUAGE::JAPANESE);
+    EXPECT_EQ(lang.Get(KEY::SHARE_HASHTAG), "SHARE_HASHTAG");
+    EXPECT_TRUE(lang.getShopMsgList().empty());
     EXPECT_GE(env.log().count("no text for key SHARE_HASHTAG"), 1);
 }
 
 TEST(LangUtils, ReloadReplacesTheWholeTable) {
     DataTestEnv env;
+    LangUtils& lang = env.langUtils();
     env.writeResource("Lang/Common/english.txt", "A\tEnglish A\nB\tEnglish B\n");
     env.writeResource("Lang/Common/japanese.txt", "A\tJapanese A\n");
-    LangUtils::Init(LANGUAGE::ENGLISH);
-    LangUtils::Init(LANGUAGE::JAPANESE);
-    EXPECT_EQ(LangUtils::Get("A"), "Japanese A");
-    EXPECT_EQ(LangUtils::Get("B"), "B");  // not left over from English
+    lang.Init(LANGUAGE::ENGLISH);
+    lang.Init(LANGUAGE::JAPANESE);
+    EXPECT_EQ(lang.Get("A"), "Japanese A");
+    EXPECT_EQ(lang.Get("B"), "B");  // not left over from English
 }
 
 TEST(LangUtils, ChapterStoryInTheCurrentLanguage) {
     DataTestEnv env;
+    LangUtils& lang = env.langUtils();
     env.writeResource("Lang/Chapter/Chapter02/japanese.txt", "S1\tline one\\nline two\n");
     env.writeResource("Lang/Chapter/Chapter02/english.txt", "S1\tEnglish\n");
-    LangUtils::Init(LANGUAGE::JAPANESE);
-    LangUtils::initSelectChapter("Chapter02");
+    lang.Init(LANGUAGE::JAPANESE);
+    lang.initSelectChapter("Chapter02");
     env.log().clear();
-    EXPECT_EQ(LangUtils::GetChapterText("S1"), "line one\nline two");
+    EXPECT_EQ(lang.GetChapterText("S1"), "line one\nline two");
     EXPECT_EQ(env.log().count("key=S1"), 1);
-    LangUtils::initSelectChapter("Chapter03");  // no story file: empty, logged
-    EXPECT_EQ(LangUtils::GetChapterText("S1"), "S1");
+    lang.initSelectChapter("Chapter03");  // no story file: empty, logged
+    EXPECT_EQ(lang.GetChapterText("S1"), "S1");
 }
 
 TEST(LangUtils, DuplicateKeyIsLoggedAndStopsTheFile) {
     DataTestEnv env;
+    LangUtils& lang = env.langUtils();
     env.writeResource("Lang/Common/english.txt", "A\t1\nA\t2\nB\t3\n");
-    LangUtils::Init(LANGUAGE::ENGLISH);
-    EXPECT_EQ(LangUtils::Get("A"), "1");
-    EXPECT_EQ(LangUtils::Get("B"), "B");
+    lang.Init(LANGUAGE::ENGLISH);
+    EXPECT_EQ(lang.Get("A"), "1");
+    EXPECT_EQ(lang.Get("B"), "B");
     EXPECT_EQ(env.log().count("line 2: key A twice"), 1);
 }
 
 TEST(LangUtils, ChineseFontFollowsTheStoredLanguage) {
     DataTestEnv env;
+    PrefUtils& prefs = env.prefUtils();
     const std::pair<LANGUAGE, const char*> cases[] = {
         {LANGUAGE::KOREA, "unchanged"},
         {LANGUAGE::ENGLISH, "unchanged"},
@@ -143,33 +150,34 @@ TEST(LangUtils, ChineseFontFollowsTheStoredLanguage) {
         {LANGUAGE::ZH_TW, "font/NotoSansSC-Regular_subset"},
     };
     for (auto [lang, font] : cases) {
-        PrefUtils::saveLang(lang);
+        prefs.saveLang(lang);
         FakeText text;
-        LangUtils::applyFontForText(text);
+        env.langUtils().applyFontForText(text);
         EXPECT_EQ(text.font, font) << static_cast<int>(lang);
     }
-    PrefUtils::saveLang(LANGUAGE::KOREA);
-    EXPECT_EQ(LangUtils::fontPath(), "font/NotoSansCJK-Regular_subset");
-    PrefUtils::saveLang(LANGUAGE::ZH_TW);
-    EXPECT_EQ(LangUtils::fontPath(), "font/NotoSansSC-Regular_subset");
+    prefs.saveLang(LANGUAGE::KOREA);
+    EXPECT_EQ(env.langUtils().fontPath(), "font/NotoSansCJK-Regular_subset");
+    prefs.saveLang(LANGUAGE::ZH_TW);
+    EXPECT_EQ(env.langUtils().fontPath(), "font/NotoSansSC-Regular_subset");
 }
 
 TEST(LangUtils, ButtonsTakeTheirFirstTextInTheTree) {
     DataTestEnv env;
+    LangUtils& lang = env.langUtils();
     env.writeResource("Lang/Common/english.txt", "CONTINUE_BTN_YES\tWalk on\n");
-    LangUtils::Init(LANGUAGE::ENGLISH);
-    PrefUtils::saveLang(LANGUAGE::ZH_CN);
+    lang.Init(LANGUAGE::ENGLISH);
+    env.prefUtils().saveLang(LANGUAGE::ZH_CN);
     engine::Engine world;
     engine::GameObject* button = world.createObject("btnYes");
     engine::GameObject* label = world.createObject("Text", &button->transform());
     auto* text = label->addComponent<FakeText>();
-    LangUtils::applyLangForButton<FakeText>(*button, KEY::CONTINUE_BTN_YES);
-    LangUtils::applyFontForButton<FakeText>(*button);
+    lang.applyLangForButton<FakeText>(*button, KEY::CONTINUE_BTN_YES);
+    lang.applyFontForButton<FakeText>(*button);
     EXPECT_EQ(text->text, "Walk on");
     EXPECT_EQ(text->font, LangUtils::FONT_CHINESE);
 
     engine::GameObject* bare = world.createObject("btnBare");
-    LangUtils::applyLangForButton<FakeText>(*bare, KEY::CONTINUE_BTN_YES);  // no text: nothing
+    lang.applyLangForButton<FakeText>(*bare, KEY::CONTINUE_BTN_YES);  // no text: nothing
 }
 
 TEST(LangUtils, KeyNamesAreTheEnumerationNames) {

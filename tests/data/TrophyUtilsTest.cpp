@@ -22,42 +22,45 @@ void setCounts(GamePlayResult& r, std::array<int, 7> c) {
     r.lightFlareNum = c[6];
 }
 
-void clearWith(const std::string& chapterId, bool hard, std::array<int, 7> counts) {
-    GameManager::currentChapterInfo.chapterId = chapterId;
-    TrophyUtils::startGamePlayResult(chapterId, hard ? 2 : 1);
-    setCounts(*TrophyUtils::gamePlayResult, counts);
-    TrophyUtils::saveClearResult(hard);
+void clearWith(DataTestEnv& env, const std::string& chapterId, bool hard,
+               std::array<int, 7> counts) {
+    env.gameManager().currentChapterInfo.chapterId = chapterId;
+    env.trophyUtils().startGamePlayResult(chapterId, hard ? 2 : 1);
+    setCounts(*env.trophyUtils().gamePlayResult, counts);
+    env.trophyUtils().saveClearResult(hard);
 }
 
 TEST(TrophyUtils, StartTakesTheEquippedUmbrella) {
     DataTestEnv env;
+    TrophyUtils& trophies = env.trophyUtils();
     const std::tuple<int, int, int> cases[] = {{0, 0, 0}, {1, 0, 1}, {0, 1, 2}, {1, 1, 1}};
     for (auto [a, b, umb] : cases) {
-        PrefUtils::saveUmb_A_Equip(a);
-        PrefUtils::saveUmb_B_Equip(b);
-        TrophyUtils::startGamePlayResult("Chapter02", 2);
-        ASSERT_TRUE(TrophyUtils::gamePlayResult);
-        EXPECT_EQ(TrophyUtils::gamePlayResult->umb, umb);
-        EXPECT_EQ(TrophyUtils::gamePlayResult->chapterId, "Chapter02");
-        EXPECT_EQ(TrophyUtils::gamePlayResult->mode, 2);
-        EXPECT_EQ(TrophyUtils::gamePlayResult->girlDown, 0);
+        env.prefUtils().saveUmb_A_Equip(a);
+        env.prefUtils().saveUmb_B_Equip(b);
+        trophies.startGamePlayResult("Chapter02", 2);
+        ASSERT_TRUE(trophies.gamePlayResult);
+        EXPECT_EQ(trophies.gamePlayResult->umb, umb);
+        EXPECT_EQ(trophies.gamePlayResult->chapterId, "Chapter02");
+        EXPECT_EQ(trophies.gamePlayResult->mode, 2);
+        EXPECT_EQ(trophies.gamePlayResult->girlDown, 0);
     }
-    TrophyUtils::clearGamePlayResult();
-    EXPECT_FALSE(TrophyUtils::gamePlayResult);
-    TrophyUtils::cntGirlDown();  // outside a run: nothing to count, nothing breaks
+    trophies.clearGamePlayResult();
+    EXPECT_FALSE(trophies.gamePlayResult);
+    trophies.cntGirlDown();  // outside a run: nothing to count, nothing breaks
 }
 
 TEST(TrophyUtils, CountersStopAtNinetyNine) {
     DataTestEnv env;
-    TrophyUtils::startGamePlayResult("Chapter01", 1);
-    for (int i = 0; i < 105; ++i) TrophyUtils::cntLightCross();
-    TrophyUtils::cntGirlDown();
-    TrophyUtils::cntContinue();
-    TrophyUtils::cntLight3way();
-    TrophyUtils::cntLightAcc();
-    TrophyUtils::cntLightFlare();
-    TrophyUtils::cntLightFlare();
-    EXPECT_EQ(TrophyUtils::createSaveString(), "1_1_0_99_1_1_2");
+    TrophyUtils& trophies = env.trophyUtils();
+    trophies.startGamePlayResult("Chapter01", 1);
+    for (int i = 0; i < 105; ++i) trophies.cntLightCross();
+    trophies.cntGirlDown();
+    trophies.cntContinue();
+    trophies.cntLight3way();
+    trophies.cntLightAcc();
+    trophies.cntLightFlare();
+    trophies.cntLightFlare();
+    EXPECT_EQ(trophies.createSaveString(), "1_1_0_99_1_1_2");
 }
 
 TEST(TrophyUtils, ClampBounds) {
@@ -68,26 +71,28 @@ TEST(TrophyUtils, ClampBounds) {
 
 TEST(TrophyUtils, ClearsKeepTheBestOfEachCounter) {
     DataTestEnv env;
-    clearWith("Chapter03", false, {2, 0, 0, 5, 0, 0, 1});
-    EXPECT_EQ(PrefUtils::loadChapterResult("Chapter03", 1), "2_0_0_5_0_0_1");
-    clearWith("Chapter03", false, {0, 3, 1, 9, 0, 0, 0});
-    EXPECT_EQ(PrefUtils::loadChapterResult("Chapter03", 1), "0_0_0_5_0_0_0");
-    EXPECT_EQ(PrefUtils::loadChapterResult("Chapter03", 2), "");  // hard mode untouched
-    clearWith("Chapter03", true, {4, 4, 2, 4, 4, 4, 4});
-    EXPECT_EQ(PrefUtils::loadChapterResult("Chapter03", 2), "4_4_2_4_4_4_4");
+    PrefUtils& prefs = env.prefUtils();
+    clearWith(env, "Chapter03", false, {2, 0, 0, 5, 0, 0, 1});
+    EXPECT_EQ(prefs.loadChapterResult("Chapter03", 1), "2_0_0_5_0_0_1");
+    clearWith(env, "Chapter03", false, {0, 3, 1, 9, 0, 0, 0});
+    EXPECT_EQ(prefs.loadChapterResult("Chapter03", 1), "0_0_0_5_0_0_0");
+    EXPECT_EQ(prefs.loadChapterResult("Chapter03", 2), "");  // hard mode untouched
+    clearWith(env, "Chapter03", true, {4, 4, 2, 4, 4, 4, 4});
+    EXPECT_EQ(prefs.loadChapterResult("Chapter03", 2), "4_4_2_4_4_4_4");
 }
 
 TEST(TrophyUtils, AClearWithoutItsOwnRunRecordKeepsTheStoredResult) {
     DataTestEnv env;
-    clearWith("Chapter02", false, {1, 0, 0, 2, 0, 0, 0});
-    GameManager::currentChapterInfo.chapterId = "Chapter02";
-    TrophyUtils::clearGamePlayResult();
-    TrophyUtils::saveClearResult(false);  // no record at all
-    TrophyUtils::startGamePlayResult("Chapter03", 1);
-    TrophyUtils::saveClearResult(false);  // another chapter's record
-    TrophyUtils::startGamePlayResult("Chapter02", 2);
-    TrophyUtils::saveClearResult(false);  // the other mode's record
-    EXPECT_EQ(PrefUtils::loadChapterResult("Chapter02", 1), "1_0_0_2_0_0_0");
+    TrophyUtils& trophies = env.trophyUtils();
+    clearWith(env, "Chapter02", false, {1, 0, 0, 2, 0, 0, 0});
+    env.gameManager().currentChapterInfo.chapterId = "Chapter02";
+    trophies.clearGamePlayResult();
+    trophies.saveClearResult(false);  // no record at all
+    trophies.startGamePlayResult("Chapter03", 1);
+    trophies.saveClearResult(false);  // another chapter's record
+    trophies.startGamePlayResult("Chapter02", 2);
+    trophies.saveClearResult(false);  // the other mode's record
+    EXPECT_EQ(env.prefUtils().loadChapterResult("Chapter02", 1), "1_0_0_2_0_0_0");
 }
 
 TEST(TrophyUtils, LoadGamePlay) {
@@ -113,6 +118,8 @@ TEST(TrophyUtils, SingleLimitRule) {
 
 TEST(TrophyUtils, TrophyChecks) {
     DataTestEnv env;
+    TrophyUtils& trophies = env.trophyUtils();
+    PrefUtils& prefs = env.prefUtils();
     Trophies file = engine::readJson<Trophies>(R"({"trophyList":[
         {"title":"Untouched","mode":1,"girlDownMax":0},
         {"title":"Any hard","mode":2,"girlDownMax":-1,"continueNumMax":-1,"umbMax":-1,
@@ -123,21 +130,21 @@ TEST(TrophyUtils, TrophyChecks) {
     const TrophyInfo& anyHard = file.trophyList[1];
     EXPECT_EQ(untouched.continueNumMax, 0);  // absent limit demands zero
 
-    EXPECT_FALSE(TrophyUtils::checkTrophy(untouched, "Chapter02"));  // no result yet
-    PrefUtils::saveChapterResult("Chapter02", 1, "0_0_0_0_0_0_0");
-    EXPECT_TRUE(TrophyUtils::checkTrophy(untouched, "Chapter02"));
-    PrefUtils::saveChapterResult("Chapter02", 1, "0_0_0_0_0_0_1");
-    EXPECT_FALSE(TrophyUtils::checkTrophy(untouched, "Chapter02"));
+    EXPECT_FALSE(trophies.checkTrophy(untouched, "Chapter02"));  // no result yet
+    prefs.saveChapterResult("Chapter02", 1, "0_0_0_0_0_0_0");
+    EXPECT_TRUE(trophies.checkTrophy(untouched, "Chapter02"));
+    prefs.saveChapterResult("Chapter02", 1, "0_0_0_0_0_0_1");
+    EXPECT_FALSE(trophies.checkTrophy(untouched, "Chapter02"));
 
     // One knock-down in the first chapter is forgiven.
-    PrefUtils::saveChapterResult("Chapter01", 1, "1_0_0_0_0_0_0");
-    EXPECT_TRUE(TrophyUtils::checkTrophy(untouched, "Chapter01"));
-    PrefUtils::saveChapterResult("Chapter01", 1, "2_0_0_0_0_0_0");
-    EXPECT_FALSE(TrophyUtils::checkTrophy(untouched, "Chapter01"));
+    prefs.saveChapterResult("Chapter01", 1, "1_0_0_0_0_0_0");
+    EXPECT_TRUE(trophies.checkTrophy(untouched, "Chapter01"));
+    prefs.saveChapterResult("Chapter01", 1, "2_0_0_0_0_0_0");
+    EXPECT_FALSE(trophies.checkTrophy(untouched, "Chapter01"));
 
-    EXPECT_FALSE(TrophyUtils::checkTrophy(anyHard, "Chapter05"));
-    PrefUtils::saveChapterResult("Chapter05", 2, "99_99_2_99_99_99_99");
-    EXPECT_TRUE(TrophyUtils::checkTrophy(anyHard, "Chapter05"));
+    EXPECT_FALSE(trophies.checkTrophy(anyHard, "Chapter05"));
+    prefs.saveChapterResult("Chapter05", 2, "99_99_2_99_99_99_99");
+    EXPECT_TRUE(trophies.checkTrophy(anyHard, "Chapter05"));
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST_F(EnemyBindTest, CarryOffLengthsPerKind) {
                    Case{"EnemyAkuma", true, 10, 1}, Case{"EnemyButler", false, 5, 1},
                    Case{"EnemyButler", true, 5, 1.3f}, Case{"EnemyBatfat", true, 10, 2},
                    Case{"EnemyKnight", false, 10, 1}, Case{"EnemyKnight", true, 10, 1.5f}}) {
-        GameManager::modeHard = c.hard;
+        data.gameManager().modeHard = c.hard;
         Enemy* en = make(c.kind, {3, -3, 0});
         en->actionGirlBind();
         EXPECT_FLOAT_EQ(en->getSeqMove()->duration(), c.seconds) << c.kind << c.hard;
@@ -116,7 +116,7 @@ namespace {
 class EnemyBindWithGirlTest : public EnemyBindTest {
   protected:
     Enemy* bindingBat() {
-        GameManager::battleFlg = true;
+        data.gameManager().battleFlg = true;
         Enemy* bat = make("EnemyBat", {6, 1, 0});
         bat->move();
         for (int i = 0; i < 20 * 60 && girl->girlState != Girl::GirlState::Bind; ++i) frames(1);
@@ -163,4 +163,26 @@ TEST_F(EnemyBindWithGirlTest, ACompletedCarryOffLosesHer) {
     seconds(10.2f);
     EXPECT_TRUE(girl->bindDead);
     EXPECT_EQ(girl->girlState, Girl::GirlState::Dead);
+}
+
+TEST_F(EnemyBindWithGirlTest, TheCarriedGirlMovesWithHerCarrier) {
+    Enemy* bat = bindingBat();
+    ASSERT_EQ(girl->girlState, Girl::GirlState::Bind);
+    engine::Vec3 start = girl->transform().position();
+    engine::Vec3 offset = start - bat->transform().position();
+    for (float step : {1.0f, 2.0f, 3.0f}) {
+        seconds(step);
+        engine::Vec3 at = girl->transform().position();
+        engine::Vec3 carrier = bat->transform().position();
+        EXPECT_NEAR(at.x - carrier.x, offset.x, 1e-3) << step;
+        EXPECT_NEAR(at.y - carrier.y, offset.y, 1e-3) << step;
+    }
+    // Carried well away from where she was bound, then released: she is freed out there.
+    engine::Vec3 far = girl->transform().position();
+    EXPECT_GT(std::abs(far.x - start.x) + std::abs(far.y - start.y), 2.0f);
+    bat->breakDamage = 1;
+    bat->addDamage(1);
+    frames(1);
+    EXPECT_NEAR(girl->transform().position().x, far.x, 0.05f);
+    EXPECT_NEAR(girl->transform().position().y, far.y, 0.05f);
 }

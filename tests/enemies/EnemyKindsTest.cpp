@@ -83,7 +83,7 @@ TEST_F(EnemyKindsTest, DemonAtHalfLifeChargesInTwoSecondsAndJumpsTwiceInThree) {
 
 TEST_F(EnemyKindsTest, DemonBelowHalfRollsAndDropsMiceInHardMode) {
     for (bool hard : {false, true}) {
-        GameManager::modeHard = hard;
+        data.gameManager().modeHard = hard;
         battle.created.clear();
         auto* demon = make<EnemyAkuma>("EnemyAkuma", {0, 0, 0});
         demon->hp = demon->maxHp / 2 - 1;
@@ -115,7 +115,7 @@ TEST_F(EnemyKindsTest, ButlerStartSidesNeverRunThreeTimesOnOneSide) {
 
 TEST_F(EnemyKindsTest, ButlerFirstRunWaitsAndHardModeIsFaster) {
     for (bool hard : {false, true}) {
-        GameManager::modeHard = hard;
+        data.gameManager().modeHard = hard;
         auto* butler = make<EnemyButler>("EnemyButler", {0, -10, 0});
         random.script = {0};
         butler->move();

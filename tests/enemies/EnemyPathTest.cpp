@@ -47,7 +47,7 @@ TEST_F(EnemyPathTest, TheDemonsRollAndTheHardButlerReachHerToo) {
         random.script = {side};
         EXPECT_TRUE(reachesHer("EnemyAkuma", {0, 0, 0}, 100)) << "roll from side " << side;
     }
-    GameManager::modeHard = true;
+    data.gameManager().modeHard = true;
     EXPECT_TRUE(reachesHer("EnemyButler", {0, -10, 0}));
     EXPECT_TRUE(reachesHer("EnemyAkuma", {0, 0, 0}, 100));
 }

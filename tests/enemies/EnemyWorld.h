@@ -152,13 +152,14 @@ class EnemyWorld : public ::testing::Test {
         e.services().set<engine::Random>(&random);
         e.services().set<engine::Trace>(&tracer);
         e.services().set<EnemyBattle>(&battle);
+        e.services().set<GameState>(&data.state());
         e.templates().setSource([this](const std::string& p) { return store.json(p); });
         engine::registerRenderComponents(e.components());
         e.components().add<engine::Collider>("Collider");
         EnemyKinds::registerComponents(e.components());
         engine::registerUiComponents(e.components());
         registerSunAndGirl(e.components());
-        TrophyUtils::startGamePlayResult("Chapter01", TrophyUtils::MODE_NORMAL);
+        data.trophyUtils().startGamePlayResult("Chapter01", TrophyUtils::MODE_NORMAL);
 
         battle.engine = &e;
         battle.layer = e.createObject("EnemyLayer");
@@ -168,7 +169,7 @@ class EnemyWorld : public ::testing::Test {
         ASSERT_NE(g, nullptr);
         girl = battle.girl = g->getComponent<Girl>();
         touches = g->addComponent<TouchRecorder>();
-        GameDefine::GIRL_POSITION = g->transform().position();
+        data.gameSettings().GIRL_POSITION = g->transform().position();
     }
     void TearDown() override {
         // The world outlives the trace writer: its last objects go after this fixture's parts.

@@ -1,6 +1,7 @@
 #include "screens/ChapterController.h"
 
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/PrefUtils.h"
 #include "data/TrophyUtils.h"
 #include "engine/ui/Image.h"
@@ -36,7 +37,7 @@ TEST_F(ChapterSelect, FirstStartListsOnlyTheTutorialWithConfigAlone) {
     ASSERT_NE(c, nullptr);
     ASSERT_EQ(c->chapterItemList.size(), 1u);
     EXPECT_EQ(c->selectChapterListItem, c->chapterItemList[0]);
-    EXPECT_EQ(GameManager::currentChapterInfo.chapterId, "Chapter01");
+    EXPECT_EQ(rt->gameState().gameManager().currentChapterInfo.chapterId, "Chapter01");
     EXPECT_TRUE(shown(c->btnPlay));
     EXPECT_NEAR(c->imagePlay->color().a, ChapterController::PLAY_ALPHA, 1e-3);
     for (engine::Button* b : {c->btnShop, c->btnAbout, c->btnBook, c->btnSound, c->btnGift})
@@ -48,7 +49,7 @@ TEST_F(ChapterSelect, FirstStartListsOnlyTheTutorialWithConfigAlone) {
 
 TEST_F(ChapterSelect, ProgressWithoutHardModeSelectsNothingAndScrollsToTheSecondRow) {
     rt->resources().putText("Chapter/chapterList", longChapterList());
-    GameManager::load();
+    rt->gameState().gameManager().load();
     clearChapters(6);
     open("ChapterScene");
     step(1.0f);
@@ -63,30 +64,30 @@ TEST_F(ChapterSelect, ProgressWithoutHardModeSelectsNothingAndScrollsToTheSecond
 }
 
 TEST_F(ChapterSelect, FirstClearMovesToTheNextChapterAfterFourSeconds) {
-    GameManager::load();
+    rt->gameState().gameManager().load();
     clearChapters(1);
     chooseChapter(0);
-    GameManager::currentChapterFirstClear = true;
+    rt->gameState().gameManager().currentChapterFirstClear = true;
     open("ChapterScene");
     auto* c = find<ChapterController>();
     step(3.9f);
-    EXPECT_EQ(GameManager::currentChapterInfo.chapterId, "Chapter01");
+    EXPECT_EQ(rt->gameState().gameManager().currentChapterInfo.chapterId, "Chapter01");
     EXPECT_EQ(c->imageChapter->sprite(), "ChapterImg/chapter01");
     EXPECT_FLOAT_EQ(c->imagePlay->color().a, 0);  // no play buttons for the cleared chapter
     step(0.2f);
-    EXPECT_EQ(GameManager::currentChapterInfo.chapterId, "Chapter02");
+    EXPECT_EQ(rt->gameState().gameManager().currentChapterInfo.chapterId, "Chapter02");
     EXPECT_EQ(c->selectChapterListItem, c->chapterItemList.at(1));
     step(3.0f);
     EXPECT_EQ(c->imageChapter->sprite(), "ChapterImg/chapter02_white");
     EXPECT_NEAR(c->imagePlay->color().a, ChapterController::PLAY_ALPHA, 1e-3);
-    EXPECT_FALSE(GameManager::currentChapterFirstClear);
+    EXPECT_FALSE(rt->gameState().gameManager().currentChapterFirstClear);
     auto selects = events("select");
     ASSERT_EQ(selects.size(), 2u);
     EXPECT_EQ(selects[1]["chapterId"], "Chapter02");
 }
 
 TEST_F(ChapterSelect, TwoMenuTapsHalfASecondApartChangeTheSceneOnce) {
-    GameManager::load();
+    rt->gameState().gameManager().load();
     clearChapters(2);
     open("ChapterScene");
     auto* c = find<ChapterController>();
@@ -117,16 +118,16 @@ TEST_F(ChapterSelect, PlayStartsTheBattleAndItsRunRecord) {
     auto loads = events("load");
     ASSERT_EQ(loads.size(), 1u);
     EXPECT_EQ(loads[0]["name"], "MainScene");
-    ASSERT_TRUE(TrophyUtils::gamePlayResult.has_value());
-    EXPECT_EQ(TrophyUtils::gamePlayResult->chapterId, "Chapter01");
-    EXPECT_FALSE(GameManager::modeHard);
+    ASSERT_TRUE(rt->gameState().trophyUtils().gamePlayResult.has_value());
+    EXPECT_EQ(rt->gameState().trophyUtils().gamePlayResult->chapterId, "Chapter01");
+    EXPECT_FALSE(rt->gameState().gameManager().modeHard);
 }
 
 TEST_F(ChapterSelect, HardGroupFollowsTheHardClears) {
     rt->resources().putText("Chapter/chapterList", longChapterList());
-    GameManager::load();
+    rt->gameState().gameManager().load();
     clearChapters(9);
-    PrefUtils::saveChapterClearRank("Chapter07", 1);
+    rt->gameState().prefUtils().saveChapterClearRank("Chapter07", 1);
     open("ChapterScene");
     auto* c = find<ChapterController>();
     step(3.0f);  // hard mode open: the first chapter is selected with its hard group
@@ -146,9 +147,9 @@ TEST_F(ChapterSelect, HardGroupFollowsTheHardClears) {
 TEST_F(ChapterSelect, GiftButtonIsYellowBelowFiveGifts) {
     for (int gifts : {0, 4, 5}) {
         restart();
-        GameManager::load();
+        rt->gameState().gameManager().load();
         clearChapters(1);
-        PrefUtils::saveGiftGetCnt(gifts);
+        rt->gameState().prefUtils().saveGiftGetCnt(gifts);
         open("ChapterScene");
         auto* c = find<ChapterController>();
         const bool yellow = c->btnGift->normalColor().b < 0.1f;
@@ -171,11 +172,11 @@ TEST_F(ChapterSelect, OpenedPushWithUrlAndNewsOpensTheBrowserOnly) {
 }
 
 TEST_F(ChapterSelect, MailCheckFailsQuietlyWithoutABackend) {
-    GameManager::load();
+    rt->gameState().gameManager().load();
     clearChapters(1);
     open("ChapterScene");
     step(0.5f);
     auto* c = find<ChapterController>();
     EXPECT_FALSE(shown(c->imageNewMail));
-    EXPECT_FALSE(GameManager::checkMailFlg);
+    EXPECT_FALSE(rt->gameState().gameManager().checkMailFlg);
 }

@@ -1,6 +1,7 @@
 #include "data/GameManager.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
+#include "engine/platform/HeadlessPlatform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "engine/ui/Text.h"
@@ -16,7 +17,10 @@ class MenuScreens : public ScreenFlow {};
 
 TEST_F(MenuScreens, ConfigOnAKoreanDeviceShowsKoreaAndZhTwStores41) {
     // A first start takes the device's language.
-    LangUtils::setSystemLanguage([] { return std::string("ko-KR"); });
+    auto* device = dynamic_cast<engine::HeadlessPlatform*>(
+        rt->engine().services().find<engine::PlatformServices>());
+    ASSERT_NE(device, nullptr);
+    device->setLanguage("ko-KR");
     open("ConfigScene");
     auto* c = find<ConfigController>();
     ASSERT_NE(c, nullptr);
@@ -25,12 +29,12 @@ TEST_F(MenuScreens, ConfigOnAKoreanDeviceShowsKoreaAndZhTwStores41) {
               (std::vector<std::string>{"JAPANESE", "ENGLISH", "KOREA", "ZH_CN", "ZH_TW"}));
     EXPECT_EQ(c->dropDownLang->options().at(c->dropDownLang->value()), "KOREA");
     c->dropDownLang->setValue(4);
-    EXPECT_EQ(static_cast<int>(PrefUtils::loadLang()), 41);
-    EXPECT_EQ(LangUtils::getCurrentLang(), Lang::ZH_TW);
+    EXPECT_EQ(static_cast<int>(rt->gameState().prefUtils().loadLang()), 41);
+    EXPECT_EQ(rt->gameState().langUtils().getCurrentLang(), Lang::ZH_TW);
     EXPECT_EQ(events("lang").at(0)["value"], 41);
     // The open screen's labels follow at once, in the Chinese font.
     auto* back = c->btnBack->gameObject()->getComponentInChildren<engine::Text>();
-    EXPECT_EQ(back->text(), LangUtils::Get("CONFIG_BTN_BACK"));
+    EXPECT_EQ(back->text(), rt->gameState().langUtils().Get("CONFIG_BTN_BACK"));
     EXPECT_EQ(back->fontPath(), LangUtils::FONT_CHINESE);
     c->dropDownLang->setValue(0);
     EXPECT_EQ(back->fontPath(), LangUtils::FONT_DEFAULT);
@@ -51,8 +55,10 @@ TEST_F(MenuScreens, AboutKeepsTheNamedRowsAndCreditsWhatTheBuildUses) {
     EXPECT_GT(c->itemList->transform().children().size(), 8u);
     EXPECT_FALSE(shown(c->btnEnding));
     const std::string version = c->textAppVersion->text();
-    EXPECT_EQ(version.rfind(LangUtils::Get(LangUtils::KEY::ABOUT_APP_VERSION), 0), 0u);
-    EXPECT_GT(version.size(), LangUtils::Get(LangUtils::KEY::ABOUT_APP_VERSION).size());
+    EXPECT_EQ(version.rfind(rt->gameState().langUtils().Get(LangUtils::KEY::ABOUT_APP_VERSION), 0),
+              0u);
+    EXPECT_GT(version.size(),
+              rt->gameState().langUtils().Get(LangUtils::KEY::ABOUT_APP_VERSION).size());
 }
 
 TEST_F(MenuScreens, ReviewYesCountsAndStaysNoGoesBack) {
@@ -61,7 +67,7 @@ TEST_F(MenuScreens, ReviewYesCountsAndStaysNoGoesBack) {
     ASSERT_NE(c, nullptr);
     EXPECT_FALSE(shown(c->imgOver));
     ASSERT_TRUE(press(c->btnReview));
-    EXPECT_EQ(PrefUtils::loadReviewClicked(), 1);
+    EXPECT_EQ(rt->gameState().prefUtils().loadReviewClicked(), 1);
     EXPECT_TRUE(events("load").empty());
     ASSERT_TRUE(press(c->btnCancel));
     EXPECT_EQ(events("load").at(0)["name"], "ChapterScene");

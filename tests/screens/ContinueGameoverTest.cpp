@@ -1,5 +1,6 @@
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
 #include "engine/render/Camera.h"
@@ -15,11 +16,11 @@ class ContinueGameover : public ScreenFlow {
   protected:
     // A lost Chapter01 after its checkpoint, as the battle leaves it.
     void lostAfterCheckpoint(int continueRewardCnt = 0) {
-        GameManager::load();
+        rt->gameState().gameManager().load();
         chooseChapter(0);
-        GameManager::continueFlg = false;
-        GameManager::currentSaveId = "boss";
-        GameManager::continueRewardCnt = continueRewardCnt;
+        rt->gameState().gameManager().continueFlg = false;
+        rt->gameState().gameManager().currentSaveId = "boss";
+        rt->gameState().gameManager().continueRewardCnt = continueRewardCnt;
         lines.clear();
     }
     void pressAdvertClose() {
@@ -31,18 +32,18 @@ class ContinueGameover : public ScreenFlow {
 
 TEST_F(ContinueGameover, ContinueSpendsOneAndTheBattleResumesAtTheCheckpoint) {
     lostAfterCheckpoint();
-    PrefUtils::saveContinueCnt(1);
+    rt->gameState().prefUtils().saveContinueCnt(1);
     open("ContinueScene", false);
     auto* c = find<ContinueController>();
     EXPECT_EQ(c->textContinueCnt->text(), "x1");
     ASSERT_TRUE(press(c->btnYes));
     press(c->btnYes);
-    EXPECT_EQ(PrefUtils::loadContinueCnt(), 0);
-    EXPECT_TRUE(GameManager::continueFlg);
+    EXPECT_EQ(rt->gameState().prefUtils().loadContinueCnt(), 0);
+    EXPECT_TRUE(rt->gameState().gameManager().continueFlg);
     ASSERT_EQ(events("load").size(), 1u);
     step(8.0f);
     EXPECT_EQ(rt->engine().sceneName(), "MainScene");
-    EXPECT_EQ(GameManager::currentSaveId, "boss");
+    EXPECT_EQ(rt->gameState().gameManager().currentSaveId, "boss");
     // The timeline skipped to the checkpoint: its first event is not the chapter's first.
     auto taken = events("event");
     ASSERT_FALSE(taken.empty());
@@ -77,15 +78,15 @@ TEST_F(ContinueGameover, WatchedVideoResumesTheBattleAndCountsTheContinue) {
     ASSERT_TRUE(press(g->btnReward));
     step(adverts.videoSeconds + 0.1f);
     EXPECT_EQ(g->textRewardMsg->text(),
-              LangUtils::Get(LangUtils::KEY::GAMEOVER_MSG_REWARD_SUCCESS));
+              rt->gameState().langUtils().Get(LangUtils::KEY::GAMEOVER_MSG_REWARD_SUCCESS));
     EXPECT_FALSE(shown(g->btnBack));
     EXPECT_FALSE(shown(g->btnReward));
     EXPECT_TRUE(events("load").empty());
     step(1.0f);
     ASSERT_EQ(events("load").size(), 1u);
     EXPECT_EQ(events("load")[0]["name"], "MainScene");
-    EXPECT_EQ(GameManager::continueRewardCnt, 4);
-    EXPECT_TRUE(GameManager::continueFlg);
+    EXPECT_EQ(rt->gameState().gameManager().continueRewardCnt, 4);
+    EXPECT_TRUE(rt->gameState().gameManager().continueFlg);
 }
 
 TEST_F(ContinueGameover, AdvertClosedEarlyShowsTheSkipMessage) {
@@ -97,12 +98,13 @@ TEST_F(ContinueGameover, AdvertClosedEarlyShowsTheSkipMessage) {
     step(0.5f);
     pressAdvertClose();
     step(STEP * 2);
-    EXPECT_EQ(g->textRewardMsg->text(), LangUtils::Get(LangUtils::KEY::GAMEOVER_MSG_REWARD_SKIP));
+    EXPECT_EQ(g->textRewardMsg->text(),
+              rt->gameState().langUtils().Get(LangUtils::KEY::GAMEOVER_MSG_REWARD_SKIP));
     EXPECT_FALSE(shown(g->btnReward));
     const float y = g->goReward->transform().localPosition().y;
     step(3.6f);
     EXPECT_NEAR(g->goReward->transform().localPosition().y, y - GameoverController::PANEL_DROP, 1);
-    EXPECT_EQ(GameManager::continueRewardCnt, 0);
+    EXPECT_EQ(rt->gameState().gameManager().continueRewardCnt, 0);
     EXPECT_TRUE(events("load").empty());
 }
 
@@ -127,7 +129,7 @@ TEST_F(ContinueGameover, FailedLoadSaysSo) {
     open("GameoverScene");
     step(1.5f);
     EXPECT_EQ(find<GameoverController>()->textRewardMsg->text(),
-              LangUtils::Get(LangUtils::KEY::GAMEOVER_MSG_REWARD_ERROR));
+              rt->gameState().langUtils().Get(LangUtils::KEY::GAMEOVER_MSG_REWARD_ERROR));
 }
 
 TEST_F(ContinueGameover, BackRoutesByClearedAndOffered) {
@@ -205,7 +207,7 @@ TEST_F(ContinueGameover, EverySceneOfTheTableIsReachable) {
                             "EndingScene",  "FinishScene",  "ShareScene",    "OpenScene",
                             "MailScene",    "AboutScene",   "ConfigScene",   "SoundScene",
                             "BookScene",    "ArchiveScene", "LibraryScene",  "TrophyScene"};
-    GameManager::load();
+    rt->gameState().gameManager().load();
     chooseChapter(0);
     for (const char* s : scenes) {
         rt->engine().loadScene(s, 0.1f);

@@ -38,24 +38,26 @@ TEST_F(GiftScreen, AWatchedVideoGivesOneGiftStoredAndFlushed) {
     auto* c = openGift();
     ASSERT_NE(c, nullptr);
     EXPECT_TRUE(shown(c->btnOk));
-    const int money = GameManager::getMoney(), moons = PrefUtils::loadContinueCnt();
+    const int money = rt->gameState().gameManager().getMoney(),
+              moons = rt->gameState().prefUtils().loadContinueCnt();
     takeGift(c);
     auto gifts = events("gift");
     ASSERT_EQ(gifts.size(), 1u);
-    EXPECT_EQ(PrefUtils::loadGiftGetCnt(), 1);
-    EXPECT_EQ(PrefUtils::loadGiftGetSumCnt(), 1);
-    EXPECT_EQ(PrefUtils::loadLastGiftTime(), PrefUtils::nowStamp());
+    EXPECT_EQ(rt->gameState().prefUtils().loadGiftGetCnt(), 1);
+    EXPECT_EQ(rt->gameState().prefUtils().loadGiftGetSumCnt(), 1);
+    EXPECT_EQ(rt->gameState().prefUtils().loadLastGiftTime(),
+              rt->gameState().prefUtils().nowStamp());
     const int amount = gifts[0]["amount"];
     if (gifts[0]["kind"] == "orb") {
-        EXPECT_EQ(GameManager::getMoney(), money + amount);
+        EXPECT_EQ(rt->gameState().gameManager().getMoney(), money + amount);
     } else {
-        EXPECT_EQ(PrefUtils::loadContinueCnt(), moons + 1);
+        EXPECT_EQ(rt->gameState().prefUtils().loadContinueCnt(), moons + 1);
     }
     EXPECT_EQ(c->textMsg->color(), AdBonasController::MSG_YELLOW);
     EXPECT_FALSE(shown(c->btnOk));
     // Flushed: a new run on the same folder has the gift.
     reopen();
-    EXPECT_EQ(PrefUtils::loadGiftGetCnt(), 1);
+    EXPECT_EQ(rt->gameState().prefUtils().loadGiftGetCnt(), 1);
 }
 
 TEST_F(GiftScreen, TheFifthGiftOfTheDayStopsTheOfferAndANewDayRestartsIt) {
@@ -66,16 +68,17 @@ TEST_F(GiftScreen, TheFifthGiftOfTheDayStopsTheOfferAndANewDayRestartsIt) {
     }
     auto* c = openGift();
     EXPECT_FALSE(shown(c->btnOk));
-    EXPECT_EQ(c->textHeader->text(), LangUtils::Get(LangUtils::KEY::BONAS_MSG_HEADER_STOP));
-    EXPECT_EQ(msg(c), LangUtils::Get(LangUtils::KEY::BONAS_MSG_STOP));
-    EXPECT_FALSE(PrefUtils::loadGiftBtnClicked());
+    EXPECT_EQ(c->textHeader->text(),
+              rt->gameState().langUtils().Get(LangUtils::KEY::BONAS_MSG_HEADER_STOP));
+    EXPECT_EQ(msg(c), rt->gameState().langUtils().Get(LangUtils::KEY::BONAS_MSG_STOP));
+    EXPECT_FALSE(rt->gameState().prefUtils().loadGiftBtnClicked());
     // One minute after midnight is a later calendar day.
     engine::LocalTime t = clock().now();
     clock().set({t.year, t.month, t.day, 23, 59, 0});
     clock().advance(120);
     c = openGift();
     EXPECT_TRUE(shown(c->btnOk));
-    EXPECT_EQ(PrefUtils::loadGiftGetCnt(), 0);
+    EXPECT_EQ(rt->gameState().prefUtils().loadGiftGetCnt(), 0);
 }
 
 TEST_F(GiftScreen, ASkippedVideoGivesNothing) {
@@ -87,7 +90,7 @@ TEST_F(GiftScreen, ASkippedVideoGivesNothing) {
     close->getComponent<engine::Button>()->click();
     step(1.0f);
     EXPECT_TRUE(events("gift").empty());
-    EXPECT_EQ(PrefUtils::loadGiftGetCnt(), 0);
+    EXPECT_EQ(rt->gameState().prefUtils().loadGiftGetCnt(), 0);
 }
 
 class GiftScreenSlowAdvert : public GiftScreen {
@@ -104,8 +107,8 @@ TEST_F(GiftScreenSlowAdvert, TheWaitGivesUpAfterTenSecondsAndBackLeaves) {
     EXPECT_TRUE(shown(c->panelOver));
     step(0.4f);
     EXPECT_FALSE(shown(c->panelOver));
-    EXPECT_EQ(msg(c), LangUtils::Get(LangUtils::KEY::BONAS_MSG_RESULT_ERROR));
-    EXPECT_EQ(PrefUtils::loadGiftGetCnt(), 0);
+    EXPECT_EQ(msg(c), rt->gameState().langUtils().Get(LangUtils::KEY::BONAS_MSG_RESULT_ERROR));
+    EXPECT_EQ(rt->gameState().prefUtils().loadGiftGetCnt(), 0);
     ASSERT_TRUE(press(c->btnBack));
     EXPECT_EQ(events("load").back()["name"], "ChapterScene");
     EXPECT_FLOAT_EQ(events("load").back()["fade"].get<float>(), 0.5f);
@@ -138,7 +141,8 @@ TEST_F(GiftScreen, TimedBonusStampsItsTimeAfterThreeSeconds) {
     step(0.2f);
     ASSERT_EQ(events("load").size(), 1u);
     EXPECT_EQ(events("load")[0]["name"], "ChapterScene");
-    EXPECT_EQ(PrefUtils::loadLastBonasTime(), PrefUtils::nowStamp());
+    EXPECT_EQ(rt->gameState().prefUtils().loadLastBonasTime(),
+              rt->gameState().prefUtils().nowStamp());
 }
 
 TEST_F(GiftScreen, InterstitialCoversThePictureAndGoesToChapterSelect) {

@@ -11,6 +11,7 @@
 
 #include "app/GameRuntime.h"
 #include "data/GameManager.h"
+#include "data/GameState.h"
 #include "data/PrefUtils.h"
 #include "engine/Trace.h"
 #include "engine/device/Log.h"
@@ -63,19 +64,20 @@ class ScreenFlow : public ::testing::Test {
     }
     // The shared state loaded as at start-up, then straight to a scene.
     void open(const std::string& scene, bool load = true) {
-        if (load) GameManager::load();
+        if (load) rt->gameState().gameManager().load();
         rt->engine().loadSceneNow(scene);
         step(STEP);
     }
     void clearChapters(int count, bool hard = false) {
-        const auto& list = GameManager::chapterList.chapterInfoList;
+        const auto& list = rt->gameState().gameManager().chapterList.chapterInfoList;
         for (int i = 0; i < count && i < static_cast<int>(list.size()); ++i) {
-            PrefUtils::saveChapterClearRank(list[i].chapterId, 1);
-            if (hard) PrefUtils::saveHardChapterClearRank(list[i].chapterId, 1);
+            rt->gameState().prefUtils().saveChapterClearRank(list[i].chapterId, 1);
+            if (hard) rt->gameState().prefUtils().saveHardChapterClearRank(list[i].chapterId, 1);
         }
     }
     void chooseChapter(int index) {
-        GameManager::currentChapterInfo = GameManager::chapterList.chapterInfoList.at(index);
+        rt->gameState().gameManager().currentChapterInfo =
+            rt->gameState().gameManager().chapterList.chapterInfoList.at(index);
     }
 
     template <class T>

@@ -37,16 +37,16 @@ TEST_F(ShopScreen, EquipMovesFromAToBAndSwapsFramesAndLabels) {
     auto* c = openShop();
     ASSERT_TRUE(c->tmpShopItemUmbA && c->tmpShopItemUmbB);
     ASSERT_TRUE(press(c->tmpShopItemUmbA->btnChange));
-    EXPECT_TRUE(PrefUtils::loadUmb_A_Equip());
+    EXPECT_TRUE(rt->gameState().prefUtils().loadUmb_A_Equip());
     ASSERT_TRUE(press(c->tmpShopItemUmbB->btnChange));
-    EXPECT_FALSE(PrefUtils::loadUmb_A_Equip());
-    EXPECT_TRUE(PrefUtils::loadUmb_B_Equip());
+    EXPECT_FALSE(rt->gameState().prefUtils().loadUmb_A_Equip());
+    EXPECT_TRUE(rt->gameState().prefUtils().loadUmb_B_Equip());
     EXPECT_EQ(frame(c->tmpShopItemUmbB), ShopController::FRAME_EQUIPPED);
     EXPECT_EQ(frame(c->tmpShopItemUmbA), ShopController::FRAME_PLAIN);
     EXPECT_EQ(label(c->tmpShopItemUmbB->btnChange),
-              LangUtils::Get(LangUtils::KEY::SHOP_UMB_BTN_EQUIP_OFF));
+              rt->gameState().langUtils().Get(LangUtils::KEY::SHOP_UMB_BTN_EQUIP_OFF));
     EXPECT_EQ(label(c->tmpShopItemUmbA->btnChange),
-              LangUtils::Get(LangUtils::KEY::SHOP_UMB_BTN_EQUIP_ON));
+              rt->gameState().langUtils().Get(LangUtils::KEY::SHOP_UMB_BTN_EQUIP_ON));
     auto equips = events("equip");
     ASSERT_EQ(equips.size(), 2u);
     EXPECT_EQ(equips[1]["umbrella"], "B");
@@ -56,18 +56,18 @@ TEST_F(ShopScreen, PressingATwiceCarriesNoUmbrellaAndTheChoiceIsFlushed) {
     auto* c = openShop();
     press(c->tmpShopItemUmbA->btnChange);
     press(c->tmpShopItemUmbA->btnChange);
-    EXPECT_FALSE(PrefUtils::loadUmb_A_Equip());
-    EXPECT_FALSE(PrefUtils::loadUmb_B_Equip());
+    EXPECT_FALSE(rt->gameState().prefUtils().loadUmb_A_Equip());
+    EXPECT_FALSE(rt->gameState().prefUtils().loadUmb_B_Equip());
     EXPECT_EQ(events("equip").back()["umbrella"], "none");
     // A new run on the same data folder reads what the screen stored.
     press(c->tmpShopItemUmbB->btnChange);
     reopen();
-    EXPECT_TRUE(PrefUtils::loadUmb_B_Equip());
+    EXPECT_TRUE(rt->gameState().prefUtils().loadUmb_B_Equip());
 }
 
 TEST_F(ShopScreen, KeeperLinesCycleAndTheLinkButtonFollowsTheLine) {
     auto* c = openShop();
-    const auto& lines = LangUtils::getShopMsgList();
+    const auto& lines = rt->gameState().langUtils().getShopMsgList();
     ASSERT_GE(lines.size(), 2u);
     size_t withLink = lines.size();
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -104,7 +104,8 @@ TEST_F(ShopScreen, RowsShowTheUmbrellasOfTheItemList) {
     auto* c = openShop();
     EXPECT_EQ(c->tmpShopItemUmbA->image->sprite(), "Item/umbrella_blue");
     EXPECT_EQ(c->tmpShopItemUmbB->image->sprite(), "Item/umbrella_red");
-    EXPECT_EQ(c->tmpShopItemUmbA->textName->text(), LangUtils::Get("SHOP_NAME_UMB_A"));
+    EXPECT_EQ(c->tmpShopItemUmbA->textName->text(),
+              rt->gameState().langUtils().Get("SHOP_NAME_UMB_A"));
     ASSERT_TRUE(press(c->buttonBack));
     EXPECT_EQ(events("load").at(0)["name"], "ChapterScene");
 }

@@ -49,17 +49,22 @@ def button(name, sprite, size, pos=(0, 0), children=(), **kw):
 
 
 def dim():
-    return node("Dim", (0, 0), comps=[image("Textures/UI/dim", "#000000a0")], anchor=(0, 0),
+    # Dark enough that nothing behind a panel competes with it.
+    return node("Dim", (0, 0), comps=[image("Textures/UI/dim", "#000000c8")], anchor=(0, 0),
                 anchor_max=(1, 1))
 
 
 def status_panel():
+    # Two strips with a gap in the middle: the Sun hangs there and its face must show.
     return node("StatusPanel", (1136, 60), anchor=(0.5, 1), pivot=(0.5, 1), comps=[
-        image("Textures/UI/status_strip"),
         {"type": "StatusPanel", "textChapter": "Canvas/StatusPanel/TextChapter",
          "textMoney": "Canvas/StatusPanel/TextMoney", "textLife": "Canvas/StatusPanel/TextLife"}],
         children=[
-            node("TextChapter", (420, 50), (-330, 0), [text("", 26, MIDDLE_LEFT)]),
+            node("StripLeft", (418, 60), anchor=(0, 0.5), pivot=(0, 0.5),
+                 comps=[image("Textures/UI/status_strip")]),
+            node("StripRight", (418, 60), anchor=(1, 0.5), pivot=(1, 0.5),
+                 comps=[image("Textures/UI/status_strip")]),
+            node("TextChapter", (380, 50), (-350, 0), [text("", 26, MIDDLE_LEFT)]),
             node("IconOrb", (40, 40), (170, 0), [image("Textures/UI/icon_orb")]),
             node("TextMoney", (150, 50), (275, 0), [text("x000000", 26, MIDDLE_LEFT)]),
             node("IconMoon", (40, 40), (390, 0), [image("Textures/UI/icon_moon")]),
@@ -98,7 +103,8 @@ def light_panel():
          "textExplain": base + "TextExplain", "textLightName": base + "TextLightName",
          "textLightDetail": base + "TextLightDetail", "preItemLight": "Prefab/UI/LightItem",
          "contentsLight": base + "ContentsLight", "buttonOpen": base + "ButtonOpen",
-         "btnCancel": base + "BtnCancel"}],
+         "btnCancel": base + "BtnCancel", "textBalance": base + "TextBalance",
+         "textReason": base + "TextReason"}],
         children=[
             dim(),
             node("Panel", (1000, 560), (0, -10), [image("Textures/UI/panel")], children=[
@@ -106,6 +112,8 @@ def light_panel():
                 node("ContentsLight", (440, 460), (-250, -30), [{"type": "VerticalLayout", "spacing": 6}]),
                 node("TextLightName", (440, 56), (230, 160), [text("", 32, MIDDLE_LEFT, "#ffe9a8")]),
                 node("TextLightDetail", (440, 220), (230, 10), [text("", 22, 0, wrap=True)]),
+                node("TextBalance", (440, 26), (230, -112), [text("", 22, MIDDLE_LEFT, "#d8d4ff")]),
+                node("TextReason", (300, 26), (300, -142), [text("", 22, MIDDLE_CENTER, "#ff9ab8")]),
                 button("ButtonOpen", "Textures/UI/button", (250, 80), (300, -200), children=[
                     node("Label", (230, 70), comps=[text("", 28)])]),
                 button("BtnCancel", "Textures/UI/button", (150, 80), (90, -200), children=[
@@ -113,16 +121,43 @@ def light_panel():
             ])])
 
 
+def story_box():
+    return node("StoryBox", (900, 150), (0, 80), [
+        image("Textures/UI/panel", "#ffffff00"),
+        {"type": "StoryBox", "text": "Canvas/StoryBox/TextStory", "name": "Canvas/StoryBox/TextName",
+         "box": "Canvas/StoryBox", "helpImages": ["Canvas/HelpImg", "Canvas/HelpGirlImg"],
+         "sideX": 250, "sideWidth": 520, "centreWidth": 900}], children=[
+        node("TextName", (860, 36), (0, 52), [text("", 24, MIDDLE_LEFT, "#c8b8ff00")]),
+        node("TextStory", (860, 104), (0, -14), [text("", 28, MIDDLE_CENTER, "#ffffff00", wrap=True)]),
+    ])
+
+
+def boss_bar():
+    return node("BossBar", (720, 48), (0, -138), anchor=(0.5, 1), comps=[
+        {"type": "BossBar", "mainController": "MainController", "frame": "Canvas/BossBar/Frame",
+         "fill": "Canvas/BossBar/Frame/Fill", "name": "Canvas/BossBar/Frame/TextName"}], children=[
+        node("Frame", (720, 48), children=[
+            node("Back", (720, 28), (0, -8), [image("Textures/UI/lifebar_back")]),
+            node("Fill", (720, 28), (-360, -8), [image("Textures/UI/lifebar_fill", "#e05cff")],
+                 pivot=(0, 0.5)),
+            node("TextName", (300, 28), (-210, 20), [text("", 22, MIDDLE_LEFT, "#f0e8ff")]),
+        ])])
+
+
 def canvas():
     return {"name": "Canvas", "components": [{"type": "Canvas", "sortOrder": 0}], "children": [
         status_panel(),
-        node("HelpImg", (520, 300), (0, 60), [image("Textures/UI/help_turn", "#ffffff00")]),
-        node("HelpGirlImg", (520, 300), (0, 60), [image("Textures/UI/help_girl", "#ffffff00")]),
-        node("TextStory", (960, 170), (0, 90), [text("", 32, MIDDLE_CENTER, "#ffffff00", wrap=True)]),
-        button("BtnNext", "Textures/UI/btn_next", (80, 80), (0, -20)),
+        boss_bar(),
+        # Help pictures on the left, the story box beside them (it centres itself when no
+        # picture shows), the next button under the box's right end: nothing overlaps.
+        node("HelpImg", (420, 242), (-285, 45), [image("Textures/UI/help_turn", "#ffffff00")]),
+        node("HelpGirlImg", (420, 242), (-285, 45), [image("Textures/UI/help_girl", "#ffffff00")]),
+        story_box(),
+        button("BtnNext", "Textures/UI/btn_next", (72, 72), (460, -45)),
         button("BtnQuick", "Textures/UI/btn_quick", (90, 90), (-70, -110), anchor=(1, 1)),
         button("BtnMenu", "Textures/UI/btn_pause", (80, 80), (60, -110), anchor=(0, 1)),
-        button("BtnPause", "Textures/UI/btn_light", (120, 120), (-95, 95), anchor=(1, 0)),
+        # Below the road, so no creature's way in is hidden behind it.
+        button("BtnPause", "Textures/UI/btn_light", (88, 88), (-78, 48), anchor=(1, 0)),
         node("TextLogo", (700, 120), (0, -200), [text("Brellith", 72, MIDDLE_CENTER, "#e8e6ff")]),
         pause_panel(),
         stop_panel(),
@@ -136,7 +171,7 @@ def scene():
         "type": "MainController", "soundController": "SoundController", "sun": "Sun",
         "girl": "MainController/Girl", "preMoney": "Prefab/Item/Money", "preMoon": "Prefab/Item/Moon",
         "mainCamera": "MainCamera", "statusPanel": c + "StatusPanel", "lightPanel": c + "LightPanel",
-        "textStory": c + "TextStory", "panelPause": c + "PanelPause",
+        "textStory": c + "StoryBox/TextStory", "panelPause": c + "PanelPause",
         "btnPauseBack": c + "PanelPause/Panel/BtnPauseBack", "stopGamePanel": c + "StopGamePanel",
         "btnPause": c + "BtnPause", "btnQuick": c + "BtnQuick", "btnNext": c + "BtnNext",
         "enemyLayer": "EnemyLayer", "helpImg": c + "HelpImg", "helpGirlImg": c + "HelpGirlImg",

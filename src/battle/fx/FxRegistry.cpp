@@ -6,6 +6,7 @@
 #include "battle/fx/HitFlash.h"
 #include "battle/fx/MotionTrail.h"
 #include "battle/fx/Spin.h"
+#include "battle/fx/SunFace.h"
 #include "battle/fx/ThunderFlicker.h"
 #include "engine/ComponentRegistry.h"
 
@@ -16,5 +17,6 @@ void registerFx(engine::ComponentRegistry& registry) {
     registry.add<HitFlash>("HitFlash");
     registry.add<MotionTrail>("MotionTrail");
     registry.add<Spin>("Spin");
+    registry.add<SunFace>("SunFace");
     registry.add<ThunderFlicker>("ThunderFlicker");
 }

@@ -1,8 +1,10 @@
 #include "battle/triggers/AkumaTriggers.h"
 
+#include "battle/MainController.h"
 #include "battle/SoundController.h"
 #include "battle/triggers/TriggerContext.h"
 #include "battle/triggers/TriggerSteps.h"
+#include "data/GameState.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -10,12 +12,12 @@
 using engine::Vec3;
 namespace tw = engine::tween;
 
-#include "data/GameDefine.h"
-
 // The demon lands on the road, the line the girl and the other walkers keep to.
 void stageAkumaAppear(TriggerContext& ctx, tw::Sequence& seq) {
     engine::GameObject* boss = ctx.bossObject();
-    if (boss) seq.append(tw::moveTo(boss, Vec3{5, GameDefine::GIRL_POSITION.y, 0}, 1));
+    if (!boss) return;
+    float roadY = ctx.director().sharedState().gameSettings().GIRL_POSITION.y;
+    seq.append(tw::moveTo(boss, Vec3{5, roadY, 0}, 1));
 }
 
 void stageAkumaJump(TriggerContext& ctx, tw::Sequence& seq) {

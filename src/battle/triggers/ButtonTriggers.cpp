@@ -1,5 +1,7 @@
 #include "battle/triggers/ButtonTriggers.h"
 
+#include "battle/MainController.h"
+#include "battle/StatusController.h"
 #include "battle/triggers/TriggerContext.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Sequence.h"
@@ -27,6 +29,10 @@ void shrinkAway(TriggerContext& ctx, engine::GameObject* button) {
 
 void stageChangeLightOn(TriggerContext& ctx, tw::Sequence&) {
     if (engine::GameObject* button = ctx.lightButton()) growIn(ctx, button);
+}
+
+void stageLightGift(TriggerContext& ctx, tw::Sequence&) {
+    StatusController::giftCheapLight(ctx.director().sharedState());
 }
 
 void stageChangeLightStrong(TriggerContext& ctx, tw::Sequence&) {

@@ -18,7 +18,10 @@ void stageSunAppear(TriggerContext& ctx, tw::Sequence& seq) {
 }
 
 void stageSunLightOff(TriggerContext& ctx, tw::Sequence& seq) {
-    if (Sun* sun = ctx.sun()) sun->sunLightOff(seq);
+    if (Sun* sun = ctx.sun()) {
+        sun->sunLightOff(seq);
+        sun->appendLightOut(seq);
+    }
     ctx.director().battleStop();
 }
 

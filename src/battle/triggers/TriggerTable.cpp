@@ -29,6 +29,7 @@ constexpr std::array ROWS = {
     TriggerRow{"change_light_on", stageChangeLightOn},
     TriggerRow{"change_light_strong", stageChangeLightStrong},
     TriggerRow{"change_light_off", stageChangeLightOff},
+    TriggerRow{"light_gift", stageLightGift},
     TriggerRow{"quick_off", stageQuickOff},
     TriggerRow{"quick_on", stageQuickOn},
     TriggerRow{"sun_no", stageSunNo},

@@ -21,6 +21,10 @@ class TextMesh {
     };
     static std::vector<Batch> build(const TextLayout::Result& layout, GlyphCache& glyphs,
                                     Color base);
+    // The colours of a mesh `build` made from this layout, for another base colour: a fading
+    // text keeps its vertices and only repaints them.
+    static void recolor(std::vector<Batch>& batches, const TextLayout::Result& layout,
+                        GlyphCache& glyphs, Color base);
     static void addQuad(Batch& b, float x0, float y0, float x1, float y1, Vec2 uv0, Vec2 uv1,
                         Color c);
 };

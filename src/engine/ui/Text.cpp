@@ -109,6 +109,15 @@ Vec2 Text::preferredSize() {
 void Text::buildLocal(FontLibrary& fonts, Font& f, const UiFrame& frame) {
     MeshKey key{drawColor(), frame.x, frame.top(), scrollX_};
     if (meshValid_ && key == meshKey_) return;
+    MeshKey recoloured = meshKey_;
+    recoloured.color = key.color;
+    if (meshValid_ && key == recoloured) {
+        // Only the colour changed (a fade): repaint both meshes instead of building anew.
+        TextMesh::recolor(local_, layout_, *fonts.glyphs(&f), key.color);
+        if (screenValid_) TextMesh::recolor(screen_, layout_, *fonts.glyphs(&f), key.color);
+        meshKey_ = key;
+        return;
+    }
     local_ = TextMesh::build(layout_, *fonts.glyphs(&f), key.color);
     // Layout space is y down from the rect's top-left; the element's space is y up.
     for (TextMesh::Batch& b : local_) {
