@@ -4,11 +4,11 @@
 #include "battle/BattleRegistry_SunGirl.h"
 #include "battle/BossBar.h"
 #include "battle/EnemyBattleLink.h"
+#include "battle/EpilogueMusic.h"
 #include "battle/LightItem.h"
+#include "battle/LightPanel.h"
 #include "battle/MainController.h"
 #include "battle/SoundController.h"
-#include "battle/SoundSE.h"
-#include "battle/StatusController.h"
 #include "battle/StatusPanel.h"
 #include "battle/StoryBox.h"
 #include "battle/fx/FxRegistry.h"
@@ -20,8 +20,8 @@
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/VerticalLayout.h"
 #include "screens/AboutController.h"
-#include "screens/AdBonasController.h"
-#include "screens/BonasController.h"
+#include "screens/AdBonusController.h"
+#include "screens/BonusController.h"
 #include "screens/CameraAspectFit.h"
 #include "screens/ChapterController.h"
 #include "screens/ChapterListItem.h"
@@ -46,8 +46,8 @@ void registerMenuScreens(engine::ComponentRegistry& registry) {
     registry.add<ConfigController>("ConfigController");
     registry.add<AboutController>("AboutController");
     registry.add<LinkItem>("LinkItem");
-    registry.add<AdBonasController>("AdBonasController");
-    registry.add<BonasController>("BonasController");
+    registry.add<AdBonusController>("AdBonusController");
+    registry.add<BonusController>("BonusController");
     registry.add<InterAdController>("InterAdController");
     registry.add<RasterScroll>("RasterScroll");
 }
@@ -70,11 +70,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registerMenuScreens(registry);
     registry.add<MainController>("MainController");
     registry.add<SoundController>("SoundController");
-    registry.add<SoundSE>("SoundSE");
+    registry.add<EpilogueMusic>("SoundSE");
     registry.add<StatusPanel>("StatusPanel");
     registry.add<StoryBox>("StoryBox");
     registry.add<BossBar>("BossBar");
-    registry.add<StatusController>("StatusController");
+    registry.add<LightPanel>("StatusController");
     registry.add<LightItem>("LightItem");
     registerSunAndGirl(registry);
     EnemyKinds::registerComponents(registry);

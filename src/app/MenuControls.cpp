@@ -7,8 +7,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
 #include "screens/AboutController.h"
-#include "screens/AdBonasController.h"
-#include "screens/BonasController.h"
+#include "screens/AdBonusController.h"
+#include "screens/BonusController.h"
 #include "screens/ConfigController.h"
 #include "screens/ReviewController.h"
 #include "screens/ShopController.h"
@@ -110,11 +110,11 @@ bool MenuControls::about(const std::string& action, bool& pressed) {
 }
 
 bool MenuControls::gift(const std::string& action, bool& pressed) {
-    if (auto* b = controller<BonasController>(engine_); b && action == "back") {
+    if (auto* b = controller<BonusController>(engine_); b && action == "back") {
         pressed = ::press(b->btnBack, "the back button");
         return true;
     }
-    auto* c = controller<AdBonasController>(engine_);
+    auto* c = controller<AdBonusController>(engine_);
     if (!c) return false;
     if (action == "back") {
         pressed = ::press(c->btnBack, "the back button");

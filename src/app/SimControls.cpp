@@ -3,8 +3,8 @@
 #include "app/ScreenControls.h"
 
 #include "battle/LightItem.h"
+#include "battle/LightPanel.h"
 #include "battle/MainController.h"
-#include "battle/StatusController.h"
 #include "data/GameManager.h"
 #include "data/GameState.h"
 #include "engine/Engine.h"
@@ -36,7 +36,7 @@ bool open(engine::GameObject* panel) {
 }
 
 bool chooseLight(MainController& mc, const std::string& id) {
-    StatusController* panel = mc.lightPanel;
+    LightPanel* panel = mc.lightPanel;
     if (!panel) return false;
     if (!open(panel->gameObject()) && !press(mc.btnPause, "the light button")) return false;
     const auto& list = mc.sharedState().gameManager().lightInfoList;
@@ -54,7 +54,7 @@ bool chooseLight(MainController& mc, const std::string& id) {
         if (o->isDestroyed()) continue;
         if (row++ != index) continue;
         auto* item = o->getComponent<LightItem>();
-        if (!item || !press(item->btnRace, "the " + id + " row")) return false;
+        if (!item || !press(item->btnLace, "the " + id + " row")) return false;
         return press(panel->buttonOpen, "the open button");
     }
     return false;
@@ -95,7 +95,7 @@ bool SimControls::press(const std::string& action) {
     if (action == "stop-cancel") return ::press(mc->btnStopCancel, "the stop dialog's cancel");
     if (action.rfind("light:", 0) == 0) return chooseLight(*mc, action.substr(6));
     if (action == "light-cancel") {
-        StatusController* panel = mc->lightPanel;
+        LightPanel* panel = mc->lightPanel;
         if (!panel) return false;
         if (!open(panel->gameObject()) && !::press(mc->btnPause, "the light button")) return false;
         return ::press(panel->btnCancel, "the light panel's back button");

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "battle/LightPanel.h"
 #include "battle/MainController.h"
 #include "battle/ShowHide.h"
-#include "battle/StatusController.h"
 #include "battle/StatusPanel.h"
 #include "battle/Sun.h"
 #include "data/GameDefine.h"

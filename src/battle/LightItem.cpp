@@ -7,7 +7,7 @@
 
 void LightItem::readFields(const engine::FieldReader& r) {
     r.readComponent("textMoney", textMoney);
-    r.readComponent("raceImage", raceImage);
+    r.readComponent("raceImage", laceImage);
     r.readComponent("moneyImage", moneyImage);
-    r.readComponent("btnRace", btnRace);
+    r.readComponent("btnRace", btnLace);
 }

@@ -10,11 +10,11 @@ class Text;
 
 // One row of the light panel: the lace picture as the row's button, and the price.
 class LightItem : public engine::Behaviour {
-public:
+  public:
     engine::Text* textMoney = nullptr;
-    engine::Image* raceImage = nullptr;
+    engine::Image* laceImage = nullptr;
     engine::Image* moneyImage = nullptr;
-    engine::Button* btnRace = nullptr;
+    engine::Button* btnLace = nullptr;
 
     void readFields(const engine::FieldReader& r) override;
 };

@@ -26,7 +26,7 @@ class Enemy;
 class GameState;
 class Girl;
 class SoundController;
-class StatusController;
+class LightPanel;
 class StatusPanel;
 class Sun;
 
@@ -45,7 +45,7 @@ class MainController : public engine::Behaviour {
     std::string preMoon;   // template path of the moon (a continue)
     engine::GameObject* mainCamera = nullptr;
     StatusPanel* statusPanel = nullptr;
-    StatusController* lightPanel = nullptr;
+    LightPanel* lightPanel = nullptr;
     engine::Text* textStory = nullptr;
     engine::GameObject* panelPause = nullptr;
     engine::Button* btnPauseBack = nullptr;

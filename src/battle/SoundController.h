@@ -12,7 +12,7 @@ struct ChapterInfo;
 // The battle's sound holder: the chapter's three music tracks and five fixed effects,
 // one audio source each on this object.
 class SoundController : public engine::Behaviour {
-public:
+  public:
     engine::AudioSource* bgmStage01 = nullptr;
     engine::AudioSource* bgmBoss01 = nullptr;
     engine::AudioSource* bgmBoss02 = nullptr;

@@ -8,7 +8,7 @@ class Text;
 
 // The strip at the top of the battle and several screens: chapter, orbs and continues.
 class StatusPanel : public engine::Behaviour {
-public:
+  public:
     engine::Text* textChapter = nullptr;
     engine::Text* textMoney = nullptr;
     engine::Text* textLife = nullptr;

@@ -206,8 +206,8 @@ engine::LocalTime GameManager::storedTime(const std::string& stamp) {
     return *TimeStamp::parse(PrefUtils::DEFAULT_TIME);
 }
 
-bool GameManager::isRewardBonas() {
-    engine::LocalTime last = storedTime(prefUtils_.loadLastBonasTime());
+bool GameManager::isRewardBonus() {
+    engine::LocalTime last = storedTime(prefUtils_.loadLastBonusTime());
     double hours = static_cast<double>(now().toSeconds() - last.toSeconds()) / 3600.0;
     return hours > GameDefine::REWARD_BONAS_HOURS;
 }

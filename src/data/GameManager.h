@@ -100,7 +100,7 @@ class GameManager {
     int clearChapterIndexNormal();
     int clearChapterIndexHard();
 
-    bool isRewardBonas();
+    bool isRewardBonus();
     bool isRewardGift();
     static int convertDateTimeToDayInt(const engine::LocalTime& time);
     void addGiftGetCnt();

@@ -17,7 +17,7 @@ class Engine;
 class PrefsStore;
 class ResourceStore;
 }  // namespace engine
-class SoundSE;
+class EpilogueMusic;
 
 // Everything the game shares between scenes for one run of the app: one instance of each
 // holder, wired to the platform pieces given here, which must outlive it. The runtime owns
@@ -51,8 +51,8 @@ class GameState {
     TrophyUtils& trophyUtils() { return trophyUtils_; }
 
     // The epilogue's kept music object, while there is one.
-    SoundSE* soundSEInstance() const { return soundSEInstance_; }
-    void setSoundSEInstance(SoundSE* instance) { soundSEInstance_ = instance; }
+    EpilogueMusic* keptEpilogueMusic() const { return keptEpilogueMusic_; }
+    void setKeptEpilogueMusic(EpilogueMusic* instance) { keptEpilogueMusic_ = instance; }
 
   private:
     DebugDefine debugDefine_;
@@ -61,7 +61,7 @@ class GameState {
     LangUtils langUtils_;
     GameManager gameManager_;
     TrophyUtils trophyUtils_;
-    SoundSE* soundSEInstance_ = nullptr;
+    EpilogueMusic* keptEpilogueMusic_ = nullptr;
 };
 
 // The run's game state, from the engine's services.

@@ -1,5 +1,7 @@
 #include "data/LangUtils.h"
 
+#include <stdexcept>
+
 #include <cctype>
 
 #include "data/GameDefine.h"
@@ -65,6 +67,7 @@ LangUtils::LangUtils(PrefUtils& prefUtils, engine::ResourceStore* resources,
     : resources_(resources), systemLanguage_(std::move(systemLanguage)), prefUtils_(prefUtils) {}
 
 void LangUtils::Init(LANGUAGE lang) {
+    lang = knownOrDefault(lang);
     langCurrent = lang;
     prefUtils_.saveLang(lang);
     loadTable(sDictionary, "Lang/Common/", lang);
@@ -72,6 +75,7 @@ void LangUtils::Init(LANGUAGE lang) {
 }
 
 void LangUtils::initShopKuma(LANGUAGE lang) {
+    lang = knownOrDefault(lang);
     sShopMsgList.clear();
     std::string path = "Lang/Shop/" + getLangFileName(lang);
     auto text = readText(path);
@@ -182,9 +186,17 @@ std::string LangUtils::getLangFileName(LANGUAGE lang) {
         case LANGUAGE::KOREA:
             return "korea";
     }
-    // Only a damaged save holds another number: read the default language's files.
-    engine::Log::line("Not Lang File " + std::to_string(static_cast<int>(lang)));
-    return getLangFileName(GameDefine::LANG_DEFAULT);
+    throw std::invalid_argument("Not Lang File");
+}
+
+// Only a damaged save holds another number: the default language stands in, said once.
+LangUtils::LANGUAGE LangUtils::knownOrDefault(LANGUAGE lang) {
+    for (LANGUAGE known : GameDefine::LANG_LIST) {
+        if (known == lang) return lang;
+    }
+    engine::Log::line("Not Lang File " + std::to_string(static_cast<int>(lang)) + ", using " +
+                      getLangFileName(GameDefine::LANG_DEFAULT));
+    return GameDefine::LANG_DEFAULT;
 }
 
 std::optional<LangUtils::LANGUAGE> LangUtils::langFromFileName(std::string_view fileName) {

@@ -89,7 +89,10 @@ class LangUtils {
     // The font a text element shows for the stored language.
     const std::string& fontPath() const;
 
+    // Throws std::invalid_argument("Not Lang File") for a number none of the five languages has.
     static std::string getLangFileName(LANGUAGE lang);
+    // The language itself when it is one of the five, else the default (with one log line).
+    static LANGUAGE knownOrDefault(LANGUAGE lang);
     // The language whose file name this is; none for any other text.
     static std::optional<LANGUAGE> langFromFileName(std::string_view fileName);
     // The name the language choice shows: "JAPANESE", "ENGLISH", "KOREA", "ZH_CN", "ZH_TW".

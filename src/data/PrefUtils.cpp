@@ -236,11 +236,11 @@ void PrefUtils::saveUmb_B_Equip(int equip) {
 
 // Bonus and gifts.
 
-std::string PrefUtils::loadLastBonasTime() const {
+std::string PrefUtils::loadLastBonusTime() const {
     return getString(KEY_LAST_BONAS_TIME, DEFAULT_TIME);
 }
 
-void PrefUtils::saveLastBonasTime() {
+void PrefUtils::saveLastBonusTime() {
     setString(KEY_LAST_BONAS_TIME, nowStamp());
 }
 

@@ -100,8 +100,8 @@ class PrefUtils {
     std::string loadMailVersion() const;
     void saveMailVersion(const std::string& ver);
 
-    std::string loadLastBonasTime() const;
-    void saveLastBonasTime();  // now
+    std::string loadLastBonusTime() const;
+    void saveLastBonusTime();  // now
 
     int loadReviewClicked() const;
     void saveReviewClicked(int cnt);

@@ -131,14 +131,14 @@ void Enemy::actionDead() {
     setState(EnemyState::Dead);
     if (battle_) battle_->setGirlContact(false);
     auto seq = newSequence();
-    actionDeadCustome(*seq);
+    actionDeadCustom(*seq);
     engine::Ref<engine::GameObject> self = gameObject()->ref();
     seq->appendCallback([self] {
         if (engine::GameObject* o = self.get()) o->engine().destroy(o);
     });
 }
 
-void Enemy::actionDeadCustome(tw::Sequence& seq) {
+void Enemy::actionDeadCustom(tw::Sequence& seq) {
     seq.append(tw::jumpBy(gameObject(), {}, 2, 10, 1));
 }
 
@@ -149,7 +149,7 @@ void Enemy::actionCancel() {
     if (battle_) battle_->setGirlContact(false);
     continueDamage = 0;
     auto seq = newSequence();
-    actionCancelCustome(*seq);
+    actionCancelCustom(*seq);
     seq->appendCallback([this] {
         // A one-shot hit can still kill it while it is knocked back; the dead stay dead.
         if (enemyState != EnemyState::Cancel) return;
@@ -159,7 +159,7 @@ void Enemy::actionCancel() {
     if (damageParticle) damageParticle->stop();
 }
 
-void Enemy::actionCancelCustome(tw::Sequence& seq) {
+void Enemy::actionCancelCustom(tw::Sequence& seq) {
     seq.append(tw::jumpBy(gameObject(), {}, 2, 5, 0.5f));
     float away = position().x > 0 ? 5.0f : -5.0f;
     seq.append(tw::moveBy(gameObject(), {away, 0, 0}, 0.5f));

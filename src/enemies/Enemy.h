@@ -71,8 +71,8 @@ class Enemy : public engine::Behaviour {
     // What a kind overrides; the base gives the common behaviour of each.
     virtual void awakeExe() {}
     virtual void move() {}
-    virtual void actionDeadCustome(engine::tween::Sequence& seq);
-    virtual void actionCancelCustome(engine::tween::Sequence& seq);
+    virtual void actionDeadCustom(engine::tween::Sequence& seq);
+    virtual void actionCancelCustom(engine::tween::Sequence& seq);
     virtual void actionGirlBindCore(engine::tween::Sequence& seq);
 
     void setHp(int hp);

@@ -50,7 +50,7 @@ void EnemyButler::callBat(bool mayBeFat) {
     spawn(fat ? EventEnemy::EnemyId::Batfat : EventEnemy::EnemyId::Bat, position());
 }
 
-void EnemyButler::actionCancelCustome(tw::Sequence& seq) {
+void EnemyButler::actionCancelCustom(tw::Sequence& seq) {
     seq.append(tw::jumpBy(gameObject(), {}, 2, 5, 0.5f));
     seq.append(tw::moveBy(gameObject(), {0, -10, 0}, 0.5f));
 }

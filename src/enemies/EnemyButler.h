@@ -13,7 +13,7 @@ class EnemyButler : public Enemy {
     int moveDireCnt = 0;
 
     void move() override;
-    void actionCancelCustome(engine::tween::Sequence& seq) override;
+    void actionCancelCustom(engine::tween::Sequence& seq) override;
     void actionGirlBindCore(engine::tween::Sequence& seq) override;
 
     // Draws the side of the next start and keeps the balance.

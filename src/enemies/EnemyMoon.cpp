@@ -70,7 +70,7 @@ void EnemyMoon::move() {
     EnemyPlaceholder::move();
 }
 
-void EnemyMoon::actionCancelCustome(tw::Sequence& seq) {
+void EnemyMoon::actionCancelCustom(tw::Sequence& seq) {
     seq.append(tw::jumpBy(gameObject(), {}, 2, 5, 0.5f));
     seq.append(tw::moveBy(gameObject(), {0, -10, 0}, 0.5f));
 }

@@ -23,7 +23,7 @@ class EnemyMoon : public EnemyPlaceholder {
     void readFields(const engine::FieldReader& r) override;
     void awakeExe() override;
     void move() override;
-    void actionCancelCustome(engine::tween::Sequence& seq) override;
+    void actionCancelCustom(engine::tween::Sequence& seq) override;
 
     // Shows one eye; the open eye lifts the guard, the closed and the boy's eye set it. Any other
     // name hides them all and leaves the guard as it was.

@@ -162,7 +162,7 @@ void ChapterController::bindControls() {
     on(btnBook, [this] { goBook(); });
     on(btnConfig, [this] { goConfig(); });
     on(btnSound, [this] { goSound(); });
-    on(btnGift, [this] { goBonas(); });
+    on(btnGift, [this] { goBonus(); });
     on(btnTitle, [this] { goAbout(); });
 }
 
@@ -402,7 +402,7 @@ void ChapterController::goBook() {
     goMenu(archive ? "ArchiveScene" : "BookScene");
 }
 
-void ChapterController::goBonas() {
+void ChapterController::goBonus() {
     gameState(engine()).prefUtils().saveGiftBtnClicked(PrefUtils::BOOLINT_TRUE);
     engine().loadScene("BonasAdScene", MENU_FADE);
 }

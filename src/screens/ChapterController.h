@@ -71,7 +71,7 @@ class ChapterController : public CommonController {
     void goMail();
     void goConfig();
     void goSound();
-    void goBonas();
+    void goBonus();
     void checkNewMail();
     void setPushEvent();
     void removePushEvent();

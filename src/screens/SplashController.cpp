@@ -23,7 +23,7 @@ void SplashController::goChapter() {
     engine().loadScene("ChapterScene", FADE);
 }
 
-void SplashController::goBonas() {
+void SplashController::goBonus() {
     engine().loadScene("BonasScene", FADE);
 }
 

@@ -16,6 +16,6 @@ class SplashController : public engine::Behaviour {
     void start() override;
 
     void goChapter();
-    void goBonas();
+    void goBonus();
     void goMain();
 };

@@ -2,7 +2,7 @@
 
 #include "BattleRunFixture.h"
 #include "battle/LightItem.h"
-#include "battle/StatusController.h"
+#include "battle/LightPanel.h"
 #include "battle/StatusPanel.h"
 #include "data/GameState.h"
 #include "data/LangUtils.h"
@@ -23,10 +23,10 @@ constexpr int FLARE = 4;
 }  // namespace
 
 // The light panel of a battle whose sun has dropped in and turns.
-class LightPanel : public BattleRun {
+class LightPanelRun : public BattleRun {
   protected:
     MainController* mc = nullptr;
-    StatusController* panel = nullptr;
+    LightPanel* panel = nullptr;
 
     void startLit() {
         start({trigger("op_sun_appear"), trigger("marker", 1000)});
@@ -49,7 +49,7 @@ class LightPanel : public BattleRun {
     bool buy(int index) {
         auto rows = open();
         if (index >= static_cast<int>(rows.size())) return false;
-        return press(rows[static_cast<size_t>(index)]->btnRace) && press(panel->buttonOpen);
+        return press(rows[static_cast<size_t>(index)]->btnLace) && press(panel->buttonOpen);
     }
     std::string lastSunLight() const {
         auto lit = events("sun_light");
@@ -57,7 +57,7 @@ class LightPanel : public BattleRun {
     }
 };
 
-TEST_F(LightPanel, FreeUsesOfTheCrossLightAreSpentBeforeOrbs) {
+TEST_F(LightPanelRun, FreeUsesOfTheCrossLightAreSpentBeforeOrbs) {
     rt->gameState().prefUtils().saveLightCnt("LightCross", 10);
     startLit();
     for (int left = 10; left >= 1; --left) {
@@ -66,7 +66,7 @@ TEST_F(LightPanel, FreeUsesOfTheCrossLightAreSpentBeforeOrbs) {
         ASSERT_EQ(rows.size(), 5u);
         EXPECT_EQ(rows[CROSS]->textMoney->text(), fmt::format("x0(残り{}回)", left));
         EXPECT_EQ(rt->engine().time().timeScale(), 0.0f);
-        ASSERT_TRUE(press(rows[CROSS]->btnRace));
+        ASSERT_TRUE(press(rows[CROSS]->btnLace));
         ASSERT_TRUE(press(panel->buttonOpen));
         EXPECT_FALSE(rt->prefs().hasUnsavedChanges());  // a spent free use is written at once
         EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 0);
@@ -83,7 +83,7 @@ TEST_F(LightPanel, FreeUsesOfTheCrossLightAreSpentBeforeOrbs) {
     EXPECT_FALSE(panel->buttonOpen->interactable());
 }
 
-TEST_F(LightPanel, RowsShowEachLightsLaceAndPrice) {
+TEST_F(LightPanelRun, RowsShowEachLightsLaceAndPrice) {
     struct Case {
         int index;
         const char* price;
@@ -100,7 +100,7 @@ TEST_F(LightPanel, RowsShowEachLightsLaceAndPrice) {
         SCOPED_TRACE(c.lace);
         LightItem* row = rows[static_cast<size_t>(c.index)];
         EXPECT_EQ(row->textMoney->text(), c.price);
-        auto* img = row->btnRace->gameObject()->getComponent<engine::Image>();
+        auto* img = row->btnLace->gameObject()->getComponent<engine::Image>();
         ASSERT_NE(img, nullptr);
         EXPECT_EQ(img->sprite(), c.lace);
         // The carried light's row is picked out; the others keep the template's look.
@@ -108,7 +108,7 @@ TEST_F(LightPanel, RowsShowEachLightsLaceAndPrice) {
     }
 }
 
-TEST_F(LightPanel, OpenButtonNeedsTheOrbsOrAFreeUse) {
+TEST_F(LightPanelRun, OpenButtonNeedsTheOrbsOrAFreeUse) {
     struct Case {
         const char* name;
         int orbs;
@@ -128,7 +128,7 @@ TEST_F(LightPanel, OpenButtonNeedsTheOrbsOrAFreeUse) {
         rt->gameState().prefUtils().saveMoney(c.orbs);
         rt->gameState().prefUtils().saveLightCnt("LightCross", c.freeUses);
         auto rows = open();
-        ASSERT_TRUE(press(rows[static_cast<size_t>(c.index)]->btnRace));
+        ASSERT_TRUE(press(rows[static_cast<size_t>(c.index)]->btnLace));
         EXPECT_EQ(panel->buttonOpen->interactable(), c.interactable);
         engine::Color label = panel->buttonOpen->label()->color();
         EXPECT_EQ(label == engine::Color::white(), c.interactable);
@@ -136,7 +136,7 @@ TEST_F(LightPanel, OpenButtonNeedsTheOrbsOrAFreeUse) {
     }
 }
 
-TEST_F(LightPanel, OpeningPaysAgainEvenForTheCarriedLight) {
+TEST_F(LightPanelRun, OpeningPaysAgainEvenForTheCarriedLight) {
     startLit();
     rt->gameState().prefUtils().saveMoney(250);
     ASSERT_TRUE(buy(CROSS));
@@ -164,12 +164,12 @@ TEST_F(LightPanel, OpeningPaysAgainEvenForTheCarriedLight) {
     EXPECT_EQ(money[1]["value"], 50);
 }
 
-TEST_F(LightPanel, CancelKeepsLightAndOrbsAndEndsFastForward) {
+TEST_F(LightPanelRun, CancelKeepsLightAndOrbsAndEndsFastForward) {
     startLit();
     rt->gameState().prefUtils().saveMoney(500);
     mc->quickEvent();
     auto rows = open();
-    ASSERT_TRUE(press(rows[CROSS]->btnRace));
+    ASSERT_TRUE(press(rows[CROSS]->btnLace));
     size_t litBefore = events("sun_light").size();
     ASSERT_TRUE(press(panel->btnCancel));
     EXPECT_EQ(rt->engine().time().timeScale(), 1.0f);
@@ -180,7 +180,7 @@ TEST_F(LightPanel, CancelKeepsLightAndOrbsAndEndsFastForward) {
     EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 500);
 }
 
-TEST_F(LightPanel, StatusStripPadsOrbsToSixDigitsAndContinuesToThree) {
+TEST_F(LightPanelRun, StatusStripPadsOrbsToSixDigitsAndContinuesToThree) {
     struct Case {
         int orbs, continues;
         const char* orbText;
@@ -205,7 +205,7 @@ TEST_F(LightPanel, StatusStripPadsOrbsToSixDigitsAndContinuesToThree) {
     }
 }
 
-TEST_F(LightPanel, DetailEndsWithTheStatsInBrackets) {
+TEST_F(LightPanelRun, DetailEndsWithTheStatsInBrackets) {
     struct Case {
         int index;
         const char* name;
@@ -227,7 +227,7 @@ TEST_F(LightPanel, DetailEndsWithTheStatsInBrackets) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto rows = open();
-        ASSERT_TRUE(press(rows[static_cast<size_t>(c.index)]->btnRace));
+        ASSERT_TRUE(press(rows[static_cast<size_t>(c.index)]->btnLace));
         EXPECT_EQ(panel->textLightName->text(), c.name);
         EXPECT_EQ(panel->textLightDetail->text(), c.detail);
         press(panel->btnCancel);
@@ -235,31 +235,31 @@ TEST_F(LightPanel, DetailEndsWithTheStatsInBrackets) {
 }
 
 // A greyed button says why and shows the balance against the price, in plain numbers.
-TEST_F(LightPanel, AGreyedButtonSaysWhyAndShowsTheBalance) {
+TEST_F(LightPanelRun, AGreyedButtonSaysWhyAndShowsTheBalance) {
     startLit();
     ASSERT_NE(panel->textBalance, nullptr);
     ASSERT_NE(panel->textReason, nullptr);
     rt->gameState().prefUtils().saveMoney(8);
     rt->gameState().prefUtils().saveLightCnt("LightCross", 0);
     auto rows = open();
-    ASSERT_TRUE(press(rows[CROSS]->btnRace));
+    ASSERT_TRUE(press(rows[CROSS]->btnLace));
     EXPECT_EQ(panel->textBalance->text(), "Your orbs: 8 / 100");
     EXPECT_EQ(panel->textReason->text(), "Not enough orbs");
-    ASSERT_TRUE(press(rows[NORMAL]->btnRace));
+    ASSERT_TRUE(press(rows[NORMAL]->btnLace));
     EXPECT_EQ(panel->textBalance->text(), "Your orbs: 8");
     EXPECT_EQ(panel->textReason->text(), "");
     press(panel->btnCancel);
 }
 
 // The light lesson tops the cheapest paid light up to one free use; it never piles them up.
-TEST_F(LightPanel, TheLessonsGiftIsOneFreeUseOfTheCheapLight) {
+TEST_F(LightPanelRun, TheLessonsGiftIsOneFreeUseOfTheCheapLight) {
     startLit();
     struct Case {
         int before, after;
     } cases[] = {{0, 1}, {1, 1}, {10, 10}};
     for (const auto& c : cases) {
         rt->gameState().prefUtils().saveLightCnt("LightCross", c.before);
-        StatusController::giftCheapLight(rt->gameState());
+        LightPanel::giftCheapLight(rt->gameState());
         EXPECT_EQ(rt->gameState().prefUtils().loadLightCnt("LightCross"), c.after) << c.before;
     }
     EXPECT_EQ(rt->gameState().prefUtils().loadLightCnt("Light3way"), 0);

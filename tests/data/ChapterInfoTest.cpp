@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "data/ChapterList.h"
-#include "data/EventSoune.h"
+#include "data/EventSound.h"
 #include "data/LangFile.h"
 #include "engine/data/JsonRecord.h"
 #include "engine/data/ResourceStore.h"
@@ -110,10 +110,10 @@ TEST(ChapterInfo, EnumerationNumbers) {
     EXPECT_EQ(static_cast<int>(EventInfo::Type::Boss), 500);
     EXPECT_EQ(static_cast<int>(EventStory::Mode::Normal), 1);
     EXPECT_EQ(static_cast<int>(EventStory::Mode::Hard), 2);
-    EXPECT_EQ(static_cast<int>(EventSoune::SoundId::BossLast), 4000);
-    EXPECT_EQ(static_cast<int>(EventSoune::SoundId::EnemyDelete), 201000);
-    EXPECT_EQ(engine::readJson<EventSoune>(R"({"enemyId":3000})").enemyId,
-              EventSoune::SoundId::Boss02);
+    EXPECT_EQ(static_cast<int>(EventSound::SoundId::BossLast), 4000);
+    EXPECT_EQ(static_cast<int>(EventSound::SoundId::EnemyDelete), 201000);
+    EXPECT_EQ(engine::readJson<EventSound>(R"({"enemyId":3000})").enemyId,
+              EventSound::SoundId::Boss02);
 }
 
 TEST(ChapterInfo, StoryModeMatchesTheRun) {

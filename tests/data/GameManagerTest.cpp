@@ -135,7 +135,7 @@ TEST(GameManager, BonusNeedsMoreThanTenHours) {
         DataTestEnv env;
         if (c.stored) env.prefs().setString("KEY_LAST_BONAS_TIME", c.stored);
         env.clock().set(c.now);
-        EXPECT_EQ(env.gameManager().isRewardBonas(), c.due) << (c.stored ? c.stored : "none");
+        EXPECT_EQ(env.gameManager().isRewardBonus(), c.due) << (c.stored ? c.stored : "none");
     }
 }
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "DataTestEnv.h"
 #include "data/LangFile.h"
 #include "data/PrefUtils.h"
@@ -45,10 +47,27 @@ TEST(LangUtils, LanguageNumbersAndFileNames) {
     }
 }
 
-TEST(LangUtils, UnknownLanguageNumberReadsTheDefaultFiles) {
-    testing_support::LogCapture log;
-    EXPECT_EQ(LangUtils::getLangFileName(static_cast<LANGUAGE>(99)), "english");
-    EXPECT_EQ(log.count("Not Lang File"), 1);
+// The file name of an unknown language is an error its caller sees; loading (a damaged save's
+// number) reads and stores the default language instead, saying so once.
+TEST(LangUtils, UnknownLanguageNumberIsAnErrorAndLoadsTheDefault) {
+    EXPECT_THROW(
+        {
+            try {
+                LangUtils::getLangFileName(static_cast<LANGUAGE>(99));
+            } catch (const std::invalid_argument& e) {
+                EXPECT_STREQ(e.what(), "Not Lang File");
+                throw;
+            }
+        },
+        std::invalid_argument);
+    DataTestEnv env;
+    env.writeResource("Lang/Common/english.txt", "HELLO\tHello\n");
+    LangUtils& lang = env.langUtils();
+    lang.Init(static_cast<LANGUAGE>(99));
+    EXPECT_EQ(lang.getCurrentLang(), LANGUAGE::ENGLISH);
+    EXPECT_EQ(lang.Get("HELLO"), "Hello");
+    EXPECT_EQ(env.prefUtils().loadLang(), LANGUAGE::ENGLISH);
+    EXPECT_EQ(env.log().count("Not Lang File 99"), 1);
 }
 
 TEST(LangUtils, TerminalLanguageFromTheSystemCode) {

@@ -46,7 +46,7 @@ TEST(PrefUtils, FreshStoreGivesEveryDefault) {
     for (const auto& c : bools) EXPECT_FALSE(c.load(env.prefUtils())) << c.name;
 
     EXPECT_EQ(env.prefUtils().loadMailVersion(), "0.0");
-    EXPECT_EQ(env.prefUtils().loadLastBonasTime(), "20180101000000");
+    EXPECT_EQ(env.prefUtils().loadLastBonusTime(), "20180101000000");
     EXPECT_EQ(env.prefUtils().loadLastGiftTime(), "20180101000000");
     EXPECT_EQ(static_cast<int>(env.prefUtils().loadLang()), 10);
     EXPECT_EQ(env.prefUtils().loadUserId(), "");
@@ -139,7 +139,7 @@ TEST(PrefUtils, TimeSavesStampTheLocalNow) {
     env.prefUtils().saveLastGiftTime();
     EXPECT_EQ(env.prefs().getString("KEY_LAST_GIFT_TIME"), "20190303070509");
     env.clock().set({2020, 12, 31, 23, 59, 58});
-    env.prefUtils().saveLastBonasTime();
+    env.prefUtils().saveLastBonusTime();
     EXPECT_EQ(env.prefs().getString("KEY_LAST_BONAS_TIME"), "20201231235958");
 }
 

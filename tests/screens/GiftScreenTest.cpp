@@ -6,8 +6,8 @@
 #include "engine/device/FixedClock.h"
 #include "engine/device/SeededRandom.h"
 #include "engine/ui/Text.h"
-#include "screens/AdBonasController.h"
-#include "screens/BonasController.h"
+#include "screens/AdBonusController.h"
+#include "screens/BonusController.h"
 #include "screens/InterAdController.h"
 #include "screens/ScreenFlowFixture.h"
 #include "services/DesktopRewardedVideo.h"
@@ -22,16 +22,16 @@ class GiftScreen : public ScreenFlow {
         rt = std::make_unique<GameRuntime>(std::move(cfg));
     }
     engine::FixedClock& clock() { return static_cast<engine::FixedClock&>(rt->clock()); }
-    AdBonasController* openGift() {
+    AdBonusController* openGift() {
         open("BonasAdScene");
-        return find<AdBonasController>();
+        return find<AdBonusController>();
     }
     // Asks for the video and watches it to its end.
-    void takeGift(AdBonasController* c) {
+    void takeGift(AdBonusController* c) {
         ASSERT_TRUE(press(c->btnOk));
         step(adverts.loadSeconds + adverts.videoSeconds + 1.0f);
     }
-    std::string msg(AdBonasController* c) { return c->textMsg->text(); }
+    std::string msg(AdBonusController* c) { return c->textMsg->text(); }
 };
 
 TEST_F(GiftScreen, AWatchedVideoGivesOneGiftStoredAndFlushed) {
@@ -53,7 +53,7 @@ TEST_F(GiftScreen, AWatchedVideoGivesOneGiftStoredAndFlushed) {
     } else {
         EXPECT_EQ(rt->gameState().prefUtils().loadContinueCnt(), moons + 1);
     }
-    EXPECT_EQ(c->textMsg->color(), AdBonasController::MSG_YELLOW);
+    EXPECT_EQ(c->textMsg->color(), AdBonusController::MSG_YELLOW);
     EXPECT_FALSE(shown(c->btnOk));
     // Flushed: a new run on the same folder has the gift.
     reopen();
@@ -119,8 +119,8 @@ TEST_F(GiftScreen, OrbRewardsAreTensFromFiftyToTwoHundred) {
     int continues = 0;
     std::set<int> orbs;
     for (int i = 0; i < 2000; ++i) {
-        auto r = AdBonasController::drawReward(rt->engine());
-        if (r.kind == AdBonasController::RewardKind::Continue) {
+        auto r = AdBonusController::drawReward(rt->engine());
+        if (r.kind == AdBonusController::RewardKind::Continue) {
             EXPECT_EQ(r.amount, 1);
             ++continues;
             continue;
@@ -141,7 +141,7 @@ TEST_F(GiftScreen, TimedBonusStampsItsTimeAfterThreeSeconds) {
     step(0.2f);
     ASSERT_EQ(events("load").size(), 1u);
     EXPECT_EQ(events("load")[0]["name"], "ChapterScene");
-    EXPECT_EQ(rt->gameState().prefUtils().loadLastBonasTime(),
+    EXPECT_EQ(rt->gameState().prefUtils().loadLastBonusTime(),
               rt->gameState().prefUtils().nowStamp());
 }
 

@@ -2,8 +2,7 @@
 """Writes the layouts of the small menu screens: the shop and its umbrella row, the review
 request, settings, about and its credit row, the gift screen, the timed bonus screen and the
 interstitial. Run: python3 tools/layouts/menu_screens.py"""
-from main_scene import (MIDDLE_CENTER, MIDDLE_LEFT, button, dim, image, label, node, status_panel,
-                        text, write)
+from main_scene import MIDDLE_CENTER, MIDDLE_LEFT, button, dim, image, label, node, text, write
 from screens import camera
 
 MENU_BG = "Textures/UI/menu_bg"
@@ -22,6 +21,19 @@ def text_button(name, size, pos, font=26, key=None, **kw):
     inner = (size[0] - 16, size[1] - 8)
     child = label("Label", key, inner, font=font) if key else node("Label", inner, comps=[text("", font)])
     return button(name, BTN, size, pos, children=[child], **kw)
+
+
+def status_panel():
+    """Orbs and moons on the right of the top edge; no Sun hangs over these screens."""
+    return node("StatusPanel", (460, 60), anchor=(1, 1), pivot=(1, 1), comps=[
+        image("Textures/UI/status_strip"),
+        {"type": "StatusPanel", "textMoney": "Canvas/StatusPanel/TextMoney",
+         "textLife": "Canvas/StatusPanel/TextLife"}], children=[
+            node("IconOrb", (40, 40), (-180, 0), [image("Textures/UI/icon_orb")]),
+            node("TextMoney", (150, 50), (-75, 0), [text("x000000", 26, MIDDLE_LEFT)]),
+            node("IconMoon", (40, 40), (40, 0), [image("Textures/UI/icon_moon")]),
+            node("TextLife", (100, 50), (115, 0), [text("x000", 26, MIDDLE_LEFT)]),
+        ])
 
 
 def back_button(name="BtnBack"):
@@ -176,7 +188,7 @@ def gift_panel(children):
 
 def gift_scene():
     c = "Canvas/"
-    controller = {"type": "AdBonasController", "panelOver": c + "PanelOver",
+    controller = {"type": "AdBonusController", "panelOver": c + "PanelOver",
                   "statusPanel": c + "StatusPanel", "textHeader": c + "Panel/TextHeader",
                   "textMsg": c + "Panel/TextMsg", "btnOk": c + "Panel/BtnOk", "btnBack": c + "BtnBack",
                   "ImageGetItem": c + "ImageGetItem", "ImageGetItemOrb": c + "ImageGetItemOrb"}
@@ -193,7 +205,7 @@ def gift_scene():
 
 def bonus_scene():
     c = "Canvas/"
-    controller = {"type": "BonasController", "panelOver": c + "PanelOver",
+    controller = {"type": "BonusController", "panelOver": c + "PanelOver",
                   "textHeader": c + "Panel/TextHeader", "textMsg": c + "Panel/TextMsg",
                   "btnOk": c + "Panel/BtnOk", "btnBack": c + "BtnBack"}
     ok = button("BtnOk", BTN, (200, 70), (0, -160), children=[

@@ -1,7 +1,7 @@
 #include "battle/triggers/ButtonTriggers.h"
 
+#include "battle/LightPanel.h"
 #include "battle/MainController.h"
-#include "battle/StatusController.h"
 #include "battle/triggers/TriggerContext.h"
 #include "engine/GameObject.h"
 #include "engine/tween/Sequence.h"
@@ -32,7 +32,7 @@ void stageChangeLightOn(TriggerContext& ctx, tw::Sequence&) {
 }
 
 void stageLightGift(TriggerContext& ctx, tw::Sequence&) {
-    StatusController::giftCheapLight(ctx.director().sharedState());
+    LightPanel::giftCheapLight(ctx.director().sharedState());
 }
 
 void stageChangeLightStrong(TriggerContext& ctx, tw::Sequence&) {

@@ -19,7 +19,7 @@ struct LightInfo;
 
 // The light panel: lists the five lights with their prices, shows the chosen one's
 // details, and pays for and equips it.
-class StatusController : public engine::Behaviour {
+class LightPanel : public engine::Behaviour {
   public:
     MainController* mainController = nullptr;
     engine::Text* textExplain = nullptr;

@@ -10,7 +10,7 @@ class GameState;
 // The epilogue's music object: the first one made survives every later scene change
 // (it keeps sounding through the credits and the ending) until the epilogue clears it. The
 // game state keeps which one that is.
-class SoundSE : public engine::Behaviour {
+class EpilogueMusic : public engine::Behaviour {
   public:
     bool DontDestroyEnabled = true;  // kept for the layout; not consulted
     engine::AudioSource* bgm = nullptr;
@@ -19,5 +19,5 @@ class SoundSE : public engine::Behaviour {
     void awake() override;
     void onDestroy() override;
     // Ends the kept one, if any.
-    static void destoryInstance(GameState& state);
+    static void destroyInstance(GameState& state);
 };

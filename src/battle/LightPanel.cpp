@@ -1,4 +1,4 @@
-#include "battle/StatusController.h"
+#include "battle/LightPanel.h"
 
 #include <fmt/format.h>
 
@@ -31,7 +31,7 @@ std::string shortest(float v) {
 
 }  // namespace
 
-void StatusController::readFields(const engine::FieldReader& r) {
+void LightPanel::readFields(const engine::FieldReader& r) {
     r.readComponent("mainController", mainController);
     r.readComponent("textExplain", textExplain);
     r.readComponent("textLightName", textLightName);
@@ -44,7 +44,7 @@ void StatusController::readFields(const engine::FieldReader& r) {
     r.readComponent("textReason", textReason);
 }
 
-void StatusController::start() {
+void LightPanel::start() {
     if (textExplain)
         gameState(engine()).langUtils().applyLangForText(*textExplain,
                                                          LangUtils::KEY::STATUS_MSG_EXPLAIN);
@@ -64,7 +64,7 @@ void StatusController::start() {
     }
 }
 
-void StatusController::reload() {
+void LightPanel::reload() {
     if (buttonOpen) buttonOpen->gameObject()->setActive(true);
     if (!contentsLight) return;
     for (engine::Transform* c : contentsLight->transform().children())
@@ -83,12 +83,12 @@ void StatusController::reload() {
             row->textMoney->setText(n <= 0 ? "x" + std::to_string(info.money)
                                            : "x0(残り" + std::to_string(n) + "回)");
         }
-        if (row->btnRace) {
-            if (auto* img = row->btnRace->gameObject()->getComponent<engine::Image>()) {
+        if (row->btnLace) {
+            if (auto* img = row->btnLace->gameObject()->getComponent<engine::Image>()) {
                 img->setSprite("Lace/" + info.img);
             }
             int index = static_cast<int>(i);
-            row->btnRace->addListener([this, index, row] { selectSunLight(index, row); });
+            row->btnLace->addListener([this, index, row] { selectSunLight(index, row); });
         }
         if (gameState(engine()).gameManager().currentLightInfo &&
             info.id == gameState(engine()).gameManager().currentLightInfo->id) {
@@ -99,14 +99,14 @@ void StatusController::reload() {
     }
 }
 
-void StatusController::selectSunLight(int index, LightItem* lightItem) {
+void LightPanel::selectSunLight(int index, LightItem* lightItem) {
     GameManager& manager = gameState(engine()).gameManager();
     LangUtils& lang = gameState(engine()).langUtils();
     const auto& list = manager.lightInfoList;
     if (index < 0 || index >= static_cast<int>(list.size()) || !lightItem) return;
     if (selectLightItem && selectLightItem != lightItem) {
-        if (selectLightItem->btnRace) {
-            if (auto* img = selectLightItem->btnRace->gameObject()->getComponent<engine::Image>()) {
+        if (selectLightItem->btnLace) {
+            if (auto* img = selectLightItem->btnLace->gameObject()->getComponent<engine::Image>()) {
                 img->setColor(engine::Color::white());
             }
         }
@@ -115,8 +115,8 @@ void StatusController::selectSunLight(int index, LightItem* lightItem) {
     }
     selectLightInfo = list[static_cast<size_t>(index)];
     selectLightItem = lightItem;
-    if (lightItem->btnRace) {
-        if (auto* img = lightItem->btnRace->gameObject()->getComponent<engine::Image>())
+    if (lightItem->btnLace) {
+        if (auto* img = lightItem->btnLace->gameObject()->getComponent<engine::Image>())
             img->setColor(YELLOW);
     }
     const LightInfo& info = *selectLightInfo;
@@ -139,7 +139,7 @@ void StatusController::selectSunLight(int index, LightItem* lightItem) {
     showBalance(affordable, n > 0 ? 0 : info.money);
 }
 
-void StatusController::giftCheapLight(GameState& state) {
+void LightPanel::giftCheapLight(GameState& state) {
     std::shared_ptr<LightInfo> cheap;
     for (const auto& info : state.gameManager().lightInfoList) {
         if (info && info->money > 0 && (!cheap || info->money < cheap->money)) cheap = info;
@@ -151,7 +151,7 @@ void StatusController::giftCheapLight(GameState& state) {
 }
 
 // A greyed control says why: the balance against the price, in plain numbers.
-void StatusController::showBalance(bool affordable, int price) {
+void LightPanel::showBalance(bool affordable, int price) {
     LangUtils& lang = gameState(engine()).langUtils();
     int money = gameState(engine()).gameManager().getMoney();
     if (textBalance) {
@@ -164,7 +164,7 @@ void StatusController::showBalance(bool affordable, int price) {
     }
 }
 
-void StatusController::openLight() {
+void LightPanel::openLight() {
     GameManager& manager = gameState(engine()).gameManager();
     PrefUtils& prefs = gameState(engine()).prefUtils();
     if (!selectLightInfo) return;
@@ -181,8 +181,8 @@ void StatusController::openLight() {
     }
     if (mainController && mainController->statusPanel)
         mainController->statusPanel->updateTextMoneyAnime(false);
-    if (selectLightItem && selectLightItem->btnRace) {
-        if (auto* img = selectLightItem->btnRace->gameObject()->getComponent<engine::Image>())
+    if (selectLightItem && selectLightItem->btnLace) {
+        if (auto* img = selectLightItem->btnLace->gameObject()->getComponent<engine::Image>())
             img->setColor(YELLOW);
     }
     manager.currentLightInfo = selectLightInfo;
@@ -190,15 +190,15 @@ void StatusController::openLight() {
     close();
 }
 
-void StatusController::close() {
+void LightPanel::close() {
     if (mainController) mainController->closeStatus(true);
 }
 
-void StatusController::cancel() {
+void LightPanel::cancel() {
     if (mainController) mainController->closeStatus(false);
 }
 
-std::string StatusController::getLightNameWithLang(const std::string& id) const {
+std::string LightPanel::getLightNameWithLang(const std::string& id) const {
     using K = LangUtils::KEY;
     const LangUtils& lang = gameState(engine()).langUtils();
     if (id == GameDefine::LIGHT_NORMAL) return lang.Get(K::STATUS_LIGHT_SINGLE_NAME);
@@ -209,7 +209,7 @@ std::string StatusController::getLightNameWithLang(const std::string& id) const 
     return "";
 }
 
-std::string StatusController::getLightDetailWithLang(const std::string& id) const {
+std::string LightPanel::getLightDetailWithLang(const std::string& id) const {
     using K = LangUtils::KEY;
     const LangUtils& lang = gameState(engine()).langUtils();
     if (id == GameDefine::LIGHT_NORMAL) return lang.Get(K::STATUS_LIGHT_SINGLE_DETAIL);
@@ -220,7 +220,7 @@ std::string StatusController::getLightDetailWithLang(const std::string& id) cons
     return "";
 }
 
-void StatusController::changeButtonAndTextColor(engine::Color c) {
+void LightPanel::changeButtonAndTextColor(engine::Color c) {
     if (!buttonOpen) return;
     buttonOpen->setColors(c, buttonOpen->pressedColor(), buttonOpen->disabledColor());
     if (engine::Text* label = buttonOpen->label()) label->setColor(c);

@@ -11,7 +11,7 @@ class Text;
 
 // The timed bonus: its caption for a few seconds, then the bonus time is stamped and chapter
 // select opens.
-class BonasController : public engine::Behaviour {
+class BonusController : public engine::Behaviour {
   public:
     static constexpr float FADE = 0.5f;
     static constexpr float SHOW_SECONDS = 3.0f;

@@ -1,4 +1,4 @@
-#include "screens/AdBonasController.h"
+#include "screens/AdBonusController.h"
 
 #include <fmt/format.h>
 
@@ -43,7 +43,7 @@ std::string formatted(const LangUtils& lang, LangKey key, Args... args) {
 
 }  // namespace
 
-void AdBonasController::readFields(const engine::FieldReader& r) {
+void AdBonusController::readFields(const engine::FieldReader& r) {
     r.readObject("panelOver", panelOver);
     r.readComponent("statusPanel", statusPanel);
     r.readComponent("textHeader", textHeader);
@@ -54,7 +54,7 @@ void AdBonasController::readFields(const engine::FieldReader& r) {
     r.readComponent("ImageGetItemOrb", ImageGetItemOrb);
 }
 
-void AdBonasController::start() {
+void AdBonusController::start() {
     label();
     ScreenUi::bind(btnOk, [this] { showReward(); });
     ScreenUi::bind(btnBack, [this] { goChapter(); });
@@ -72,7 +72,7 @@ void AdBonasController::start() {
     gameState(engine()).prefUtils().saveGiftBtnClicked(PrefUtils::BOOLINT_FALSE);
 }
 
-void AdBonasController::label() {
+void AdBonusController::label() {
     ScreenUi::label(engine(), textHeader, LangKey::BONAS_MSG_HEADER);
     if (textMsg) {
         textMsg->setText(formatted(gameState(engine()).langUtils(), LangKey::BONAS_MSG_RESULT,
@@ -85,7 +85,7 @@ void AdBonasController::label() {
 }
 
 // Waiting for the video: it shows as soon as it has loaded, or the wait gives up.
-void AdBonasController::update() {
+void AdBonusController::update() {
     if (!panelOver || !panelOver->activeSelf()) return;
     ctReward.update(engine().time().deltaTime());
     if (ctReward.isTimeout()) {
@@ -100,14 +100,14 @@ void AdBonasController::update() {
     }
 }
 
-void AdBonasController::showReward() {
+void AdBonusController::showReward() {
     ShowRewardBasedVideo();
     ScreenUi::setShown(btnOk, false);
 }
 
 // Phones and the desktop's stand-in both play a video; without any advert network there
 // is no video to wait for.
-void AdBonasController::ShowRewardBasedVideo() {
+void AdBonusController::ShowRewardBasedVideo() {
     if (!rewardBasedVideo) {
         showError();
         return;
@@ -115,13 +115,13 @@ void AdBonasController::ShowRewardBasedVideo() {
     if (panelOver) panelOver->setActive(true);
 }
 
-void AdBonasController::showError() {
+void AdBonusController::showError() {
     ScreenUi::label(engine(), textMsg, LangKey::BONAS_MSG_RESULT_ERROR);
 }
 
 // The gift.
 
-AdBonasController::Reward AdBonasController::drawReward(engine::Engine& engine) {
+AdBonusController::Reward AdBonusController::drawReward(engine::Engine& engine) {
     auto& random = engine.service<engine::Random>();
     if (random.range(0, 100) < CONTINUE_CHANCE) return {RewardKind::Continue, 1};
     const int tens = random.range(GameDefine::REWARD_GIFT_ORB_MIN / 10,
@@ -129,7 +129,7 @@ AdBonasController::Reward AdBonasController::drawReward(engine::Engine& engine) 
     return {RewardKind::Orb, tens * 10};
 }
 
-void AdBonasController::addReward() {
+void AdBonusController::addReward() {
     if (panelOver) panelOver->setActive(false);
     ctReward.max = NO_TIMEOUT;
     gameState(engine()).prefUtils().saveLastGiftTime();
@@ -137,7 +137,7 @@ void AdBonasController::addReward() {
     grant(drawReward(engine()));
 }
 
-void AdBonasController::grant(const Reward& reward) {
+void AdBonusController::grant(const Reward& reward) {
     const bool continues = reward.kind == RewardKind::Continue;
     std::string msg;
     if (continues) {
@@ -161,7 +161,7 @@ void AdBonasController::grant(const Reward& reward) {
 }
 
 // The picture hops once where it is, waits, then flies onto its count, which pops.
-void AdBonasController::flyPicture(engine::Image* picture, engine::Text* target, bool continues) {
+void AdBonusController::flyPicture(engine::Image* picture, engine::Text* target, bool continues) {
     if (!picture) return;
     engine::GameObject* o = picture->gameObject();
     o->setActive(true);
@@ -191,7 +191,7 @@ void AdBonasController::flyPicture(engine::Image* picture, engine::Text* target,
 
 // Adverts.
 
-void AdBonasController::setupAdVideo() {
+void AdBonusController::setupAdVideo() {
     auto* adverts = engine().services().find<services::Adverts>();
     rewardBasedVideo = adverts ? &adverts->rewardedVideo() : nullptr;
     if (!rewardBasedVideo) {
@@ -209,55 +209,55 @@ void AdBonasController::setupAdVideo() {
     rewardBasedVideo->setHandlers(std::move(h));
 }
 
-void AdBonasController::RequestRewardBasedVideo() {
+void AdBonusController::RequestRewardBasedVideo() {
     if (rewardBasedVideo)
         rewardBasedVideo->load(gameState(engine()).gameSettings().AD_REWARD_BONAS +
                                CreateAdRequest());
 }
 
-void AdBonasController::clearRewardEvent() {
+void AdBonusController::clearRewardEvent() {
     if (rewardBasedVideo) rewardBasedVideo->clearHandlers();
 }
 
-void AdBonasController::onDestroy() {
+void AdBonusController::onDestroy() {
     clearRewardEvent();
 }
 
-void AdBonasController::HandleRewardBasedVideoLoaded() {
+void AdBonusController::HandleRewardBasedVideoLoaded() {
     engine::Log::line("HandleRewardBasedVideoLoaded event received");
 }
 
-void AdBonasController::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
+void AdBonusController::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
     engine::Log::line("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
     if (panelOver) panelOver->setActive(false);
     showError();
 }
 
-void AdBonasController::HandleRewardBasedVideoOpened() {
+void AdBonusController::HandleRewardBasedVideoOpened() {
     engine::Log::line("HandleRewardBasedVideoOpened event received");
 }
 
-void AdBonasController::HandleRewardBasedVideoStarted() {
+void AdBonusController::HandleRewardBasedVideoStarted() {
     engine::Log::line("HandleRewardBasedVideoStarted event received");
 }
 
-void AdBonasController::HandleRewardBasedVideoClosed() {
+void AdBonusController::HandleRewardBasedVideoClosed() {
     engine::Log::line("HandleRewardBasedVideoClosed event received");
 }
 
-void AdBonasController::HandleRewardBasedVideoRewarded(double amount, const std::string& type) {
+void AdBonusController::HandleRewardBasedVideoRewarded(double amount, const std::string& type) {
     engine::Log::line("HandleRewardBasedVideoRewarded event received for " +
                       std::to_string(amount) + " " + type);
     addReward();
 }
 
-void AdBonasController::HandleRewardBasedVideoLeftApplication() {
+void AdBonusController::HandleRewardBasedVideoLeftApplication() {
     engine::Log::line("HandleRewardBasedVideoLeftApplication event received");
 }
 
 // Leaving.
 
-void AdBonasController::goChapter() {
+void AdBonusController::goChapter() {
     clearRewardEvent();
     engine().loadScene("ChapterScene", FADE);
 }

@@ -1,4 +1,4 @@
-#include "screens/BonasController.h"
+#include "screens/BonusController.h"
 
 #include "data/GameState.h"
 #include "data/LangUtils.h"
@@ -11,7 +11,7 @@
 
 using LangKey = LangUtils::KEY;
 
-void BonasController::readFields(const engine::FieldReader& r) {
+void BonusController::readFields(const engine::FieldReader& r) {
     r.readObject("panelOver", panelOver);
     r.readComponent("textHeader", textHeader);
     r.readComponent("textMsg", textMsg);
@@ -19,7 +19,7 @@ void BonasController::readFields(const engine::FieldReader& r) {
     r.readComponent("btnBack", btnBack);
 }
 
-void BonasController::start() {
+void BonusController::start() {
     ScreenUi::label(engine(), textHeader, LangKey::BONAS_MSG_HEADER);
     ScreenUi::label(engine(), textMsg, LangKey::BONAS_MSG_RESULT);
     ScreenUi::label(engine(), btnBack, LangKey::BONAS_BTN_BACK);
@@ -27,14 +27,14 @@ void BonasController::start() {
     if (panelOver) panelOver->setActive(true);
 }
 
-void BonasController::update() {
+void BonusController::update() {
     ctReward.update(engine().time().deltaTime());
     if (!ctReward.isTimeout()) return;
     ctReward.reset();
     goChapter();
 }
 
-void BonasController::goChapter() {
-    gameState(engine()).prefUtils().saveLastBonasTime();
+void BonusController::goChapter() {
+    gameState(engine()).prefUtils().saveLastBonusTime();
     engine().loadScene("ChapterScene", FADE);
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 // A music cue record kept beside the events; no event refers to it yet.
-struct EventSoune {
+struct EventSound {
     enum class SoundId : int {
         Stop = 0,
         Chapter01 = 1000,

@@ -21,7 +21,7 @@ class StatusPanel;
 // The Sun's daily gift: while gifts are left today, a rewarded video gives a moon or a
 // handful of orbs, whose picture jumps and flies to its count. The wait for the video is
 // cut off after ctReward's limit.
-class AdBonasController : public engine::Behaviour {
+class AdBonusController : public engine::Behaviour {
   public:
     static constexpr float FADE = 0.5f;
     static constexpr float REWARD_WAIT = 10.0f;
