@@ -24,6 +24,8 @@ void BonusController::start() {
     ScreenUi::label(engine(), textMsg, LangKey::BONAS_MSG_RESULT);
     ScreenUi::label(engine(), btnBack, LangKey::BONAS_BTN_BACK);
     ScreenUi::font(engine(), btnOk);
+    ScreenUi::bind(btnOk, [this] { goChapter(); });
+    ScreenUi::bind(btnBack, [this] { goChapter(); });
     if (panelOver) panelOver->setActive(true);
 }
 

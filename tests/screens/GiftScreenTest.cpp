@@ -114,6 +114,19 @@ TEST_F(GiftScreenSlowAdvert, TheWaitGivesUpAfterTenSecondsAndBackLeaves) {
     EXPECT_FLOAT_EQ(events("load").back()["fade"].get<float>(), 0.5f);
 }
 
+TEST_F(GiftScreenSlowAdvert, BackWhileWaitingDropsTheHandlersAndLeaves) {
+    auto* c = openGift();
+    ASSERT_TRUE(press(c->btnOk));
+    step(1.0f);
+    ASSERT_TRUE(shown(c->panelOver));
+    ASSERT_TRUE(press(c->btnBack));
+    EXPECT_EQ(events("load").back()["name"], "ChapterScene");
+    // The video that loads later finds no screen to call.
+    step(31.0f);
+    EXPECT_EQ(rt->engine().sceneName(), "ChapterScene");
+    EXPECT_TRUE(events("gift").empty());
+}
+
 TEST_F(GiftScreen, OrbRewardsAreTensFromFiftyToTwoHundred) {
     open("BonasAdScene");
     int continues = 0;
