@@ -64,3 +64,11 @@ std::optional<AppPaths> AppPaths::resolve(const std::string&, const std::string&
     }
     return AppPaths{*res, *data};
 }
+
+std::optional<services::ParseSettings> AppPaths::cloudSettings(const std::string& file) {
+    if (file.empty()) return std::nullopt;
+    auto settings = services::ParseSettings::fromFile(file);
+    if (!settings)
+        std::fprintf(stderr, "brellith: %s is no client file; playing offline\n", file.c_str());
+    return settings;
+}

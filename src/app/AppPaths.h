@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "services/ParseSettings.h"
+
 // Where this run finds its content and keeps its saves; a clear message when it cannot.
 struct AppPaths {
     std::filesystem::path resources;
@@ -18,4 +20,7 @@ struct AppPaths {
     // A chosen data folder, created if missing; problem says why it cannot be used.
     static std::optional<std::filesystem::path> useDataDir(const std::string& chosen,
                                                            std::string& problem);
+    // The cloud backend's settings from the client file given with --server; none (offline)
+    // when no file is given or it cannot be read, which one line on stderr says.
+    static std::optional<services::ParseSettings> cloudSettings(const std::string& file);
 };

@@ -33,6 +33,11 @@ void addLangOption(CLI::App& app, std::string& lang) {
             CLI::IsMember({"japanese", "english", "korea", "zh_cn", "zh_tw"}, CLI::ignore_case));
 }
 
+void addServerOption(CLI::App& app, std::string& file) {
+    app.add_option("--server", file,
+                   "talk to the cloud backend this client file names (server/run/client.json)");
+}
+
 void addGameOptions(CLI::App& app, GameOptions& g) {
     app.add_option("--scene", g.scene, "start at this scene (e.g. Gallery, MainScene)");
     app.add_flag("--headless", g.headless, "run without a window or sound");
@@ -50,6 +55,7 @@ void addGameOptions(CLI::App& app, GameOptions& g) {
     app.add_option("--act", g.acts, "T:ACTION, press a control at time T (as in sim)");
     app.add_option("--seed", g.seed, "random seed");
     addLangOption(app, g.lang);
+    addServerOption(app, g.server);
 }
 
 void addSimOptions(CLI::App& sim, SimOptions& s) {
@@ -71,6 +77,7 @@ void addSimOptions(CLI::App& sim, SimOptions& s) {
     sim.add_option("--trace", s.trace, "write the trace as JSON lines to FILE, or - for stdout");
     sim.add_option("--resources", s.resources, "content folder");
     addLangOption(sim, s.lang);
+    addServerOption(sim, s.server);
 }
 
 }  // namespace

@@ -20,7 +20,8 @@ struct GameOptions {
     std::vector<std::string> acts;  // T:ACTION presses, as in sim
     bool hard = false;
     std::optional<uint32_t> seed;
-    std::string lang;  // a language file name ("japanese"...); empty = as stored
+    std::string lang;    // a language file name ("japanese"...); empty = as stored
+    std::string server;  // the cloud backend's client file; empty = offline
 };
 
 struct SimOptions {
@@ -40,6 +41,7 @@ struct SimOptions {
     std::string trace;
     std::string resources;
     std::string lang;
+    std::string server;
 };
 
 struct CommandLine {

@@ -167,6 +167,7 @@ int runGame(const GameOptions& o, const std::string& argv0) {
     cfg.dataDir = paths->dataDir;
     cfg.seed = o.seed ? *o.seed : engine::SeededRandom::freshSeed();
     cfg.language = o.lang;
+    cfg.cloud = AppPaths::cloudSettings(o.server);
     engine::Log::line("seed " + std::to_string(cfg.seed));
     if (!o.headless) return runWindowed(o, std::move(cfg));
     GameRuntime rt(std::move(cfg));

@@ -31,7 +31,10 @@
 #include "screens/InterAdController.h"
 #include "screens/LangLabel.h"
 #include "screens/LinkItem.h"
+#include "screens/MailController.h"
+#include "screens/MailItem.h"
 #include "screens/OpenController.h"
+#include "screens/PresentController.h"
 #include "screens/RasterScroll.h"
 #include "screens/ReviewController.h"
 #include "screens/ShopController.h"
@@ -68,6 +71,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<GameoverController>("GameoverController");
     registry.add<OpenController>("OpenController");
     registerMenuScreens(registry);
+    registry.add<MailController>("MailController");
+    registry.add<MailItem>("MailItem");
+    registry.add<PresentController>("PresentController");
     registry.add<MainController>("MainController");
     registry.add<SoundController>("SoundController");
     registry.add<EpilogueMusic>("SoundSE");
@@ -85,9 +91,9 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
 namespace {
 // Scenes whose layout is all they need: the controller is a component of the layout.
 const char* const LAYOUT_SCENES[] = {
-    "SplashScene",  "ChapterScene", "MainScene",   "ContinueScene", "GameoverScene",
-    "OpenScene",    "ShopScene",    "ReviewScene", "ConfigScene",   "AboutScene",
-    "BonasAdScene", "BonasScene",   "InterAdScene"};
+    "SplashScene", "ChapterScene", "MainScene",    "ContinueScene", "GameoverScene",
+    "OpenScene",   "MailScene",    "PresentScene", "ShopScene",     "ReviewScene",
+    "ConfigScene", "AboutScene",   "BonasAdScene", "BonasScene",    "InterAdScene"};
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {

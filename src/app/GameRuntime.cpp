@@ -25,6 +25,9 @@
 #include "services/DesktopShareSheet.h"
 #include "services/OfflineAnalytics.h"
 #include "services/OfflineCloudBackend.h"
+#include "services/ParseAnalytics.h"
+#include "services/ParseClient.h"
+#include "services/ParseCloudBackend.h"
 
 GameRuntime::Config GameRuntime::replayable(std::filesystem::path resources,
                                             std::filesystem::path dataDir, uint32_t seed) {
@@ -70,7 +73,7 @@ GameRuntime::GameRuntime(Config config)
 
     services.set<engine::PlatformServices>(platform_.get());
     setUpFrontEnd(config.sound);
-    setUpServices(std::move(config.adverts));
+    setUpServices(std::move(config.adverts), std::move(config.cloud));
 
     engine::ResourceStore* store = &resources_;
     engine_.templates().setSource([store](const std::string& path) { return store->json(path); });
@@ -137,13 +140,13 @@ void GameRuntime::registerScenes() {
 }
 
 // Every service answers on the main thread, polled once a frame before input.
-void GameRuntime::setUpServices(std::optional<services::DesktopRewardedVideo::Settings> adverts) {
+void GameRuntime::setUpServices(std::optional<services::DesktopRewardedVideo::Settings> adverts,
+                                std::optional<services::ParseSettings> cloud) {
     auto& services = engine_.services();
     services.set<engine::Renderer>(renderer_.get());
     adverts_ =
         std::make_unique<services::DesktopAdverts>(engine_, adverts ? *adverts : advertSettings());
-    cloud_ = std::make_unique<services::OfflineCloudBackend>();
-    analytics_ = std::make_unique<services::OfflineAnalytics>();
+    setUpCloud(std::move(cloud));
     push_ = std::make_unique<services::DesktopPushMessages>();
     share_ = std::make_unique<services::DesktopShareSheet>(dataDir_, platform_.get());
     services.set<services::Adverts>(adverts_.get());
@@ -156,6 +159,26 @@ void GameRuntime::setUpServices(std::optional<services::DesktopRewardedVideo::Se
         pollServices();
         if (before) before(e);
     };
+}
+
+// The install's anonymous id sits in the save store next to its record's id.
+void GameRuntime::setUpCloud(std::optional<services::ParseSettings> settings) {
+    if (!settings) {
+        cloud_ = std::make_unique<services::OfflineCloudBackend>();
+        analytics_ = std::make_unique<services::OfflineAnalytics>();
+        return;
+    }
+    engine::Log::line("cloud backend at " + settings->serverUrl);
+    parse_ = std::make_unique<services::ParseClient>(std::move(settings));
+    services::ParseCloudBackend::Identity identity;
+    // The game state is made after the services; the id is read at the first save.
+    identity.load = [this] { return gameState_->prefUtils().loadUserAuthId(); };
+    identity.store = [this](const std::string& id) {
+        gameState_->prefUtils().saveUserAuthId(id);
+        gameState_->prefUtils().save();
+    };
+    cloud_ = std::make_unique<services::ParseCloudBackend>(*parse_, std::move(identity));
+    analytics_ = std::make_unique<services::ParseAnalytics>(*parse_);
 }
 
 services::DesktopRewardedVideo::Settings GameRuntime::advertSettings() {

@@ -24,6 +24,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiSystem.h"
 #include "services/DesktopRewardedVideo.h"
+#include "services/ParseSettings.h"
 
 namespace engine {
 class AudioSystem;
@@ -36,6 +37,7 @@ namespace services {
 class Adverts;
 class Analytics;
 class CloudBackend;
+class ParseClient;
 class PushMessages;
 class ShareSheet;
 }  // namespace services
@@ -59,6 +61,8 @@ class GameRuntime {
         std::string language;
         // The desktop advert's timing; none: the "ADVERT_*" settings of the resources.
         std::optional<services::DesktopRewardedVideo::Settings> adverts;
+        // The cloud backend to talk to; none: the offline one (every call fails at once).
+        std::optional<services::ParseSettings> cloud;
     };
 
     // A run that replays exactly: this seed, and a clock fixed on one day (1 June 2026,
@@ -105,7 +109,9 @@ class GameRuntime {
     void setUpFrontEnd(bool sound);
     void setUpGameState();
     void applyLanguage();
-    void setUpServices(std::optional<services::DesktopRewardedVideo::Settings> adverts);
+    void setUpServices(std::optional<services::DesktopRewardedVideo::Settings> adverts,
+                       std::optional<services::ParseSettings> cloud);
+    void setUpCloud(std::optional<services::ParseSettings> settings);
     services::DesktopRewardedVideo::Settings advertSettings();
     void pollServices();
 
@@ -128,6 +134,7 @@ class GameRuntime {
     std::unique_ptr<engine::UiSystem> ui_;
     std::unique_ptr<engine::EventSystem> events_;
     std::unique_ptr<services::Adverts> adverts_;
+    std::unique_ptr<services::ParseClient> parse_;  // before the services that use it
     std::unique_ptr<services::CloudBackend> cloud_;
     std::unique_ptr<services::Analytics> analytics_;
     std::unique_ptr<services::PushMessages> push_;

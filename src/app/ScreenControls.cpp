@@ -1,5 +1,6 @@
 #include "app/ScreenControls.h"
 
+#include "app/CloudScreenControls.h"
 #include "app/MenuControls.h"
 
 #include <map>
@@ -50,6 +51,7 @@ engine::Button* menuButton(ChapterController& c, const std::string& name) {
 
 bool ScreenControls::handles(const std::string& action) {
     if (MenuControls::handles(action)) return true;
+    if (CloudScreenControls::handles(action)) return true;
     static const char* const names[] = {"play",   "play-hard",   "continue-yes", "continue-no",
                                         "reward", "reward-skip", "back",         "share"};
     for (const char* n : names) {
@@ -70,6 +72,8 @@ bool ScreenControls::handles(const std::string& action) {
 bool ScreenControls::press(const std::string& action) {
     bool pressed = false;
     if (MenuControls(engine_).press(action, pressed)) return pressed;
+    if (CloudScreenControls::handles(action) && CloudScreenControls(engine_).press(action))
+        return true;
     if (chapterSelect(action) || continueScreen(action) || gameoverScreen(action)) return true;
     return false;
 }

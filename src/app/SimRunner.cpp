@@ -120,6 +120,7 @@ bool SimRunner::prepare(std::string& error) {
     GameRuntime::Config cfg = GameRuntime::replayable(*resources, dataDir_, o_.seed);
     cfg.platform = std::make_unique<engine::HeadlessPlatform>(dataDir_, "en");
     cfg.language = o_.lang;
+    cfg.cloud = AppPaths::cloudSettings(o_.server);
     rt_ = std::make_unique<GameRuntime>(std::move(cfg));
     installTrace();
     presetPrefs();

@@ -158,6 +158,14 @@ void PrefUtils::saveUserId(const std::string& playerId) {
     setString(KEY_USER_ID, playerId);
 }
 
+std::string PrefUtils::loadUserAuthId() const {
+    return getString(KEY_USER_AUTH_ID);
+}
+
+void PrefUtils::saveUserAuthId(const std::string& authId) {
+    setString(KEY_USER_AUTH_ID, authId);
+}
+
 std::string PrefUtils::loadMailVersion() const {
     return getString(KEY_MAIL_VERSION, DEFAULT_MAIL_VERSION);
 }

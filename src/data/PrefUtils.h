@@ -25,6 +25,8 @@ class PrefUtils {
     static inline const std::string KEY_BOOK_OPEN_ = "KEY_BOOK_OPEN_";
     static inline const std::string KEY_CODE_ = "KEY_CODE_";
     static inline const std::string KEY_USER_ID = "KEY_USER_ID";
+    // The anonymous sign-in id the backend knows this install by; kept with the record's id.
+    static inline const std::string KEY_USER_AUTH_ID = "KEY_USER_AUTH_ID";
     static inline const std::string KEY_PLAY_CNT = "KEY_PLAY_CNT";
     static inline const std::string KEY_START_CNT = "KEY_START_CNT";
     static inline const std::string KEY_ENDLESS_CNT = "KEY_ENDLESS_CNT";
@@ -89,6 +91,8 @@ class PrefUtils {
 
     std::string loadUserId() const;
     void saveUserId(const std::string& playerId);
+    std::string loadUserAuthId() const;
+    void saveUserAuthId(const std::string& authId);
 
     int loadPlayCnt() const;
     void savePlayCnt(int cnt);

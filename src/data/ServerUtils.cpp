@@ -50,19 +50,10 @@ void ServerUtils::postUserRecord(GameState& state, services::CloudBackend* backe
         {"z_token", prefs.loadPushToken()},
     };
     if (backend) {
-        backend->save(USER_RECORD_CLASS, prefs.loadUserId(), nlohmann::json(record),
-                      [&prefs](const services::CloudResult& r) {
-                          if (!r.ok) {
-                              engine::Log::line("send error " + r.error);
-                              return;
-                          }
-                          engine::Log::line("send success");
-                          if (r.data.is_object() && r.data.contains("objectId") &&
-                              r.data["objectId"].is_string()) {
-                              prefs.saveUserId(r.data["objectId"].get<std::string>());
-                              prefs.save();
-                          }
-                      });
+        const std::string userId = prefs.loadUserId();
+        backend->save(
+            USER_RECORD_CLASS, userId, nlohmann::json(record),
+            [&prefs, userId](const services::CloudResult& r) { recordSent(prefs, r, userId); });
     } else {
         engine::Log::line("send error no cloud backend");
     }
@@ -76,6 +67,22 @@ void ServerUtils::postUserRecord(GameState& state, services::CloudBackend* backe
                              {"statusOrb", record["statusOrb"].get<int>()},
                              {"statusMoon", record["statusMoon"].get<int>()}});
     }
+}
+
+// A new record answers its id; an update answers only its time, the id stays the one sent.
+void ServerUtils::recordSent(PrefUtils& prefs, const services::CloudResult& r,
+                             const std::string& sentId) {
+    if (!r.ok) {
+        engine::Log::line("send error " + r.error);
+        return;
+    }
+    engine::Log::line("send success");
+    std::string id = sentId;
+    if (r.data.is_object() && r.data.contains("objectId") && r.data["objectId"].is_string())
+        id = r.data["objectId"].get<std::string>();
+    if (id.empty()) return;
+    prefs.saveUserId(id);
+    prefs.save();
 }
 
 services::CloudQuery ServerUtils::createTopicQuery(GameState& state) {

@@ -7,8 +7,10 @@
 namespace services {
 class Analytics;
 class CloudBackend;
+struct CloudResult;
 }  // namespace services
 class GameState;
+class PrefUtils;
 
 // The player's progress to the cloud (one "userrecord" per device, and the same counters as an
 // analytics event) and the query for the news items.
@@ -24,4 +26,8 @@ class ServerUtils {
     static services::CloudQuery createTopicQuery(GameState& state);
     // "Android" on Android, "IPhonePlayer" on iOS, the platform's own name elsewhere.
     static std::string osName();
+
+  private:
+    static void recordSent(PrefUtils& prefs, const services::CloudResult& r,
+                           const std::string& sentId);
 };

@@ -250,6 +250,9 @@ void InputField::key(UiKey k) {
             caret_ = s.size();
             break;
         case UiKey::Enter:
+            submit_.invoke(text_);
+            endEdit();
+            return;
         case UiKey::Escape:
             endEdit();
             return;

@@ -17,7 +17,8 @@ class Text;
 // A one-line text field. A press focuses it (the event system then sends it typed text);
 // while an IME composes, the composition shows at the caret, underlined, and is replaced by
 // what is committed. characterLimit counts code points of the committed text (0: none).
-// Enter, Escape or focus moving elsewhere end the edit and call the end-edit listeners.
+// Enter, Escape or focus moving elsewhere end the edit and call the end-edit listeners; Enter
+// alone also calls the submit listeners first (what a keyboard's Done key means).
 // The caret is drawn by an InputCaret on a child of the text element (made at wake-up when
 // the template has none).
 class InputField : public Behaviour, public PointerHandler, public TextInputTarget {
@@ -59,9 +60,13 @@ class InputField : public Behaviour, public PointerHandler, public TextInputTarg
     int addValueChangedListener(std::function<void(const std::string&)> f) {
         return changed_.add(std::move(f));
     }
+    int addSubmitListener(std::function<void(const std::string&)> f) {
+        return submit_.add(std::move(f));
+    }
     void removeAllListeners() {
         endEdit_.clear();
         changed_.clear();
+        submit_.clear();
     }
 
     bool interactable() const override { return interactable_; }
@@ -95,7 +100,7 @@ class InputField : public Behaviour, public PointerHandler, public TextInputTarg
     GameObject* textRead_ = nullptr;
     GameObject* placeholderRead_ = nullptr;
     Ref<GameObject> textObject_, placeholderObject_;
-    Listeners<const std::string&> endEdit_, changed_;
+    Listeners<const std::string&> endEdit_, changed_, submit_;
 };
 
 }  // namespace engine

@@ -1,0 +1,91 @@
+#include "app/CloudScreenControls.h"
+
+#include "engine/Engine.h"
+#include "engine/device/Log.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/InputField.h"
+#include "screens/MailController.h"
+#include "screens/MailItem.h"
+#include "screens/PresentController.h"
+
+namespace {
+
+constexpr std::string_view TYPE_PREFIX = "type:";
+constexpr std::string_view LINK_PREFIX = "link:";
+
+template <class T>
+T* controller(engine::Engine& e) {
+    for (const auto& o : e.objects()) {
+        if (o->isDestroyed()) continue;
+        if (auto* c = o->getComponent<T>()) return c;
+    }
+    return nullptr;
+}
+
+bool press(engine::Button* b, const std::string& what) {
+    if (!b || !b->gameObject()->activeInHierarchy() || !b->interactable()) {
+        engine::Log::line("sim: " + what + " is not there to press");
+        return false;
+    }
+    b->click();
+    return true;
+}
+
+bool noControl(const std::string& action) {
+    engine::Log::line("sim: no control for " + action + " on this screen");
+    return false;
+}
+
+bool isRow(std::string_view digits) {
+    return !digits.empty() && digits.size() < 6 &&
+           digits.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// Focus, clear, then the text as one burst of typing, as the keyboard sends it.
+bool typeInto(engine::Engine& e, engine::InputField* field, const std::string& text) {
+    if (!field || !field->gameObject()->activeInHierarchy() || !field->interactable()) {
+        engine::Log::line("sim: the code field is not there to type in");
+        return false;
+    }
+    if (auto* events = e.services().find<engine::EventSystem>())
+        events->setFocus(field->gameObject());
+    field->setText("");
+    field->textInput(text);
+    return true;
+}
+
+}  // namespace
+
+bool CloudScreenControls::handles(const std::string& action) {
+    if (action == "ok" || action == "back") return true;
+    if (action.starts_with(TYPE_PREFIX)) return true;
+    if (action.starts_with(LINK_PREFIX)) return isRow(std::string_view(action).substr(5));
+    return false;
+}
+
+bool CloudScreenControls::press(const std::string& action) {
+    if (!handles(action)) return false;
+    if (controller<MailController>(engine_)) return mailScreen(action);
+    if (controller<PresentController>(engine_)) return presentScreen(action);
+    if (action == "back") return false;
+    return noControl(action);
+}
+
+bool CloudScreenControls::mailScreen(const std::string& action) {
+    auto* c = controller<MailController>(engine_);
+    if (action == "back") return ::press(c->btnBack, "the back button");
+    if (!action.starts_with(LINK_PREFIX)) return noControl(action);
+    const size_t row = std::stoul(action.substr(LINK_PREFIX.size()));
+    if (row >= c->mailItemList.size() || !c->mailItemList[row]) return noControl(action);
+    return ::press(c->mailItemList[row]->btnUrl, "the link of news item " + std::to_string(row));
+}
+
+bool CloudScreenControls::presentScreen(const std::string& action) {
+    auto* c = controller<PresentController>(engine_);
+    if (action == "back") return ::press(c->btnBack, "the back button");
+    if (action == "ok") return ::press(c->btnOk, "the code's confirm button");
+    if (action.starts_with(TYPE_PREFIX))
+        return typeInto(engine_, c->inputCode, action.substr(TYPE_PREFIX.size()));
+    return noControl(action);
+}
