@@ -15,6 +15,10 @@ declare -A TARGET=(
   [boss01]=bgm_boss01.ogg
   [stage02]=bgm_stage02.ogg
   [boss02]=bgm_boss02.ogg
+  [stage04]=bgm_stage04.ogg
+  [boss04]=bgm_boss04.ogg
+  [stage05]=bgm_stage05.ogg
+  [boss05]=bgm_boss05.ogg
   [demo]=bgm_demo.ogg
 )
 
@@ -28,7 +32,7 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
 
 pieces=("$@")
-((${#pieces[@]})) || pieces=(stage01 boss01 stage02 boss02 demo)
+((${#pieces[@]})) || pieces=(stage01 boss01 stage02 boss02 stage04 boss04 stage05 boss05 demo)
 
 for name in "${pieces[@]}"; do
   target="${TARGET[$name]:-}"

@@ -29,6 +29,14 @@ void EnemyBattleLink::moveCameraForDelete() {
     if (MainController* d = director()) d->moveCameraForDelete();
 }
 
+void EnemyBattleLink::moveCameraForShake() {
+    if (MainController* d = director()) d->moveCameraForShake();
+}
+
+void EnemyBattleLink::moveCameraForShakeSmall() {
+    if (MainController* d = director()) d->moveCameraForShakeSmall();
+}
+
 void EnemyBattleLink::playSound(Sound sound) {
     MainController* d = director();
     SoundController* sc = d ? d->soundController : nullptr;
@@ -78,4 +86,9 @@ void EnemyBattleLink::releaseGirl(Enemy& carrier) {
     girl->damage = false;
     girl->deleteBindEnemyIf(&carrier);
     girl->setGirlStateBindCancel();
+}
+
+void EnemyBattleLink::forceDamageGirl(int damage) {
+    MainController* d = director();
+    if (d && d->girl) d->girl->forceDamageGirl(damage);
 }

@@ -15,12 +15,15 @@ class EnemyBattleLink : public engine::Component, public EnemyBattle {
     void dropMoney(int amount, engine::Vec3 posi) override;
     void dropMoon(int count, engine::Vec3 posi) override;
     void moveCameraForDelete() override;
+    void moveCameraForShake() override;
+    void moveCameraForShakeSmall() override;
     void playSound(Sound sound) override;
     void addDamageToSun(float seconds) override;
     void effectThunder() override;
     void setGirlContact(bool touched) override;
     void carryGirl(Enemy& carrier) override;
     void releaseGirl(Enemy& carrier) override;
+    void forceDamageGirl(int damage) override;
 
   private:
     MainController* director() const;

@@ -301,8 +301,12 @@ void Girl::damageEndAction() {
 
 // Binding and release.
 
+// The limit goes back with the binder: left at a quick binder's value, a slower creature still on
+// her could never bind her, and she could never take up her umbrella under it either.
 void Girl::deleteBindEnemyIf(Enemy* enemy) {
-    if (enemy && enemyBind.get() == enemy) enemyBind.reset();
+    if (!enemy || enemyBind.get() != enemy) return;
+    enemyBind.reset();
+    ctBind.max = GameDefine::GIRL_DANGER_MAX;
 }
 
 void Girl::setGirlStateBindCancel() {
@@ -337,7 +341,11 @@ void Girl::actionEscape() {
 
 Enemy* Girl::touchingEnemy(engine::Collider& other) const {
     if (!gameState(engine()).gameManager().isBattleCalc()) return nullptr;
-    if (girlState == State::Bind || girlState == State::Escape) return nullptr;
+    // Let go, she runs back to her place before anything can hold her again: a creature lying on
+    // her as her binder lets go would otherwise keep her in BindCancel, where nothing binds her.
+    if (girlState == State::Bind || girlState == State::BindCancel || girlState == State::Escape) {
+        return nullptr;
+    }
     engine::GameObject* obj = other.gameObject();
     if (!obj || obj->tag() != GameDefine::TAG_ENEMY) return nullptr;
     return obj->getComponent<Enemy>();

@@ -222,6 +222,11 @@ bool Enemy::isDamagePer(int per) const {
     return left < static_cast<float>(per);
 }
 
+float Enemy::lifePercent() const {
+    if (maxHp <= 0) return 0.0f;
+    return static_cast<float>(hp) / static_cast<float>(maxHp) * 100.0f;
+}
+
 bool Enemy::isApplyDamage() const {
     bool hurtable = enemyState == EnemyState::Normal || enemyState == EnemyState::GirlBind;
     return hurtable && !guardFlag && !isWindowOut();
@@ -300,6 +305,10 @@ void Enemy::traceCreated(bool boss) {
                        {"hp", hp},
                        {"maxHp", maxHp},
                        {"boss", boss}});
+}
+
+void Enemy::traceAction(const std::string& action) {
+    engine::Trace::to(engine(), "enemy_action", {{"uid", uid}, {"action", action}});
 }
 
 const std::string& Enemy::kindName() const {

@@ -83,6 +83,8 @@ class Enemy : public engine::Behaviour {
     static int hardMaxHp(int maxHp);
     static int hardBreakDamage(int breakDamage);
     bool isDamagePer(int per) const;
+    // Life left in percent (32-bit float); 0 for a template without life.
+    float lifePercent() const;
     bool isDead() const { return hp <= 0; }
 
     bool isApplyDamage() const;
@@ -109,6 +111,8 @@ class Enemy : public engine::Behaviour {
 
     // Writes the trace's "enemy" line (the director calls it once the enemy is set up).
     void traceCreated(bool boss);
+    // Writes the trace's "enemy_action" line: a boss or creature has chosen what it does next.
+    void traceAction(const std::string& action);
     // A fresh sequence from the scene's tween manager, linked to this enemy's life.
     std::shared_ptr<engine::tween::Sequence> newSequence();
 

@@ -21,6 +21,8 @@ class EnemyBattle {
     virtual void dropMoney(int amount, engine::Vec3 posi) = 0;
     virtual void dropMoon(int count, engine::Vec3 posi) = 0;
     virtual void moveCameraForDelete() = 0;
+    virtual void moveCameraForShake() = 0;
+    virtual void moveCameraForShakeSmall() = 0;
     virtual void playSound(Sound sound) = 0;
     virtual void addDamageToSun(float seconds) = 0;
     virtual void effectThunder() = 0;
@@ -29,4 +31,6 @@ class EnemyBattle {
     virtual void setGirlContact(bool touched) = 0;
     virtual void carryGirl(Enemy& carrier) = 0;
     virtual void releaseGirl(Enemy& carrier) = 0;
+    // Hurts her whether or not she holds her umbrella (the automaton's shock wave).
+    virtual void forceDamageGirl(int damage) = 0;
 };

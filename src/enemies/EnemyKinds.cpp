@@ -3,17 +3,22 @@
 #include <array>
 
 #include "enemies/EnemyAkuma.h"
+#include "enemies/EnemyAutomata.h"
 #include "enemies/EnemyBat.h"
 #include "enemies/EnemyBatfat.h"
 #include "enemies/EnemyButler.h"
 #include "enemies/EnemyCabocha.h"
+#include "enemies/EnemyDog.h"
+#include "enemies/EnemyGear.h"
 #include "enemies/EnemyKnight.h"
 #include "enemies/EnemyLifeBar.h"
 #include "enemies/EnemyMeteo.h"
 #include "enemies/EnemyMoon.h"
 #include "enemies/EnemyMouse.h"
 #include "enemies/EnemyPlaceholder.h"
+#include "enemies/EnemySnake.h"
 #include "enemies/EnemySoul.h"
+#include "enemies/EnemyWolfBoss.h"
 #include "engine/ComponentRegistry.h"
 
 namespace {
@@ -25,7 +30,8 @@ std::shared_ptr<engine::Component> make() {
     return std::make_shared<T>();
 }
 
-// The wolf (Walf) has no template of its own and comes as a bat; the red soul is a soul whose
+// The wolf (Walf) has no template of its own and comes as a bat (the wolf boss's class is spelt
+// correctly, its template and type keep the content's spelling); the red soul is a soul whose
 // template says it attacks.
 const std::array KINDS{
     EnemyKind{Id::Akuma, "Prefab/Enemy/EnemyAkuma", "EnemyAkuma", &make<EnemyAkuma>},
@@ -34,13 +40,13 @@ const std::array KINDS{
     EnemyKind{Id::Batfat, "Prefab/Enemy/EnemyBatfat", "EnemyBatfat", &make<EnemyBatfat>},
     EnemyKind{Id::Mouse, "Prefab/Enemy/EnemyMouse", "EnemyMouse", &make<EnemyMouse>},
     EnemyKind{Id::Father, "Prefab/Enemy/EnemyFather", "EnemyFather", &make<EnemyPlaceholder>},
-    EnemyKind{Id::WalfBoss, "Prefab/Enemy/EnemyWalfBoss", "EnemyWalfBoss", &make<EnemyPlaceholder>},
-    EnemyKind{Id::Dog, "Prefab/Enemy/EnemyDog", "EnemyDog", &make<EnemyPlaceholder>},
+    EnemyKind{Id::WalfBoss, "Prefab/Enemy/EnemyWalfBoss", "EnemyWalfBoss", &make<EnemyWolfBoss>},
+    EnemyKind{Id::Dog, "Prefab/Enemy/EnemyDog", "EnemyDog", &make<EnemyDog>},
     EnemyKind{Id::Walf, "Prefab/Enemy/EnemyBat", "EnemyBat", &make<EnemyBat>},
-    EnemyKind{Id::Snake, "Prefab/Enemy/EnemySnake", "EnemySnake", &make<EnemyPlaceholder>},
-    EnemyKind{Id::Automata, "Prefab/Enemy/EnemyAutomata", "EnemyAutomata", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Snake, "Prefab/Enemy/EnemySnake", "EnemySnake", &make<EnemySnake>},
+    EnemyKind{Id::Automata, "Prefab/Enemy/EnemyAutomata", "EnemyAutomata", &make<EnemyAutomata>},
     EnemyKind{Id::Knight, "Prefab/Enemy/EnemyKnight", "EnemyKnight", &make<EnemyKnight>},
-    EnemyKind{Id::Gear, "Prefab/Enemy/EnemyGear", "EnemyGear", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Gear, "Prefab/Enemy/EnemyGear", "EnemyGear", &make<EnemyGear>},
     EnemyKind{Id::Majo, "Prefab/Enemy/EnemyMajo", "EnemyMajo", &make<EnemyPlaceholder>},
     EnemyKind{Id::Hasami, "Prefab/Enemy/EnemyHasami", "EnemyHasami", &make<EnemyPlaceholder>},
     EnemyKind{Id::Zombie, "Prefab/Enemy/EnemyZombie", "EnemyZombie", &make<EnemyPlaceholder>},

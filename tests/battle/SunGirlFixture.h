@@ -49,6 +49,8 @@ class StageBattle : public EnemyBattle {
     void dropMoney(int, engine::Vec3) override {}
     void dropMoon(int, engine::Vec3) override {}
     void moveCameraForDelete() override {}
+    void moveCameraForShake() override {}
+    void moveCameraForShakeSmall() override {}
     void playSound(Sound) override {}
     void addDamageToSun(float) override {}
     void effectThunder() override {}
@@ -64,6 +66,9 @@ class StageBattle : public EnemyBattle {
         girl->damage = false;
         girl->deleteBindEnemyIf(&carrier);
         girl->setGirlStateBindCancel();
+    }
+    void forceDamageGirl(int damage) override {
+        if (girl) girl->forceDamageGirl(damage);
     }
 };
 

@@ -186,3 +186,16 @@ TEST_F(EnemyBindWithGirlTest, TheCarriedGirlMovesWithHerCarrier) {
     EXPECT_NEAR(girl->transform().position().x, far.x, 0.05f);
     EXPECT_NEAR(girl->transform().position().y, far.y, 0.05f);
 }
+
+TEST_F(EnemyBindWithGirlTest, ASlowerCreatureStillOnHerBindsHerOnceTheQuickBinderIsGone) {
+    data.gameManager().battleFlg = true;
+    // A dog (3 s) and a bat (5 s) both lie on her; the dog binds first and is killed.
+    Enemy* dog = make("EnemyDog", {GIRL_AT.x + 1, GIRL_AT.y, 0});
+    Enemy* bat = make("EnemyBat", {GIRL_AT.x - 1, -3, 0});
+    for (int i = 0; i < 10 * 60 && girl->girlState != Girl::GirlState::Bind; ++i) frames(1);
+    ASSERT_EQ(dog->enemyState, State::GirlBind);
+    dog->addDamage(9999);
+    for (int i = 0; i < 10 * 60 && bat->enemyState != State::GirlBind; ++i) frames(1);
+    EXPECT_EQ(bat->enemyState, State::GirlBind)
+        << "the bat takes her; she is not left down for good";
+}

@@ -83,22 +83,15 @@ class BattleDouble : public EnemyBattle {
     std::vector<EventEnemy::EnemyId> created;
     int deleteSounds = 0;
     int cameraShakes = 0;
+    int bigShakes = 0;
+    int smallShakes = 0;
+    std::vector<int> forcedDamage;
     int releases = 0;
 
-    static std::string templateOf(EventEnemy::EnemyId id) {
-        switch (id) {
-            case EventEnemy::EnemyId::Batfat:
-                return "EnemyBatfat";
-            case EventEnemy::EnemyId::Mouse:
-                return "EnemyMouse";
-            default:
-                return "EnemyBat";
-        }
-    }
     Enemy* createEnemy(EventEnemy::EnemyId id, engine::Vec3 posi) override {
         created.push_back(id);
         engine::GameObject* o =
-            engine->instantiate("Prefab/Enemy/" + templateOf(id), posi, &layer->transform());
+            engine->instantiate(EnemyKinds::forId(id).templatePath, posi, &layer->transform());
         Enemy* e = o ? o->getComponent<Enemy>() : nullptr;
         if (e) e->enemyId = id;
         return e;
@@ -106,6 +99,8 @@ class BattleDouble : public EnemyBattle {
     void dropMoney(int amount, engine::Vec3) override { drops.emplace_back("money", amount); }
     void dropMoon(int count, engine::Vec3) override { drops.emplace_back("moon", count); }
     void moveCameraForDelete() override { ++cameraShakes; }
+    void moveCameraForShake() override { ++bigShakes; }
+    void moveCameraForShakeSmall() override { ++smallShakes; }
     void playSound(Sound s) override {
         if (s == Sound::Delete) ++deleteSounds;
     }
@@ -122,6 +117,10 @@ class BattleDouble : public EnemyBattle {
         girl->deleteBindEnemyIf(&carrier);
         girl->setGirlStateBindCancel();
         ++releases;
+    }
+    void forceDamageGirl(int damage) override {
+        forcedDamage.push_back(damage);
+        girl->forceDamageGirl(damage);
     }
 };
 
