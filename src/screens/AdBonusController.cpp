@@ -1,7 +1,5 @@
 #include "screens/AdBonusController.h"
 
-#include <fmt/format.h>
-
 #include "battle/StatusPanel.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
@@ -25,23 +23,6 @@
 
 namespace tw = engine::tween;
 using LangKey = LangUtils::KEY;
-
-namespace {
-
-// A content text with numbered places; a broken one is shown as it stands.
-template <class... Args>
-std::string formatted(const LangUtils& lang, LangKey key, Args... args) {
-    const std::string text = lang.Get(key);
-    try {
-        return fmt::format(fmt::runtime(text), args...);
-    } catch (const fmt::format_error& e) {
-        engine::Log::line(std::string("bad placeholders in ") +
-                          std::string(LangUtils::keyName(key)) + ": " + e.what());
-        return text;
-    }
-}
-
-}  // namespace
 
 void AdBonusController::readFields(const engine::FieldReader& r) {
     r.readObject("panelOver", panelOver);
@@ -75,9 +56,9 @@ void AdBonusController::start() {
 void AdBonusController::label() {
     ScreenUi::label(engine(), textHeader, LangKey::BONAS_MSG_HEADER);
     if (textMsg) {
-        textMsg->setText(formatted(gameState(engine()).langUtils(), LangKey::BONAS_MSG_RESULT,
-                                   GameDefine::REWARD_GIFT_ORB_MIN,
-                                   GameDefine::REWARD_GIFT_ORB_MAX));
+        textMsg->setText(ScreenUi::formatted(
+            engine(), LangKey::BONAS_MSG_RESULT,
+            {GameDefine::REWARD_GIFT_ORB_MIN, GameDefine::REWARD_GIFT_ORB_MAX}));
         ScreenUi::font(engine(), textMsg);
     }
     ScreenUi::label(engine(), btnBack, LangKey::BONAS_BTN_BACK);
@@ -145,8 +126,7 @@ void AdBonusController::grant(const Reward& reward) {
         msg = gameState(engine()).langUtils().Get(LangKey::BONAS_MSG_RESULT_SUCCESS);
     } else {
         gameState(engine()).gameManager().addMoney(reward.amount);
-        msg = formatted(gameState(engine()).langUtils(), LangKey::BONAS_MSG_RESULT_SUCCESS_ORB,
-                        reward.amount);
+        msg = ScreenUi::formatted(engine(), LangKey::BONAS_MSG_RESULT_SUCCESS_ORB, {reward.amount});
     }
     if (textMsg) {
         textMsg->setText(msg);

@@ -1,5 +1,6 @@
 #include "screens/BonusController.h"
 
+#include "data/GameDefine.h"
 #include "data/GameState.h"
 #include "data/LangUtils.h"
 #include "data/PrefUtils.h"
@@ -21,7 +22,13 @@ void BonusController::readFields(const engine::FieldReader& r) {
 
 void BonusController::start() {
     ScreenUi::label(engine(), textHeader, LangKey::BONAS_MSG_HEADER);
-    ScreenUi::label(engine(), textMsg, LangKey::BONAS_MSG_RESULT);
+    // The caption names the gift's range, like the gift screen's (not its raw placeholders).
+    if (textMsg) {
+        textMsg->setText(ScreenUi::formatted(
+            engine(), LangKey::BONAS_MSG_RESULT,
+            {GameDefine::REWARD_GIFT_ORB_MIN, GameDefine::REWARD_GIFT_ORB_MAX}));
+        ScreenUi::font(engine(), textMsg);
+    }
     ScreenUi::label(engine(), btnBack, LangKey::BONAS_BTN_BACK);
     ScreenUi::font(engine(), btnOk);
     ScreenUi::bind(btnOk, [this] { goChapter(); });

@@ -1,7 +1,11 @@
 #include "screens/ScreenUi.h"
 
+#include <fmt/args.h>
+#include <fmt/format.h>
+
 #include "data/GameState.h"
 #include "engine/GameObject.h"
+#include "engine/device/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
@@ -15,6 +19,20 @@ void ScreenUi::label(engine::Engine& e, engine::Button* button, LangUtils::KEY k
     if (!button) return;
     gameState(e).langUtils().applyLangForButton<engine::Text>(*button->gameObject(), key);
     font(e, button);
+}
+
+std::string ScreenUi::formatted(engine::Engine& e, LangUtils::KEY key,
+                                const std::vector<int>& args) {
+    const std::string text = gameState(e).langUtils().Get(key);
+    fmt::dynamic_format_arg_store<fmt::format_context> store;
+    for (int a : args) store.push_back(a);
+    try {
+        return fmt::vformat(text, store);
+    } catch (const fmt::format_error& error) {
+        engine::Log::line(std::string("bad placeholders in ") +
+                          std::string(LangUtils::keyName(key)) + ": " + error.what());
+        return text;
+    }
 }
 
 void ScreenUi::font(engine::Engine& e, engine::Text* text) {

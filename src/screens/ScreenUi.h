@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "data/LangUtils.h"
 
@@ -18,6 +20,10 @@ class ScreenUi {
   public:
     static void label(engine::Engine& e, engine::Text* text, LangUtils::KEY key);
     static void label(engine::Engine& e, engine::Button* button, LangUtils::KEY key);
+    // The key's text with its numbered places {0}, {1}, ... filled; a broken one is shown as
+    // it stands.
+    static std::string formatted(engine::Engine& e, LangUtils::KEY key,
+                                 const std::vector<int>& args);
     static void font(engine::Engine& e, engine::Text* text);
     static void font(engine::Engine& e, engine::Button* button);
     // Drops the button's handlers and binds this one.

@@ -149,6 +149,9 @@ TEST_F(GiftScreen, OrbRewardsAreTensFromFiftyToTwoHundred) {
 
 TEST_F(GiftScreen, TimedBonusStampsItsTimeAfterThreeSeconds) {
     open("BonasScene");
+    const std::string msg = find<BonusController>()->textMsg->text();
+    EXPECT_EQ(msg.find('{'), std::string::npos) << msg;
+    EXPECT_NE(msg.find("200"), std::string::npos) << msg;
     step(2.9f);
     EXPECT_TRUE(events("load").empty());
     step(0.2f);
