@@ -15,6 +15,8 @@ declare -A TARGET=(
   [boss01]=bgm_boss01.ogg
   [stage02]=bgm_stage02.ogg
   [boss02]=bgm_boss02.ogg
+  [stage03]=bgm_stage03.ogg
+  [boss03]=bgm_boss03.ogg
   [stage04]=bgm_stage04.ogg
   [boss04]=bgm_boss04.ogg
   [stage05]=bgm_stage05.ogg
@@ -32,7 +34,7 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
 
 pieces=("$@")
-((${#pieces[@]})) || pieces=(stage01 boss01 stage02 boss02 stage04 boss04 stage05 boss05 demo)
+((${#pieces[@]})) || pieces=(stage01 boss01 stage02 boss02 stage03 boss03 stage04 boss04 stage05 boss05 demo)
 
 for name in "${pieces[@]}"; do
   target="${TARGET[$name]:-}"

@@ -552,7 +552,14 @@ class ListChecker:
 
     def need_chapter(self, rel, at, entry):
         cid = text_field(entry, "chapterId")
-        if cid is not None and cid not in self.chapter_ids:
+        if cid is None or cid in self.chapter_ids:
+            return
+        # Collections list every creature and track of the story, ahead of the chapters
+        # that bring them: such an entry simply stays hidden until its chapter is listed.
+        if re.fullmatch(r"Chapter\d\d", cid):
+            self.report.warning(rel, f'{at}: chapterId "{cid}" is not in the chapter list yet; '
+                                "the entry stays hidden")
+        else:
             self.report.problem(rel, f'{at}: chapterId "{cid}" is not in the chapter list')
 
     def check(self):
@@ -1344,7 +1351,8 @@ class SelfTest(unittest.TestCase):
     def test_collection_lists(self):
         write(self.res, "Sound/soundList.json", {"soundList": [
             {"file": "bgm_stage01", "chapterId": "Chapter01", "title": "CH01_TITLE", "original": "HELLO"},
-            {"file": "bgm_none", "chapterId": "Chapter09", "title": "SONG_TITLE", "original": "HELLO"}]})
+            {"file": "bgm_none", "chapterId": "Chapter9", "title": "SONG_TITLE", "original": "HELLO"},
+            {"file": "bgm_stage01", "chapterId": "Chapter09", "title": "CH01_TITLE", "original": "HELLO"}]})
         write(self.res, "Book/bookList.json", {"bookList": [
             {"enemyId": "Bat", "name": "BAT_NAME", "detail": "BAT_DETAIL", "thumbnail": "bat", "chapterId": "Chapter01"}]})
         write(self.res, "Lang/Book/english.txt", "BAT_NAME\tBat\n")
@@ -1352,7 +1360,8 @@ class SelfTest(unittest.TestCase):
         report, lines = self.run_lint()
         for want in [
             "resources/Sound/soundList.json: soundList[1].file: no file Sound/bgm_none.ogg or Sound/bgm_none.wav",
-            'resources/Sound/soundList.json: soundList[1]: chapterId "Chapter09" is not in the chapter list',
+            'resources/Sound/soundList.json: soundList[1]: chapterId "Chapter9" is not in the chapter list',
+            'resources/Sound/soundList.json: warning: soundList[2]: chapterId "Chapter09" is not in the chapter list yet; the entry stays hidden',
             "resources/Lang/Common/english.txt: missing 1 common key: SONG_TITLE",
             "resources/Lang/Common/japanese.txt: missing 1 common key: SONG_TITLE",
             "resources/Book/bookList.json: bookList[0].thumbnail: no file EnemyImg/bat.png",

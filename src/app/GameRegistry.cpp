@@ -21,7 +21,10 @@
 #include "engine/ui/VerticalLayout.h"
 #include "screens/AboutController.h"
 #include "screens/AdBonusController.h"
+#include "screens/ArchiveController.h"
 #include "screens/BonusController.h"
+#include "screens/BookController.h"
+#include "screens/BookListItem.h"
 #include "screens/CameraAspectFit.h"
 #include "screens/ChapterController.h"
 #include "screens/ChapterListItem.h"
@@ -30,16 +33,21 @@
 #include "screens/GameoverController.h"
 #include "screens/InterAdController.h"
 #include "screens/LangLabel.h"
+#include "screens/LibraryController.h"
 #include "screens/LinkItem.h"
 #include "screens/MailController.h"
 #include "screens/MailItem.h"
+#include "screens/MusicController.h"
 #include "screens/OpenController.h"
 #include "screens/PresentController.h"
 #include "screens/RasterScroll.h"
 #include "screens/ReviewController.h"
 #include "screens/ShopController.h"
 #include "screens/ShopItem.h"
+#include "screens/SoundItem.h"
 #include "screens/SplashController.h"
+#include "screens/TrophyController.h"
+#include "screens/TrophyListItem.h"
 
 namespace {
 void registerMenuScreens(engine::ComponentRegistry& registry) {
@@ -71,6 +79,14 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<GameoverController>("GameoverController");
     registry.add<OpenController>("OpenController");
     registerMenuScreens(registry);
+    registry.add<BookController>("BookController");
+    registry.add<BookListItem>("BookListItem");
+    registry.add<ArchiveController>("ArchiveController");
+    registry.add<LibraryController>("LibraryController");
+    registry.add<TrophyController>("TrophyController");
+    registry.add<TrophyListItem>("TrophyListItem");
+    registry.add<MusicController>("MusicController");
+    registry.add<SoundItem>("SoundItem");
     registry.add<MailController>("MailController");
     registry.add<MailItem>("MailItem");
     registry.add<PresentController>("PresentController");
@@ -91,9 +107,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
 namespace {
 // Scenes whose layout is all they need: the controller is a component of the layout.
 const char* const LAYOUT_SCENES[] = {
-    "SplashScene", "ChapterScene", "MainScene",    "ContinueScene", "GameoverScene",
-    "OpenScene",   "MailScene",    "PresentScene", "ShopScene",     "ReviewScene",
-    "ConfigScene", "AboutScene",   "BonasAdScene", "BonasScene",    "InterAdScene"};
+    "SplashScene",  "ChapterScene", "MainScene",    "ContinueScene", "GameoverScene",
+    "OpenScene",    "MailScene",    "PresentScene", "BookScene",     "ArchiveScene",
+    "LibraryScene", "TrophyScene",  "SoundScene",   "ShopScene",     "ReviewScene",
+    "ConfigScene",  "AboutScene",   "BonasAdScene", "BonasScene",    "InterAdScene"};
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {

@@ -343,8 +343,9 @@ int Enemy::draw(int minInclusive, int maxExclusive) {
 Enemy* Enemy::spawn(EventEnemy::EnemyId id, Vec3 posi) {
     Enemy* made = battle_ ? battle_->createEnemy(id, posi) : nullptr;
     if (!made) return nullptr;
-    made->move();
+    // Traced before it starts, so its first action follows its creation in the trace.
     made->traceCreated(false);
+    made->move();
     return made;
 }
 
