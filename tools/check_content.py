@@ -588,6 +588,7 @@ class ListChecker:
         self.check_books()
         self.check_sounds()
         self.check_roll()
+        self.check_menu_lists()
         self.check_language_lists("Library", "list")
         self.check_language_lists("Trophy", "trophyList")
 
@@ -627,6 +628,22 @@ class ListChecker:
             if thumb is not None:
                 self.need_picture(rel, at, "thumbnail", "Roll/Img/" + thumb)
                 self.need_picture(rel, at, "thumbnail", "Roll/Img/" + thumb + "_color")
+
+    def check_menu_lists(self):
+        """The shop's umbrellas and the about screen's credit rows name common keys."""
+        rel = "Shop/shopItemList.json"
+        for at, entry in list_entries(self.tree, self.report, rel, "shopItemList"):
+            self.need_key(self.common_keys, rel, at, entry, "name")
+            if text_field(entry, "detail") is not None:
+                self.need_key(self.common_keys, rel, at, entry, "detail")
+            pic = text_field(entry, "picture")
+            if pic is None:
+                self.report.problem(rel, f"{at}: picture is empty")
+            else:
+                self.need_picture(rel, at, "picture", "Item/" + pic)
+        rel = "About/creditList.json"
+        for at, entry in list_entries(self.tree, self.report, rel, "creditList"):
+            self.need_key(self.common_keys, rel, at, entry, "title")
 
     def check_language_lists(self, folder, field):
         """One file per language, each a list of entries with their texts in it."""
@@ -1355,6 +1372,17 @@ class SelfTest(unittest.TestCase):
     def test_unknown_language_file(self):
         write(self.res, "Lang/Common/french.txt", "HELLO\tBonjour\n")
         self.expect("resources/Lang/Common/french.txt: not a language file name (one of japanese, english, korea, zh_cn, zh_tw)")
+
+    def test_menu_lists(self):
+        write(self.res, "Shop/shopItemList.json", {"shopItemList": [
+            {"id": "A", "name": "UMB_A_NAME", "picture": "umbrella_none"}]})
+        write(self.res, "About/creditList.json", {"creditList": [{"name": "SDL2"}]})
+        report, lines = self.run_lint()
+        for want in [
+            "resources/Shop/shopItemList.json: shopItemList[0].picture: no file Item/umbrella_none.png",
+            "resources/Lang/Common/english.txt: missing 1 common key: UMB_A_NAME",
+            "resources/About/creditList.json: creditList[0]: title is empty"]:
+            self.assertIn(want, lines)
 
     def test_collection_lists(self):
         write(self.res, "Sound/soundList.json", {"soundList": [
