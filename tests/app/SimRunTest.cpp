@@ -123,6 +123,15 @@ const ChapterRun AUTOPILOT_RUNS[] = {
     {"Chapter01Hard", "--chapter Chapter01 --hard", "ShopScene"},
     {"Chapter02", "--chapter Chapter02" + AFTER_TUTORIAL, "InterAdScene"},
     {"Chapter02Hard", "--chapter Chapter02 --hard" + AFTER_TUTORIAL, "InterAdScene"},
+    // The review request follows the first clear of the mansion hall.
+    {"Chapter03", "--chapter Chapter03" + AFTER_TUTORIAL, "ReviewScene"},
+    // From the Father's checkpoint the continue meets him again.
+    {"Chapter03FromTheFather", "--chapter Chapter03 --save-id boss" + AFTER_TUTORIAL,
+     "ReviewScene"},
+    // In hard mode the three-way light is bought as the Father's fight begins.
+    {"Chapter03Hard",
+     "--chapter Chapter03 --hard --pref KEY_MONEY=1000 --act 136:light:Light3way" + AFTER_TUTORIAL,
+     "ReviewScene"},
     {"Chapter04", "--chapter Chapter04" + AFTER_TUTORIAL, "InterAdScene"},
     {"Chapter04Hard", "--chapter Chapter04 --hard" + AFTER_TUTORIAL, "InterAdScene"},
     {"Chapter05", "--chapter Chapter05" + AFTER_TUTORIAL, "InterAdScene"},
@@ -132,6 +141,8 @@ const ChapterRun AUTOPILOT_RUNS[] = {
 const ChapterRun NO_INPUT_RUNS[] = {
     {"Chapter02", "--chapter Chapter02" + AFTER_TUTORIAL, ""},
     {"Chapter02Hard", "--chapter Chapter02 --hard" + AFTER_TUTORIAL, ""},
+    {"Chapter03", "--chapter Chapter03" + AFTER_TUTORIAL, ""},
+    {"Chapter03Hard", "--chapter Chapter03 --hard" + AFTER_TUTORIAL, ""},
     {"Chapter04", "--chapter Chapter04" + AFTER_TUTORIAL, ""},
     {"Chapter04Hard", "--chapter Chapter04 --hard" + AFTER_TUTORIAL, ""},
     {"Chapter05", "--chapter Chapter05" + AFTER_TUTORIAL, ""},
