@@ -20,6 +20,7 @@ declare -A TARGET=(
   [stage05]=bgm_stage05.ogg
   [boss05]=bgm_boss05.ogg
   [demo]=bgm_demo.ogg
+  [epilogue]=bgm_epilogue.ogg
 )
 
 for tool in fluidsynth sox "$PY"; do
@@ -32,7 +33,7 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
 
 pieces=("$@")
-((${#pieces[@]})) || pieces=(stage01 boss01 stage02 boss02 stage04 boss04 stage05 boss05 demo)
+((${#pieces[@]})) || pieces=(stage01 boss01 stage02 boss02 stage04 boss04 stage05 boss05 demo epilogue)
 
 for name in "${pieces[@]}"; do
   target="${TARGET[$name]:-}"

@@ -23,12 +23,17 @@
 #include "screens/ChapterController.h"
 #include "screens/ChapterListItem.h"
 #include "screens/ContinueController.h"
+#include "screens/EndingController.h"
+#include "screens/EpilogueController.h"
+#include "screens/FinishController.h"
 #include "screens/GameoverController.h"
 #include "screens/LangLabel.h"
 #include "screens/MailController.h"
 #include "screens/MailItem.h"
 #include "screens/OpenController.h"
 #include "screens/PresentController.h"
+#include "screens/RollController.h"
+#include "screens/ShareController.h"
 #include "screens/SplashController.h"
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
@@ -48,6 +53,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<MailController>("MailController");
     registry.add<MailItem>("MailItem");
     registry.add<PresentController>("PresentController");
+    registry.add<EpilogueController>("EpilogueController");
+    registry.add<RollController>("RollController");
+    registry.add<EndingController>("EndingController");
+    registry.add<FinishController>("FinishController");
+    registry.add<ShareController>("ShareController");
     registry.add<MainController>("MainController");
     registry.add<SoundController>("SoundController");
     registry.add<EpilogueMusic>("SoundSE");
