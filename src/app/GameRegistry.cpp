@@ -74,8 +74,10 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
 
 namespace {
 // Scenes whose layout is all they need: the controller is a component of the layout.
-const char* const LAYOUT_SCENES[] = {"SplashScene",   "ChapterScene", "MainScene", "ContinueScene",
-                                     "GameoverScene", "OpenScene",    "MailScene", "PresentScene"};
+const char* const LAYOUT_SCENES[] = {
+    "SplashScene", "ChapterScene", "MainScene",    "ContinueScene", "GameoverScene",
+    "OpenScene",   "MailScene",    "PresentScene", "EpilogueScene", "RollScene",
+    "EndingScene", "FinishScene",  "ShareScene"};
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {

@@ -49,7 +49,8 @@ void EndingController::start() {
         buildChildren(*seq);
         buildGreeting(*seq);
     } else {
-        engine::Log::line("ending: the scene lacks the camera, moon, sun, its light or the children");
+        engine::Log::line(
+            "ending: the scene lacks the camera, moon, sun, its light or the children");
     }
     seq->insertCallback(LENGTH, [this] { goFinish(); });
 }

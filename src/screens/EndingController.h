@@ -42,8 +42,7 @@ class EndingController : public engine::Behaviour {
     void buildChildren(engine::tween::Sequence& seq);
     void buildGreeting(engine::tween::Sequence& seq);
     void buildHands(engine::tween::Sequence& seq, bool hard);
-    void show(engine::tween::Sequence& seq, float at, engine::GameObject* holder,
-              const char* name);
+    void show(engine::tween::Sequence& seq, float at, engine::GameObject* holder, const char* name);
     void pauseAt(engine::tween::Sequence& seq, float at, const SequencePtr& hopping);
 
     SequencePtr girlHop_;

@@ -44,7 +44,6 @@ class EpilogueController : public engine::Behaviour {
     void buildSunRise(engine::tween::Sequence& seq);
     void buildLight(engine::tween::Sequence& seq);
     void buildWaking(engine::tween::Sequence& seq);
-    void show(engine::tween::Sequence& seq, float at, engine::GameObject* holder,
-              const char* name);
+    void show(engine::tween::Sequence& seq, float at, engine::GameObject* holder, const char* name);
     void particle(bool on);
 };

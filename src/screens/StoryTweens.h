@@ -19,8 +19,8 @@ class StoryTweens {
                                                         float duration);
     // Hops in place forever, one per `duration`, until the returned sequence is paused.
     static std::shared_ptr<engine::tween::Sequence> hopForever(engine::Engine& engine,
-                                                               engine::GameObject* obj,
-                                                               float power, float duration);
+                                                               engine::GameObject* obj, float power,
+                                                               float duration);
     // The ring's slow spin: a full turn every 2 s, linear, 1000 times.
     static void spinRing(engine::Engine& engine, engine::GameObject* ring);
     // A new sequence of the scene's tween manager that dies with `owner`.

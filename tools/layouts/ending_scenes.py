@@ -85,7 +85,7 @@ def epilogue_scene():
         girl((-1.6, FEET_Y), "Front"),
         boy((1.4, FEET_Y), "Sleep"),
         # Above the boy: its last fall (0.5 + 0.5 down, 1 up, 7 down) ends on him.
-        sun((1.4, 4.6), True),
+        sun((1.4, 3.6), True),
         {"name": "SoundSE", "components": [
             {"type": "AudioSource", "clip": "Sound/bgm_epilogue", "loop": True,
              "playOnAwake": False},
