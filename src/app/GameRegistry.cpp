@@ -19,22 +19,55 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/VerticalLayout.h"
+#include "screens/AboutController.h"
+#include "screens/AdBonusController.h"
+#include "screens/ArchiveController.h"
+#include "screens/BonusController.h"
+#include "screens/BookController.h"
+#include "screens/BookListItem.h"
 #include "screens/CameraAspectFit.h"
 #include "screens/ChapterController.h"
 #include "screens/ChapterListItem.h"
+#include "screens/ConfigController.h"
 #include "screens/ContinueController.h"
 #include "screens/EndingController.h"
 #include "screens/EpilogueController.h"
 #include "screens/FinishController.h"
 #include "screens/GameoverController.h"
+#include "screens/InterAdController.h"
 #include "screens/LangLabel.h"
+#include "screens/LibraryController.h"
+#include "screens/LinkItem.h"
 #include "screens/MailController.h"
 #include "screens/MailItem.h"
+#include "screens/MusicController.h"
 #include "screens/OpenController.h"
 #include "screens/PresentController.h"
+#include "screens/RasterScroll.h"
+#include "screens/ReviewController.h"
 #include "screens/RollController.h"
 #include "screens/ShareController.h"
+#include "screens/ShopController.h"
+#include "screens/ShopItem.h"
+#include "screens/SoundItem.h"
 #include "screens/SplashController.h"
+#include "screens/TrophyController.h"
+#include "screens/TrophyListItem.h"
+
+namespace {
+void registerMenuScreens(engine::ComponentRegistry& registry) {
+    registry.add<ShopController>("ShopController");
+    registry.add<ShopItem>("ShopItem");
+    registry.add<ReviewController>("ReviewController");
+    registry.add<ConfigController>("ConfigController");
+    registry.add<AboutController>("AboutController");
+    registry.add<LinkItem>("LinkItem");
+    registry.add<AdBonusController>("AdBonusController");
+    registry.add<BonusController>("BonusController");
+    registry.add<InterAdController>("InterAdController");
+    registry.add<RasterScroll>("RasterScroll");
+}
+}  // namespace
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
     engine::registerRenderComponents(registry);
@@ -50,6 +83,15 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ContinueController>("ContinueController");
     registry.add<GameoverController>("GameoverController");
     registry.add<OpenController>("OpenController");
+    registerMenuScreens(registry);
+    registry.add<BookController>("BookController");
+    registry.add<BookListItem>("BookListItem");
+    registry.add<ArchiveController>("ArchiveController");
+    registry.add<LibraryController>("LibraryController");
+    registry.add<TrophyController>("TrophyController");
+    registry.add<TrophyListItem>("TrophyListItem");
+    registry.add<MusicController>("MusicController");
+    registry.add<SoundItem>("SoundItem");
     registry.add<MailController>("MailController");
     registry.add<MailItem>("MailItem");
     registry.add<PresentController>("PresentController");
@@ -75,9 +117,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
 namespace {
 // Scenes whose layout is all they need: the controller is a component of the layout.
 const char* const LAYOUT_SCENES[] = {
-    "SplashScene", "ChapterScene", "MainScene",    "ContinueScene", "GameoverScene",
-    "OpenScene",   "MailScene",    "PresentScene", "EpilogueScene", "RollScene",
-    "EndingScene", "FinishScene",  "ShareScene"};
+    "SplashScene",   "ChapterScene", "MainScene",    "ContinueScene", "GameoverScene",
+    "OpenScene",     "MailScene",    "PresentScene", "BookScene",     "ArchiveScene",
+    "LibraryScene",  "TrophyScene",  "SoundScene",   "ShopScene",     "ReviewScene",
+    "ConfigScene",   "AboutScene",   "BonasAdScene", "BonasScene",    "InterAdScene",
+    "EpilogueScene", "RollScene",    "EndingScene",  "FinishScene",   "ShareScene"};
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {

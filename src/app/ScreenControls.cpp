@@ -1,6 +1,8 @@
 #include "app/ScreenControls.h"
 
 #include "app/CloudScreenControls.h"
+#include "app/CollectionControls.h"
+#include "app/MenuControls.h"
 
 #include <map>
 
@@ -50,7 +52,9 @@ engine::Button* menuButton(ChapterController& c, const std::string& name) {
 }  // namespace
 
 bool ScreenControls::handles(const std::string& action) {
-    if (CloudScreenControls::handles(action)) return true;
+    if (MenuControls::handles(action) || CollectionControls::handles(action) ||
+        CloudScreenControls::handles(action))
+        return true;
     static const char* const names[] = {"play",   "play-hard",   "continue-yes", "continue-no",
                                         "reward", "reward-skip", "back",         "share"};
     for (const char* n : names) {
@@ -69,9 +73,13 @@ bool ScreenControls::handles(const std::string& action) {
 }
 
 bool ScreenControls::press(const std::string& action) {
+    bool pressed = false;
+    if (shareScreen(action)) return true;
+    if (MenuControls(engine_).press(action, pressed)) return pressed;
+    if (CollectionControls(engine_).claim(action, pressed)) return pressed;
     if (CloudScreenControls::handles(action) && CloudScreenControls(engine_).press(action))
         return true;
-    if (shareScreen(action)) return true;
+    if (CollectionControls::handles(action)) return noControl(action);
     if (chapterSelect(action) || continueScreen(action) || gameoverScreen(action)) return true;
     return false;
 }

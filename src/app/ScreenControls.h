@@ -8,8 +8,9 @@ class Engine;
 
 // The --act presses of the screens around the battle: chapter select (select:<row>, play,
 // play-hard, menu:<name>), continue (continue-yes, continue-no), game over (reward,
-// reward-skip, back), share on either, and the cleared game's share screen (share, back). A press
-// with no control on the current screen logs one line and does nothing.
+// reward-skip, back), share on either, and the cleared game's share screen (share, back); the
+// collection screens' presses go to CollectionControls first. A press with no control on the
+// current screen logs one line and does nothing.
 class ScreenControls {
   public:
     explicit ScreenControls(engine::Engine& engine) : engine_(engine) {}

@@ -2,11 +2,11 @@
 
 #include <string>
 
-// One credit of the roll: two lines (keys of the common texts), a picture and how long it stays.
+// One entry of the credits roll; its texts are common text keys.
 struct RollInfo {
     std::string text;
     std::string name;
-    std::string thumbnail;
+    std::string thumbnail;  // "Roll/Img/" + thumbnail, + "_color" in hard mode
     float nextEventTime = 0;
 
     template <class V>

@@ -96,7 +96,10 @@ void Enemy::applyDamage() {
     });
     if (hp <= 0) {
         die();
-    } else if (breakDamage >= 0 && continueDamage >= breakDamage) {
+        return;
+    }
+    if (battle_) battle_->playSound(EnemyBattle::Sound::Hit);
+    if (breakDamage >= 0 && continueDamage >= breakDamage) {
         actionCancel();
         if (battle_) battle_->playSound(EnemyBattle::Sound::Delete);
     }
@@ -343,8 +346,9 @@ int Enemy::draw(int minInclusive, int maxExclusive) {
 Enemy* Enemy::spawn(EventEnemy::EnemyId id, Vec3 posi) {
     Enemy* made = battle_ ? battle_->createEnemy(id, posi) : nullptr;
     if (!made) return nullptr;
-    made->move();
+    // Traced before it starts, so its first action follows its creation in the trace.
     made->traceCreated(false);
+    made->move();
     return made;
 }
 

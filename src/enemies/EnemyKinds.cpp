@@ -9,16 +9,20 @@
 #include "enemies/EnemyButler.h"
 #include "enemies/EnemyCabocha.h"
 #include "enemies/EnemyDog.h"
+#include "enemies/EnemyFather.h"
 #include "enemies/EnemyGear.h"
+#include "enemies/EnemyHasami.h"
 #include "enemies/EnemyKnight.h"
 #include "enemies/EnemyLifeBar.h"
-#include "enemies/EnemyMeteo.h"
+#include "enemies/EnemyMeteor.h"
 #include "enemies/EnemyMoon.h"
 #include "enemies/EnemyMouse.h"
 #include "enemies/EnemyPlaceholder.h"
 #include "enemies/EnemySnake.h"
 #include "enemies/EnemySoul.h"
+#include "enemies/EnemyStar.h"
 #include "enemies/EnemyWolfBoss.h"
+#include "enemies/EnemyZombie.h"
 #include "engine/ComponentRegistry.h"
 
 namespace {
@@ -39,7 +43,7 @@ const std::array KINDS{
     EnemyKind{Id::Butler, "Prefab/Enemy/EnemyButler", "EnemyButler", &make<EnemyButler>},
     EnemyKind{Id::Batfat, "Prefab/Enemy/EnemyBatfat", "EnemyBatfat", &make<EnemyBatfat>},
     EnemyKind{Id::Mouse, "Prefab/Enemy/EnemyMouse", "EnemyMouse", &make<EnemyMouse>},
-    EnemyKind{Id::Father, "Prefab/Enemy/EnemyFather", "EnemyFather", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Father, "Prefab/Enemy/EnemyFather", "EnemyFather", &make<EnemyFather>},
     EnemyKind{Id::WalfBoss, "Prefab/Enemy/EnemyWalfBoss", "EnemyWalfBoss", &make<EnemyWolfBoss>},
     EnemyKind{Id::Dog, "Prefab/Enemy/EnemyDog", "EnemyDog", &make<EnemyDog>},
     EnemyKind{Id::Walf, "Prefab/Enemy/EnemyBat", "EnemyBat", &make<EnemyBat>},
@@ -48,13 +52,13 @@ const std::array KINDS{
     EnemyKind{Id::Knight, "Prefab/Enemy/EnemyKnight", "EnemyKnight", &make<EnemyKnight>},
     EnemyKind{Id::Gear, "Prefab/Enemy/EnemyGear", "EnemyGear", &make<EnemyGear>},
     EnemyKind{Id::Majo, "Prefab/Enemy/EnemyMajo", "EnemyMajo", &make<EnemyPlaceholder>},
-    EnemyKind{Id::Hasami, "Prefab/Enemy/EnemyHasami", "EnemyHasami", &make<EnemyPlaceholder>},
-    EnemyKind{Id::Zombie, "Prefab/Enemy/EnemyZombie", "EnemyZombie", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Hasami, "Prefab/Enemy/EnemyHasami", "EnemyHasami", &make<EnemyHasami>},
+    EnemyKind{Id::Zombie, "Prefab/Enemy/EnemyZombie", "EnemyZombie", &make<EnemyZombie>},
     EnemyKind{Id::Soul, "Prefab/Enemy/EnemySoul", "EnemySoul", &make<EnemySoul>},
     EnemyKind{Id::SoulRed, "Prefab/Enemy/EnemySoulRed", "EnemySoul", &make<EnemySoul>},
     EnemyKind{Id::Moon, "Prefab/Enemy/EnemyMoon", "EnemyMoon", &make<EnemyMoon>},
-    EnemyKind{Id::Star, "Prefab/Enemy/EnemyStar", "EnemyStar", &make<EnemyPlaceholder>},
-    EnemyKind{Id::Meteo, "Prefab/Enemy/EnemyMeteo", "EnemyMeteo", &make<EnemyMeteo>},
+    EnemyKind{Id::Star, "Prefab/Enemy/EnemyStar", "EnemyStar", &make<EnemyStar>},
+    EnemyKind{Id::Meteo, "Prefab/Enemy/EnemyMeteo", "EnemyMeteo", &make<EnemyMeteor>},
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "screens/RollController.h"
 
+#include "data/CollectionLists.h"
 #include "data/GameState.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
@@ -14,7 +15,7 @@ void RollController::readFields(const engine::FieldReader& r) {
 }
 
 void RollController::awake() {
-    rollList = RollList::load(engine().services().find<engine::ResourceStore>());
+    rollList = CollectionLists(engine().services().find<engine::ResourceStore>()).rollList();
     LangUtils& lang = gameState(engine()).langUtils();
     for (engine::Text* t : {text, textName}) {
         if (!t) continue;

@@ -127,11 +127,22 @@ const ChapterRun AUTOPILOT_RUNS[] = {
     {"Chapter02Hard",
      "--chapter Chapter02 --hard --pref KEY_MONEY=1000 --act 133:light:Light3way" + AFTER_TUTORIAL,
      "InterAdScene"},
+    // The review request follows the first clear of the mansion hall.
+    {"Chapter03", "--chapter Chapter03" + AFTER_TUTORIAL, "ReviewScene"},
+    // From the Father's checkpoint the continue meets him again.
+    {"Chapter03FromTheFather", "--chapter Chapter03 --save-id boss" + AFTER_TUTORIAL,
+     "ReviewScene"},
+    // In hard mode the three-way light is bought as the Father's fight begins.
+    {"Chapter03Hard",
+     "--chapter Chapter03 --hard --pref KEY_MONEY=1000 --act 136:light:Light3way" + AFTER_TUTORIAL,
+     "ReviewScene"},
 };
 
 const ChapterRun NO_INPUT_RUNS[] = {
     {"Chapter02", "--chapter Chapter02" + AFTER_TUTORIAL, ""},
     {"Chapter02Hard", "--chapter Chapter02 --hard" + AFTER_TUTORIAL, ""},
+    {"Chapter03", "--chapter Chapter03" + AFTER_TUTORIAL, ""},
+    {"Chapter03Hard", "--chapter Chapter03 --hard" + AFTER_TUTORIAL, ""},
 };
 
 std::string runName(const testing::TestParamInfo<ChapterRun>& info) {

@@ -68,6 +68,6 @@ TEST_F(EnemyKindTableTest, EveryTemplateBuildsTheClassItsRowNames) {
         EXPECT_EQ(typeid(*en), typeid(*expected));
     }
     // A kind still waiting for its own fight is the stand-in under its own name.
-    const EnemyKind& star = EnemyKinds::forId(Id::Star);
-    EXPECT_NE(dynamic_cast<EnemyPlaceholder*>(star.make().get()), nullptr);
+    const EnemyKind& witch = EnemyKinds::forId(Id::Majo);
+    EXPECT_NE(dynamic_cast<EnemyPlaceholder*>(witch.make().get()), nullptr);
 }

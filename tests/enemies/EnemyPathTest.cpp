@@ -35,9 +35,15 @@ TEST_F(EnemyPathTest, EveryKindEndsTouchingTheGirl) {
         kinds.insert(std::filesystem::path(k.templatePath).filename().string());
     }
     EXPECT_EQ(kinds.size(), 20u);
+    // Not meant to: scissors cut the sun along their own axis, a meteor falls on the point its
+    // creator gives it, and the soul a zombie leaves only wanders.
+    for (const char* never : {"EnemyHasami", "EnemyMeteo", "EnemySoul"}) kinds.erase(never);
     for (const std::string& kind : kinds) {
+        // The slow ones: the father's warp with bats settles on her line after about 16 s, a
+        // zombie from the edge takes eight shuffling steps (about 13 s).
+        float limit = kind == "EnemyFather" || kind == "EnemyZombie" ? 20.0f : 12.0f;
         for (engine::Vec3 from : {engine::Vec3{8.5f, 1, 0}, engine::Vec3{-8.5f, -4, 0}}) {
-            EXPECT_TRUE(reachesHer(kind, from)) << kind << " from x " << from.x;
+            EXPECT_TRUE(reachesHer(kind, from, -1, limit)) << kind << " from x " << from.x;
         }
     }
 }

@@ -23,7 +23,7 @@ class EnemyWolfBossTest : public EnemyWorld {
         }
         return out;
     }
-    // The x of every dog as it set off (its first "enemy" line), in order.
+    // The x where every dog was called (its "enemy" line, written before it starts), in order.
     std::vector<float> dogStarts() const {
         std::vector<float> out;
         for (const auto& l : lines("enemy")) {
@@ -102,9 +102,9 @@ TEST_F(EnemyWolfBossTest, LeapOverFromTheRightLandsAtMinusEightTurnsAndRushesToM
 TEST_F(EnemyWolfBossTest, MiddleBandCallsDogsFiveSecondsApartThenCharges) {
     struct Case {
         bool hard;
-        std::vector<float> first, second;  // where the dogs of each call come from
+        std::vector<float> first, second;  // where the dogs of each call are called
     };
-    for (const Case& c : {Case{false, {-10}, {10}}, Case{true, {-10, 10}, {10, -10}}}) {
+    for (const Case& c : {Case{false, {-12}, {12}}, Case{true, {-12, 12}, {12, -12}}}) {
         data.gameManager().modeHard = c.hard;
         battle.created.clear();
         trace.clear();
@@ -139,7 +139,7 @@ TEST_F(EnemyWolfBossTest, BelowThirtyInHardModeOneMoreDogFromTheLeftAfterFourSec
         seconds(3 + 4 - 0.1f);
         EXPECT_TRUE(dogStarts().empty());
         seconds(0.2f);
-        EXPECT_EQ(dogStarts(), hard ? std::vector<float>{-10} : std::vector<float>{}) << hard;
+        EXPECT_EQ(dogStarts(), hard ? std::vector<float>{-12} : std::vector<float>{}) << hard;
         tweens.killAll();
     }
 }

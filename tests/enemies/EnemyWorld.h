@@ -82,11 +82,17 @@ class BattleDouble : public EnemyBattle {
     std::vector<std::pair<std::string, int>> drops;  // kind, amount
     std::vector<EventEnemy::EnemyId> created;
     int deleteSounds = 0;
+    int hitSounds = 0;
     int cameraShakes = 0;
     int bigShakes = 0;
     int smallShakes = 0;
     std::vector<int> forcedDamage;
     int releases = 0;
+    std::vector<engine::Vec3> dropAt;
+    std::vector<float> sunDamage;  // seconds of each hurt
+    int thunders = 0;
+    int damageSounds = 0;
+    int thunderSounds = 0;
 
     Enemy* createEnemy(EventEnemy::EnemyId id, engine::Vec3 posi) override {
         created.push_back(id);
@@ -96,16 +102,25 @@ class BattleDouble : public EnemyBattle {
         if (e) e->enemyId = id;
         return e;
     }
-    void dropMoney(int amount, engine::Vec3) override { drops.emplace_back("money", amount); }
-    void dropMoon(int count, engine::Vec3) override { drops.emplace_back("moon", count); }
+    void dropMoney(int amount, engine::Vec3 at) override {
+        drops.emplace_back("money", amount);
+        dropAt.push_back(at);
+    }
+    void dropMoon(int count, engine::Vec3 at) override {
+        drops.emplace_back("moon", count);
+        dropAt.push_back(at);
+    }
     void moveCameraForDelete() override { ++cameraShakes; }
     void moveCameraForShake() override { ++bigShakes; }
     void moveCameraForShakeSmall() override { ++smallShakes; }
     void playSound(Sound s) override {
         if (s == Sound::Delete) ++deleteSounds;
+        if (s == Sound::Damage) ++damageSounds;
+        if (s == Sound::Thunder) ++thunderSounds;
+        if (s == Sound::Hit) ++hitSounds;
     }
-    void addDamageToSun(float) override {}
-    void effectThunder() override {}
+    void addDamageToSun(float seconds) override { sunDamage.push_back(seconds); }
+    void effectThunder() override { ++thunders; }
     // The girl as the director hands her over and takes her back.
     void setGirlContact(bool touched) override { girl->damage = touched; }
     void carryGirl(Enemy& carrier) override {

@@ -19,12 +19,18 @@ struct Moment {
 // The story's key moments: the Sun wavers, makes up its mind, spends its light, and the boy
 // wakes in fits and starts.
 const Moment MOMENTS[] = {
-    {0.0f, "Front", "Sleep", "Bimyo"},      {12.9f, "Front", "Sleep", "Bimyo"},
-    {13.0f, "Front", "Sleep", "Normal"},    {16.2f, "Back", "Sleep", "Normal"},
-    {19.7f, "FrontKasa", "Sleep", "Normal"}, {23.2f, "FrontKasa", "Sleep", "Ganbaru"},
-    {32.2f, "FrontKasa", "SleepWakeup", "Ganbaru"}, {33.2f, "FrontKasa", "SleepWakeup", "Ganbaru"},
-    {34.2f, "FrontKasa", "Sleep", "Ganbaru"},  {35.2f, "FrontKasa", "SleepWakeup", "Ganbaru"},
-    {36.2f, "FrontKasa", "Wakeup", "Ganbaru"}, {38.2f, "FrontKasa", "Standup", "Ganbaru"},
+    {0.0f, "Front", "Sleep", "Bimyo"},
+    {12.9f, "Front", "Sleep", "Bimyo"},
+    {13.0f, "Front", "Sleep", "Normal"},
+    {16.2f, "Back", "Sleep", "Normal"},
+    {19.7f, "FrontKasa", "Sleep", "Normal"},
+    {23.2f, "FrontKasa", "Sleep", "Ganbaru"},
+    {32.2f, "FrontKasa", "SleepWakeup", "Ganbaru"},
+    {33.2f, "FrontKasa", "SleepWakeup", "Ganbaru"},
+    {34.2f, "FrontKasa", "Sleep", "Ganbaru"},
+    {35.2f, "FrontKasa", "SleepWakeup", "Ganbaru"},
+    {36.2f, "FrontKasa", "Wakeup", "Ganbaru"},
+    {38.2f, "FrontKasa", "Standup", "Ganbaru"},
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "data/RollList.h"
+#include "data/CollectionLists.h"
+#include "engine/data/JsonRecord.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/RollController.h"
@@ -8,7 +9,9 @@
 
 class Roll : public StoryEnd {
   protected:
-    void useList(const std::string& json) { rt->resources().putText(RollList::RESOURCE_PATH, json); }
+    void useList(const std::string& json) {
+        rt->resources().putText(CollectionLists::ROLL_LIST, json);
+    }
 };
 
 TEST_F(Roll, EachEntryStaysItsOwnTimeThenTheEnding) {
@@ -72,7 +75,8 @@ TEST_F(Roll, AnEntryWithoutATimeGivesWayOnTheNextFrameAndAMissingPictureLeavesTh
 }
 
 TEST(RollListFormat, AbsentKeysKeepTheirDefaultsAndUnknownOnesAreIgnored) {
-    RollList list = RollList::fromJson(R"({"rollList":[{"thumbnail":"a","extra":1}],"more":2})");
+    RollList list =
+        engine::readJson<RollList>(R"({"rollList":[{"thumbnail":"a","extra":1}],"more":2})");
     ASSERT_EQ(list.rollList.size(), 1u);
     EXPECT_EQ(list.rollList[0].thumbnail, "a");
     EXPECT_EQ(list.rollList[0].text, "");
