@@ -81,7 +81,7 @@ def sun(pos, with_particle):
 def epilogue_scene():
     return {"objects": [
         world_camera(),
-        {"name": "Stage", "components": [sprite("Textures/Stage/stage07", "Background")]},
+        {"template": "Prefab/Stage/Stage07", "name": "Stage"},
         girl((-1.6, FEET_Y), "Front"),
         boy((1.4, FEET_Y), "Sleep"),
         # Above the boy: its last fall (0.5 + 0.5 down, 1 up, 7 down) ends on him.
