@@ -59,6 +59,7 @@ void addGameOptions(CLI::App& app, GameOptions& g) {
 }
 
 void addSimOptions(CLI::App& sim, SimOptions& s) {
+    sim.add_option("--scene", s.scene, "start at this scene and follow the next ones");
     sim.add_option("--chapter", s.chapter, "chapter id of the chapter list");
     sim.add_option("--chapter-file", s.chapterFile, "play this chapter file");
     sim.add_flag("--hard", s.hard, "hard mode");
