@@ -23,6 +23,7 @@ declare -A TARGET=(
   [boss05]=bgm_boss05.ogg
   [demo]=bgm_demo.ogg
   [victory]=jingle_victory.ogg
+  [epilogue]=bgm_epilogue.ogg
 )
 # Pieces played once rather than looped: cut at their length with a short fade, no loop seam.
 declare -A ONCE=([victory]=1)
@@ -37,7 +38,7 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
 
 pieces=("$@")
-((${#pieces[@]})) || pieces=(stage01 boss01 stage02 boss02 stage03 boss03 stage04 boss04 stage05 boss05 demo victory)
+((${#pieces[@]})) || pieces=(stage01 boss01 stage02 boss02 stage03 boss03 stage04 boss04 stage05 boss05 demo victory epilogue)
 
 for name in "${pieces[@]}"; do
   target="${TARGET[$name]:-}"

@@ -48,7 +48,7 @@ void addGameOptions(CLI::App& app, GameOptions& g) {
     app.add_option("--resources", g.resources,
                    "content folder to use instead of the installed one");
     app.add_option("--chapter", g.chapter, "chapter to battle in with --scene MainScene");
-    app.add_flag("--hard", g.hard, "hard mode for --chapter");
+    app.add_flag("--hard", g.hard, "hard mode for --chapter or --scene");
     app.add_option("--chapter-file", g.chapterFile, "play this chapter file (as --chapter)");
     app.add_option("--input", g.input, "hold schedule in seconds, e.g. 0.5-2.0,3-4.25");
     app.add_flag("--autopilot", g.autopilot, "let the bot turn the sun");
@@ -59,6 +59,7 @@ void addGameOptions(CLI::App& app, GameOptions& g) {
 }
 
 void addSimOptions(CLI::App& sim, SimOptions& s) {
+    sim.add_option("--scene", s.scene, "start at this scene and follow the next ones");
     sim.add_option("--chapter", s.chapter, "chapter id of the chapter list");
     sim.add_option("--chapter-file", s.chapterFile, "play this chapter file");
     sim.add_flag("--hard", s.hard, "hard mode");

@@ -25,6 +25,7 @@ struct GameOptions {
 };
 
 struct SimOptions {
+    std::string scene;
     std::string chapter;
     std::string chapterFile;
     bool hard = false;

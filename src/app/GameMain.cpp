@@ -99,6 +99,7 @@ bool startScene(const GameOptions& o, GameRuntime& rt) {
         return false;
     }
     rt.loadSharedState();
+    rt.gameState().gameManager().modeHard = o.hard;  // the story's end and its pictures differ
     rt.engine().loadSceneNow(scene);
     return true;
 }

@@ -30,6 +30,9 @@
 #include "screens/ChapterListItem.h"
 #include "screens/ConfigController.h"
 #include "screens/ContinueController.h"
+#include "screens/EndingController.h"
+#include "screens/EpilogueController.h"
+#include "screens/FinishController.h"
 #include "screens/GameoverController.h"
 #include "screens/InterAdController.h"
 #include "screens/LangLabel.h"
@@ -42,6 +45,8 @@
 #include "screens/PresentController.h"
 #include "screens/RasterScroll.h"
 #include "screens/ReviewController.h"
+#include "screens/RollController.h"
+#include "screens/ShareController.h"
 #include "screens/ShopController.h"
 #include "screens/ShopItem.h"
 #include "screens/SoundItem.h"
@@ -90,6 +95,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<MailController>("MailController");
     registry.add<MailItem>("MailItem");
     registry.add<PresentController>("PresentController");
+    registry.add<EpilogueController>("EpilogueController");
+    registry.add<RollController>("RollController");
+    registry.add<EndingController>("EndingController");
+    registry.add<FinishController>("FinishController");
+    registry.add<ShareController>("ShareController");
     registry.add<MainController>("MainController");
     registry.add<SoundController>("SoundController");
     registry.add<EpilogueMusic>("SoundSE");
@@ -107,10 +117,11 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
 namespace {
 // Scenes whose layout is all they need: the controller is a component of the layout.
 const char* const LAYOUT_SCENES[] = {
-    "SplashScene",  "ChapterScene", "MainScene",    "ContinueScene", "GameoverScene",
-    "OpenScene",    "MailScene",    "PresentScene", "BookScene",     "ArchiveScene",
-    "LibraryScene", "TrophyScene",  "SoundScene",   "ShopScene",     "ReviewScene",
-    "ConfigScene",  "AboutScene",   "BonasAdScene", "BonasScene",    "InterAdScene"};
+    "SplashScene",   "ChapterScene", "MainScene",    "ContinueScene", "GameoverScene",
+    "OpenScene",     "MailScene",    "PresentScene", "BookScene",     "ArchiveScene",
+    "LibraryScene",  "TrophyScene",  "SoundScene",   "ShopScene",     "ReviewScene",
+    "ConfigScene",   "AboutScene",   "BonasAdScene", "BonasScene",    "InterAdScene",
+    "EpilogueScene", "RollScene",    "EndingScene",  "FinishScene",   "ShareScene"};
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {

@@ -13,6 +13,7 @@
 #include "screens/ChapterListItem.h"
 #include "screens/ContinueController.h"
 #include "screens/GameoverController.h"
+#include "screens/ShareController.h"
 #include "services/DesktopRewardedVideo.h"
 
 namespace {
@@ -73,6 +74,7 @@ bool ScreenControls::handles(const std::string& action) {
 
 bool ScreenControls::press(const std::string& action) {
     bool pressed = false;
+    if (shareScreen(action)) return true;
     if (MenuControls(engine_).press(action, pressed)) return pressed;
     if (CollectionControls(engine_).claim(action, pressed)) return pressed;
     if (CloudScreenControls::handles(action) && CloudScreenControls(engine_).press(action))
@@ -113,6 +115,13 @@ bool ScreenControls::continueScreen(const std::string& action) {
     }
     if (action == "share" && c) return ::press(c->btnShare, "the share button");
     return false;
+}
+
+bool ScreenControls::shareScreen(const std::string& action) {
+    if (action != "share" && action != "back") return false;
+    auto* c = controller<ShareController>(engine_);
+    if (!c) return false;
+    return ::press(action == "share" ? c->btnShare : c->btnBack, "the " + action + " button");
 }
 
 bool ScreenControls::gameoverScreen(const std::string& action) {

@@ -8,9 +8,9 @@ class Engine;
 
 // The --act presses of the screens around the battle: chapter select (select:<row>, play,
 // play-hard, menu:<name>), continue (continue-yes, continue-no), game over (reward,
-// reward-skip, back) and share on either; the collection screens' presses go to
-// CollectionControls first. A press with no control on the current screen logs one line and
-// does nothing.
+// reward-skip, back), share on either, and the cleared game's share screen (share, back); the
+// collection screens' presses go to CollectionControls first. A press with no control on the
+// current screen logs one line and does nothing.
 class ScreenControls {
   public:
     explicit ScreenControls(engine::Engine& engine) : engine_(engine) {}
@@ -22,6 +22,7 @@ class ScreenControls {
     bool chapterSelect(const std::string& action);
     bool continueScreen(const std::string& action);
     bool gameoverScreen(const std::string& action);
+    bool shareScreen(const std::string& action);
     bool closeAdvertEarly();
 
     engine::Engine& engine_;

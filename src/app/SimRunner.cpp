@@ -211,6 +211,10 @@ void SimRunner::start() {
     if (!battle) o_.follow = true;
     autopilot_ = o_.autopilot ? std::make_unique<Autopilot>(rt_->engine()) : nullptr;
     controls_ = std::make_unique<SimControls>(rt_->engine());
+    if (!battle && !o_.scene.empty()) {
+        startAtScene();
+        return;
+    }
     if (!battle) {
         rt_->startGame();
         return;
@@ -220,6 +224,19 @@ void SimRunner::start() {
         rt_->resources().putText("Chapter/" + id, chapterText_);
     }
     rt_->startBattle(id, o_.hard, o_.saveId);
+}
+
+// As the game's --scene: the shared state loaded, then straight to the scene.
+void SimRunner::startAtScene() {
+    auto& e = rt_->engine();
+    if (!e.scenes().has(o_.scene)) {
+        engine::Log::line("no scene named " + o_.scene);
+        stopReason_ = "scene";
+        return;
+    }
+    rt_->loadSharedState();
+    rt_->gameState().gameManager().modeHard = o_.hard;
+    e.loadSceneNow(o_.scene);
 }
 
 void SimRunner::loop() {

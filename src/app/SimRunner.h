@@ -30,6 +30,7 @@ class SimRunner {
     void presetPrefs();
     void installTrace();
     void start();
+    void startAtScene();
     void loop();
     void act(const std::string& action);
     void finish(const std::string& reason);

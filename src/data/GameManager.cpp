@@ -252,3 +252,18 @@ void GameManager::shareGameover() {
     std::string image = isShareGameoverWithChapture() ? gameoverImagePath() : std::string();
     platform_.share(shareGameoverText(), "", image);
 }
+
+// The cleared game's share.
+
+std::string GameManager::shareClearText() {
+    return "game clear. \n\nAndroid/iOS: " + gameSettings_.URL_BRELLITH_LANDING + " \n\n" +
+           langUtils_.Get(LangUtils::KEY::SHARE_HASHTAG);
+}
+
+void GameManager::shareClear(const std::string& imagePath) {
+    if (!platform_.share) {
+        engine::Log::line("no share sheet");
+        return;
+    }
+    platform_.share(shareClearText(), "", imagePath);
+}

@@ -110,6 +110,9 @@ class GameManager {
     std::string shareGameoverText();
     std::string gameoverImagePath();
     void shareGameover();
+    // The cleared game's share text and its sheet, with the captured picture.
+    std::string shareClearText();
+    void shareClear(const std::string& imagePath);
 
   private:
     engine::LocalTime now();

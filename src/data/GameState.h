@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "data/DebugDefine.h"
@@ -14,6 +15,7 @@
 namespace engine {
 class Clock;
 class Engine;
+class GameObject;
 class PrefsStore;
 class ResourceStore;
 }  // namespace engine
@@ -53,6 +55,11 @@ class GameState {
     // The epilogue's kept music object, while there is one.
     EpilogueMusic* keptEpilogueMusic() const { return keptEpilogueMusic_; }
     void setKeptEpilogueMusic(EpilogueMusic* instance) { keptEpilogueMusic_ = instance; }
+    // The epilogue's controller object, kept alive until the finish card.
+    std::weak_ptr<engine::GameObject> keptEpilogueObject() const { return keptEpilogueObject_; }
+    void setKeptEpilogueObject(std::weak_ptr<engine::GameObject> object) {
+        keptEpilogueObject_ = std::move(object);
+    }
 
   private:
     DebugDefine debugDefine_;
@@ -62,6 +69,7 @@ class GameState {
     GameManager gameManager_;
     TrophyUtils trophyUtils_;
     EpilogueMusic* keptEpilogueMusic_ = nullptr;
+    std::weak_ptr<engine::GameObject> keptEpilogueObject_;
 };
 
 // The run's game state, from the engine's services.

@@ -15,4 +15,6 @@ class GameUtils {
     // Appends a step that shows the holder's direct child named `name` and hides the others.
     static void showSimpleSprite(engine::tween::Sequence& seq, engine::GameObject* holder,
                                  const std::string& name);
+    // The same at once: shows the child named `name`, hides its siblings.
+    static void showChild(engine::GameObject* holder, const std::string& name);
 };

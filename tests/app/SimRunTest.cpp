@@ -54,6 +54,19 @@ TEST(SimRun, BrokenChapterIsPlayedAsTheGameWouldAndEndsNormally) {
     EXPECT_NE(lastLineWith(r.out, "end").find("\"reason\":\"scene\""), std::string::npos);
 }
 
+// The story's end headless, its screens in order; leaving the share screen after a replay
+// goes to chapter select.
+TEST(SimRun, TheStorysEndRunsFromTheEpilogueToChapterSelect) {
+    SimResult r = sim("--scene EpilogueScene --act 165:back --max-seconds 170 --trace -");
+    EXPECT_EQ(r.status, 0);
+    size_t at = 0;
+    for (const char* scene :
+         {"RollScene", "EndingScene", "FinishScene", "ShareScene", "ChapterScene"}) {
+        at = r.out.find(std::string("\"ev\":\"scene\",\"name\":\"") + scene + "\"", at);
+        EXPECT_NE(at, std::string::npos) << scene;
+    }
+}
+
 TEST(SimRun, TheAutopilotClearsTheTutorialTheSameWayEveryTime) {
     SimResult a = sim("--chapter Chapter01 --autopilot --seed 3 --trace -");
     SimResult b = sim("--chapter Chapter01 --autopilot --seed 3 --trace -");
