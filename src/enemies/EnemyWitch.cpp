@@ -15,6 +15,9 @@ void EnemyWitch::awakeExe() {
 }
 
 void EnemyWitch::move() {
+    // A move() from outside (the boss start after a break already set her going) replaces the
+    // running loop instead of starting a second one beside it.
+    if (seqMove && !seqMove->isComplete()) seqMove->kill();
     initTransform();
     pose_.show("");
     seqMove = newSequence();

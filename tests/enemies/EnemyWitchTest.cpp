@@ -248,3 +248,14 @@ TEST_F(EnemyWitchTest, HerLoopGoesOnByItselfAndTheWarpNarrowsHerToALine) {
     for (const auto& l : lines("enemy_action")) mine += l["uid"] == w->uid;
     EXPECT_EQ(mine, 2);
 }
+
+TEST_F(EnemyWitchTest, AMoveFromOutsideReplacesHerLoopRatherThanStartingASecond) {
+    EnemyWitch* w = witch(1000);
+    w->move();
+    seconds(2.0f);
+    w->move();  // the boss start, after a break had already set her going
+    seconds(11.5f);
+    int mine = 0;
+    for (const auto& l : lines("enemy_action")) mine += l["uid"] == w->uid;
+    EXPECT_EQ(mine, 3);  // at 0, at 2 (replacing it) and 6 s later; two loops would make 5
+}
