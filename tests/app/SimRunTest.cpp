@@ -136,6 +136,11 @@ const ChapterRun AUTOPILOT_RUNS[] = {
     {"Chapter03Hard",
      "--chapter Chapter03 --hard --pref KEY_MONEY=1000 --act 136:light:Light3way" + AFTER_TUTORIAL,
      "ReviewScene"},
+    {"Chapter06", "--chapter Chapter06" + AFTER_TUTORIAL, "InterAdScene"},
+    // The witch's hard fight: the three-way light is bought as she starts.
+    {"Chapter06Hard",
+     "--chapter Chapter06 --hard --pref KEY_MONEY=1000 --act 163:light:Light3way" + AFTER_TUTORIAL,
+     "InterAdScene"},
 };
 
 const ChapterRun NO_INPUT_RUNS[] = {
@@ -143,6 +148,8 @@ const ChapterRun NO_INPUT_RUNS[] = {
     {"Chapter02Hard", "--chapter Chapter02 --hard" + AFTER_TUTORIAL, ""},
     {"Chapter03", "--chapter Chapter03" + AFTER_TUTORIAL, ""},
     {"Chapter03Hard", "--chapter Chapter03 --hard" + AFTER_TUTORIAL, ""},
+    {"Chapter06", "--chapter Chapter06" + AFTER_TUTORIAL, ""},
+    {"Chapter06Hard", "--chapter Chapter06 --hard" + AFTER_TUTORIAL, ""},
 };
 
 std::string runName(const testing::TestParamInfo<ChapterRun>& info) {
