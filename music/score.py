@@ -158,7 +158,7 @@ def _untangle(notes):
 
 
 class Piece:
-    def __init__(self, title, bpm, beats_per_bar, bars, seed=7, velocity_jitter=5):
+    def __init__(self, title, bpm, beats_per_bar, bars, seed=7, velocity_jitter=5, loop=True):
         if 60_000_000 % bpm:
             raise ValueError("pick a tempo whose beat is a whole number of microseconds")
         self.title = title
@@ -167,6 +167,8 @@ class Piece:
         self.bars = bars
         self.seed = seed
         self.velocity_jitter = velocity_jitter
+        # A phrase played once (a jingle) is written a single time; its last bars carry the tails.
+        self.passes = 3 if loop else 1
         self.parts = []
 
     def part(self, name, program, volume=100, pan=64, reverb=48, chorus=0, drums=False, jitter_ticks=6):
@@ -230,7 +232,7 @@ class Piece:
         if len(argv) != 1:
             sys.exit(f"usage: {sys.argv[0]} OUT.mid")
         with open(argv[0], "wb") as f:
-            f.write(self.midi())
+            f.write(self.midi(self.passes))
         print(self.loop_samples)
 
 

@@ -24,7 +24,10 @@ declare -A TARGET=(
   [stage06]=bgm_stage06.ogg
   [boss06]=bgm_boss06.ogg
   [demo]=bgm_demo.ogg
+  [victory]=jingle_victory.ogg
 )
+# Pieces played once rather than looped: cut at their length with a short fade, no loop seam.
+declare -A ONCE=([victory]=1)
 
 for tool in fluidsynth sox "$PY"; do
   command -v "$tool" >/dev/null || { echo "build_music: $tool missing (run tools/setup.sh --assets)"; exit 1; }
@@ -36,7 +39,7 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
 
 pieces=("$@")
-((${#pieces[@]})) || pieces=(stage01 boss01 stage02 boss02 stage03 boss03 stage04 boss04 stage05 boss05 stage06 boss06 demo)
+((${#pieces[@]})) || pieces=(stage01 boss01 stage02 boss02 stage03 boss03 stage04 boss04 stage05 boss05 stage06 boss06 demo victory)
 
 for name in "${pieces[@]}"; do
   target="${TARGET[$name]:-}"
@@ -45,6 +48,12 @@ for name in "${pieces[@]}"; do
   # Float output so a loud chord cannot clip before levelling; 3 passes (see music/score.py).
   fluidsynth -ni -q -a file -z 4096 -r 44100 -g 0.5 -O float \
     -F "$WORK/$name.wav" "$SF2" "$WORK/$name.mid" >/dev/null
+  if [[ -n "${ONCE[$name]:-}" ]]; then
+    printf '%-8s once, %s samples\n' "$name" "$loop_samples"
+    sox -R -V1 "$WORK/$name.wav" -C 3 "$OUT/$target" \
+      trim 0 "${loop_samples}s" fade h 0.005 -0 0.4 gain -n -3
+    continue
+  fi
   sox -V1 "$WORK/$name.wav" -t f32 -r 44100 -c 2 "$WORK/$name.f32"
   printf '%-8s ' "$name"
   "$PY" "$ROOT/music/loopcut.py" "$WORK/$name.f32" "$loop_samples" "$WORK/$name.loop.f32"

@@ -113,3 +113,93 @@ ping i2 1976 0.09 0.41
 layer air 0.45 0.09 whitenoise -- highpass 7000 fade l 0.005 -0 0.4 vol 0.05
 MIX=(i1 i2 air)
 finish se_item 0.5 reverb 20 50 40
+
+# A beam hit on a creature: a tiny bright sizzle-tick. Short, because it repeats while the beam holds.
+layer tick 0.06 0 sine 2400/1400 -- fade q 0.001 -0 0.055 vol 0.6
+layer fizz 0.1 0 whitenoise -- highpass 3500 lowpass 9000 fade l 0.001 -0 0.09 vol 0.5
+MIX=(tick fizz)
+finish se_hit 0.12
+
+# A coin reaching the sun: two quick bright pings, the second a fourth up.
+ping c1 2637 0.00 0.22
+ping c2 3520 0.06 0.26
+MIX=(c1 c2)
+finish se_coin 0.35 reverb 15 50 30
+
+# The girl knocked down: a falling whoop, a soft bump and the umbrella fluttering away.
+layer whoop 0.35 0 sine 720/240 -- fade h 0.01 -0 0.3 vol 0.6
+layer bump 0.16 0.22 sine 140/60 -- fade q 0.002 -0 0.14
+layer flutter 0.3 0.05 pinknoise -- bandpass 1200 800h tremolo 24 90 fade h 0.02 -0 0.26 vol 0.3
+MIX=(whoop bump flutter)
+finish se_girl_down 0.55 reverb 20 50 40
+
+# The girl bound: a cold low grip, two notes a semitone apart wavering under a hiss.
+layer grip1 0.6 0 sine 220 -- tremolo 11 60 fade h 0.04 -0 0.35 vol 0.5
+layer grip2 0.6 0.04 sine 233 -- tremolo 13 60 fade h 0.04 -0 0.35 vol 0.5
+layer grab 0.1 0 brownnoise -- lowpass 500 fade q 0.001 -0 0.09 vol 0.8
+layer hiss 0.5 0.05 pinknoise -- highpass 3000 fade h 0.1 -0 0.35 vol 0.12
+MIX=(grip1 grip2 grab hiss)
+finish se_girl_bind 0.65 reverb 40 50 60
+
+# The girl burning in the beam: a short crackling sizzle.
+layer burn 0.3 0 pinknoise -- bandpass 3000 2000h tremolo 37 100 tremolo 53 80 fade h 0.02 -0 0.25
+layer hum 0.3 0 sine 330/300 -- tremolo 17 70 fade h 0.02 -0 0.25 vol 0.3
+MIX=(burn hum)
+finish se_girl_burn 0.3
+
+# The Sun arriving: a warm rising glide into a soft bell chord.
+layer rise 0.7 0 sine 330/660 -- fade h 0.1 -0 0.25 vol 0.45
+layer rise5 0.7 0 sine 495/990 -- fade h 0.15 -0 0.25 vol 0.2
+ping a1 1319 0.45 0.5
+ping a2 1661 0.5 0.45
+ping a3 1976 0.55 0.4
+MIX=(rise rise5 a1 a2 a3)
+finish se_sun_appear 1.0 reverb 50 50 70
+
+# The light coming on: a bright upward swish and a ringing fifth.
+layer swish 0.3 0 whitenoise -- highpass 2000 lowpass 10000 fade h 0.2 -0 0.08 vol 0.35
+ping l1 1760 0.22 0.35
+ping l2 2637 0.22 0.33
+MIX=(swish l1 l2)
+finish se_light_on 0.6 reverb 30 50 50
+
+# A button: a small soft click.
+layer click 0.03 0 sine 1500/900 -- fade q 0.001 -0 0.028
+layer clack 0.02 0 whitenoise -- highpass 4000 fade q 0.0005 -0 0.018 vol 0.3
+MIX=(click clack)
+finish se_button 0.12 reverb 10 50 20
+
+# A panel opening: a soft low swell and a pluck.
+layer swell 0.22 0 pinknoise -- lowpass 1500 fade h 0.12 -0 0.1 vol 0.3
+ping p1 988 0.1 0.2
+MIX=(swell p1)
+finish se_panel 0.3 reverb 20 50 30
+
+# A light bought: three rising bells and a sparkle.
+ping b1 1319 0.00 0.4
+ping b2 1661 0.08 0.4
+ping b3 1976 0.16 0.45
+layer sparkle 0.4 0.16 whitenoise -- highpass 7000 tremolo 29 80 fade l 0.01 -0 0.35 vol 0.08
+MIX=(b1 b2 b3 sparkle)
+finish se_buy 0.65 reverb 25 50 40
+
+# A boss destroyed: a deep boom and a crack, then a long bright cascade of bells into reverb.
+layer boom 0.9 0 sine 110/32 -- fade q 0.002 -0 0.85
+layer blast 0.6 0 brownnoise -- lowpass 900 fade q 0.001 -0 0.55 vol 0.9
+layer burst 0.3 0 whitenoise -- highpass 1500 fade l 0.001 -0 0.28 vol 0.4
+ping d1 1047 0.10 0.9
+ping d2 1319 0.18 0.9
+ping d3 1568 0.26 0.85
+ping d4 2093 0.34 0.8
+ping d5 2637 0.42 0.75
+ping d6 3136 0.50 0.7
+MIX=(boom blast burst d1 d2 d3 d4 d5 d6)
+finish se_boss_death 1.6 reverb 60 50 90
+
+# Game over: three slow bells falling through a minor chord, and a low breath.
+ping g1 880 0.00 0.8
+ping g2 698 0.35 0.8
+ping g3 587 0.70 0.9
+layer sigh 1.5 0 sine 147 -- fade h 0.3 -0 1.0 vol 0.25
+MIX=(g1 g2 g3 sigh)
+finish se_gameover 1.7 reverb 60 50 90

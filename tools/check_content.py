@@ -9,8 +9,9 @@ do not fail). Standard library only; see docs/content-lint.md for every check.
     tools/check_content.py --resources DIR      lint another content folder
     tools/check_content.py --self-test          run the linter's own tests
 
-Trigger ids and component types come from the built game (build/brellith --list-triggers,
---list-components); --binary or BRELLITH_BINARY name another binary.
+Trigger ids, component types and collision categories come from the built game
+(build/brellith --list-triggers, --list-components, --list-collision-categories); --binary or
+BRELLITH_BINARY name another binary.
 """
 
 import argparse
@@ -243,8 +244,9 @@ def tree_has(nodes, segments):
 class LayoutChecker:
     """Checks one template or scene layout file."""
 
-    def __init__(self, tree, report, rel, components):
+    def __init__(self, tree, report, rel, components, categories=None):
         self.tree, self.report, self.rel, self.components = tree, report, rel, components
+        self.categories = categories
         self.top = []  # (name, children) that object references may start from
 
     def check_template(self, doc):
@@ -303,9 +305,29 @@ class LayoutChecker:
             ctype = "?"
         elif self.components is not None and ctype not in self.components:
             self.report.problem(self.rel, f'{label}: unknown component type "{ctype}"')
+        if ctype == "Collider":
+            self.check_collider(f"{label}.{ctype}", comp)
         for key, value in comp.items():
             if key != "type":
                 self.check_field(f"{label}.{ctype}", key, value)
+
+    def check_collider(self, where, comp):
+        """A collider's "category" and "touches" name the game's collision categories."""
+        if "category" in comp:
+            self.check_category(where, "category", comp["category"])
+        touches = comp.get("touches", [])
+        if not isinstance(touches, list):
+            self.report.problem(self.rel, f'{where}.touches: must be a list of category names')
+            return
+        for name in touches:
+            self.check_category(where, "touches", name)
+
+    def check_category(self, where, key, name):
+        if not isinstance(name, str) or not name:
+            self.report.problem(self.rel, f"{where}.{key}: a category is a name, not {json.dumps(name)}")
+        elif self.categories is not None and name not in self.categories:
+            self.report.problem(self.rel, f'{where}.{key}: unknown collision category "{name}" '
+                                "(see brellith --list-collision-categories)")
 
     def check_field(self, where, key, value):
         if isinstance(value, list):
@@ -344,13 +366,13 @@ class LayoutChecker:
             self.report.problem(self.rel, f'{where}.{key}: no object "{value}" in this layout')
 
 
-def check_layouts(tree, report, components):
+def check_layouts(tree, report, components, categories=None):
     for rel in tree.sorted_files("Prefab/", ".json"):
         if rel in tree.json:
-            LayoutChecker(tree, report, rel, components).check_template(tree.json[rel])
+            LayoutChecker(tree, report, rel, components, categories).check_template(tree.json[rel])
     for rel in tree.sorted_files("Scenes/", ".json"):
         if rel in tree.json and "/" not in rel[len("Scenes/"):]:
-            LayoutChecker(tree, report, rel, components).check_scene(tree.json[rel])
+            LayoutChecker(tree, report, rel, components, categories).check_scene(tree.json[rel])
 
 
 # ------------------------------------------------------------------------ text files
@@ -566,6 +588,7 @@ class ListChecker:
         self.check_books()
         self.check_sounds()
         self.check_roll()
+        self.check_menu_lists()
         self.check_language_lists("Library", "list")
         self.check_language_lists("Trophy", "trophyList")
 
@@ -605,6 +628,22 @@ class ListChecker:
             if thumb is not None:
                 self.need_picture(rel, at, "thumbnail", "Roll/Img/" + thumb)
                 self.need_picture(rel, at, "thumbnail", "Roll/Img/" + thumb + "_color")
+
+    def check_menu_lists(self):
+        """The shop's umbrellas and the about screen's credit rows name common keys."""
+        rel = "Shop/shopItemList.json"
+        for at, entry in list_entries(self.tree, self.report, rel, "shopItemList"):
+            self.need_key(self.common_keys, rel, at, entry, "name")
+            if text_field(entry, "detail") is not None:
+                self.need_key(self.common_keys, rel, at, entry, "detail")
+            pic = text_field(entry, "picture")
+            if pic is None:
+                self.report.problem(rel, f"{at}: picture is empty")
+            else:
+                self.need_picture(rel, at, "picture", "Item/" + pic)
+        rel = "About/creditList.json"
+        for at, entry in list_entries(self.tree, self.report, rel, "creditList"):
+            self.need_key(self.common_keys, rel, at, entry, "title")
 
     def check_language_lists(self, folder, field):
         """One file per language, each a list of entries with their texts in it."""
@@ -935,6 +974,14 @@ def list_triggers(binary):
     return names, None
 
 
+def list_categories(binary):
+    """The game's collision category names, or None (with the reason) when unavailable."""
+    names, why = ask_binary(binary, "--list-collision-categories")
+    if names is None:
+        return None, f"{shown(binary)} {why}: collision categories not checked"
+    return names, None
+
+
 def read_enemies(lines):
     """The enemy table from "id<TAB>template<TAB>component" lines: id -> (template, component)."""
     table = {}
@@ -961,15 +1008,15 @@ def list_enemies(binary):
     return table, None
 
 
-def lint(res_dir, components, triggers, header_path, enemies=None):
-    """triggers: the known trigger ids, or None to leave trigger ids unjudged."""
+def lint(res_dir, components, triggers, header_path, enemies=None, categories=None):
+    """triggers, categories: the known names, or None to leave them unjudged."""
     report = Report(res_dir)
     if not os.path.isdir(res_dir):
         report.problem("", "no such folder")
         return report
     tree = Tree(res_dir)
     check_json_files(tree, report)
-    check_layouts(tree, report, components)
+    check_layouts(tree, report, components, categories)
     chapter_list = check_chapters(tree, report, triggers, enemies)
     lists = ListChecker(tree, report, {e.get("chapterId") for e in chapter_list})
     lists.check()
@@ -997,6 +1044,7 @@ def main(argv=None):
                          "(default $BRELLITH_BINARY, else build/brellith)")
     ap.add_argument("--components", help="file of component type names, one a line (instead of --binary)")
     ap.add_argument("--triggers", help="file of trigger ids, one a line (instead of --binary)")
+    ap.add_argument("--categories", help="file of collision category names, one a line (instead of --binary)")
     ap.add_argument("--enemies", help='file of "id<TAB>template<TAB>component" lines (instead of --binary)')
     ap.add_argument("--lang-keys", default=os.path.join(ROOT, "src", "data", "LangKeyList.h"))
     ap.add_argument("--self-test", action="store_true", help="run the linter's own tests")
@@ -1014,9 +1062,14 @@ def main(argv=None):
             enemies = read_enemies(f)
     else:
         enemies, enemy_note = list_enemies(args.binary)
+    category_note = None
+    if args.categories:
+        categories = read_names(args.categories)
+    else:
+        categories, category_note = list_categories(args.binary)
     triggers, trouble = read_triggers(args)
-    report = lint(args.resources, components, triggers, args.lang_keys, enemies)
-    for text in (note, enemy_note):
+    report = lint(args.resources, components, triggers, args.lang_keys, enemies, categories)
+    for text in (note, enemy_note, category_note):
         if text:
             report.note(text)
     if trouble:
@@ -1320,6 +1373,17 @@ class SelfTest(unittest.TestCase):
         write(self.res, "Lang/Common/french.txt", "HELLO\tBonjour\n")
         self.expect("resources/Lang/Common/french.txt: not a language file name (one of japanese, english, korea, zh_cn, zh_tw)")
 
+    def test_menu_lists(self):
+        write(self.res, "Shop/shopItemList.json", {"shopItemList": [
+            {"id": "A", "name": "UMB_A_NAME", "picture": "umbrella_none"}]})
+        write(self.res, "About/creditList.json", {"creditList": [{"name": "SDL2"}]})
+        report, lines = self.run_lint()
+        for want in [
+            "resources/Shop/shopItemList.json: shopItemList[0].picture: no file Item/umbrella_none.png",
+            "resources/Lang/Common/english.txt: missing 1 common key: UMB_A_NAME",
+            "resources/About/creditList.json: creditList[0]: title is empty"]:
+            self.assertIn(want, lines)
+
     def test_collection_lists(self):
         write(self.res, "Sound/soundList.json", {"soundList": [
             {"file": "bgm_stage01", "chapterId": "Chapter01", "title": "CH01_TITLE", "original": "HELLO"},
@@ -1398,6 +1462,36 @@ class SelfTest(unittest.TestCase):
         report = lint(self.res, None, read_names(os.path.join(self.root, "triggers.txt")),
                       os.path.join(self.root, "header", "LangKeyList.h"), None)
         self.assertEqual(report.problems, 0, "\n".join(report.lines()))
+
+    def test_collision_categories(self):
+        categories = {"enemy", "light", "girl"}
+
+        def lint_collider(fields):
+            self.edit_json("Prefab/Enemy/EnemyBat.json",
+                           lambda d: d["components"].__setitem__(1, {"type": "Collider", **fields}))
+            return lint(self.res, None, read_names(os.path.join(self.root, "triggers.txt")),
+                        os.path.join(self.root, "header", "LangKeyList.h"), None, categories)
+
+        where = "resources/Prefab/Enemy/EnemyBat.json: root (EnemyBat).Collider"
+        see = "(see brellith --list-collision-categories)"
+        cases = [
+            ({"category": "enemy", "touches": ["light", "girl"]}, None),
+            ({"shape": "circle"}, None),
+            ({"category": "enemies", "touches": ["light"]},
+             f'{where}.category: unknown collision category "enemies" {see}'),
+            ({"category": "enemy", "touches": ["light", "sun"]},
+             f'{where}.touches: unknown collision category "sun" {see}'),
+            ({"category": "enemy", "touches": "light"},
+             f"{where}.touches: must be a list of category names"),
+            ({"category": 3}, f"{where}.category: a category is a name, not 3"),
+        ]
+        for fields, line in cases:
+            with self.subTest(fields=fields):
+                report = lint_collider(fields)
+                lines = report.lines()
+                self.assertEqual(report.problems, 0 if line is None else 1, "\n".join(lines))
+                if line:
+                    self.assertIn(line, lines)
 
     def test_enemy_table_lines(self):
         table = read_enemies(["7\tPrefab/Enemy/A\tEnemyA\n", "", "x\ty\tz", "8\tonly two"])

@@ -4,7 +4,9 @@
 # with its life bar, the girl bound by an enemy. The rest are moments of the tutorial
 # (Chapter01, seed 1): the Sun's head shake, both help pictures with their story box, the light
 # lesson's panel, the demon coming in, the boss fight with its bar, the girl carried off, the
-# demon's death, the pause and stop dialogs, the clear and the loss.
+# demon's death and its fall (the long flash and burst, the held picture), the pause and stop
+# dialogs, the clear and the loss. Below the road every shot shows the stage's foreground, with
+# the light-change button on it once the fight has begun; c02-stage shows the mansion gate's.
 # Usage: tools/screenshots.sh [OUT_DIR]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,8 +35,10 @@ tut t06-demon-enters 101 --autopilot
 tut t07-boss-fight 125 --autopilot
 tut t08-carried-off 142
 tut t09-boss-death 143.3 --autopilot
+tut t14-boss-fall 144.0 --autopilot
 tut t10-clear 162 --autopilot
 tut t11-lost 156
 tut t12-pause-stop 51 --autopilot --act 50:pause --act 50.5:stop
 tut t13-story-paused 28 --autopilot --act 27:pause
+shoot c02-stage 12 --chapter Chapter02 --autopilot
 echo "screens in $out"

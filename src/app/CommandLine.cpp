@@ -78,6 +78,8 @@ void addSimOptions(CLI::App& sim, SimOptions& s) {
     sim.add_option("--resources", s.resources, "content folder");
     addLangOption(sim, s.lang);
     addServerOption(sim, s.server);
+    sim.add_flag("--draw-count", s.drawCount,
+                 "draw every frame (headless) and print the number of draw calls on stderr");
 }
 
 }  // namespace
@@ -86,7 +88,8 @@ CommandLine CommandLine::parse(int argc, char** argv) {
     CommandLine cl;
     CLI::App app{"Brellith: a girl, her umbrella and the Sun against the creatures of the night.",
                  "brellith"};
-    bool version = false, listComponents = false, listTriggers = false, listEnemies = false;
+    bool version = false, listComponents = false, listTriggers = false, listEnemies = false,
+         listCategories = false;
     app.add_flag("--version", version, "print the version and exit");
     app.add_flag("--list-components", listComponents,
                  "print every component type templates may name, and exit");
@@ -94,6 +97,8 @@ CommandLine CommandLine::parse(int argc, char** argv) {
                  "print every trigger id chapters may name, and exit");
     app.add_flag("--list-enemies", listEnemies,
                  "print every enemy id with its template and component type, and exit");
+    app.add_flag("--list-collision-categories", listCategories,
+                 "print every collision category colliders may name, and exit");
     addGameOptions(app, cl.game);
     CLI::App* sim = app.add_subcommand("sim", "run the game headless and write a trace");
     addSimOptions(*sim, cl.sim);
@@ -124,6 +129,10 @@ CommandLine CommandLine::parse(int argc, char** argv) {
     }
     if (listEnemies) {
         cl.mode = Mode::ListEnemies;
+        return cl;
+    }
+    if (listCategories) {
+        cl.mode = Mode::ListCollisionCategories;
         return cl;
     }
     cl.mode = sim->parsed() ? Mode::Sim : Mode::Game;

@@ -42,10 +42,21 @@ struct SimOptions {
     std::string resources;
     std::string lang;
     std::string server;
+    // Draw every frame into the null renderer and tell how many draw calls it made; without
+    // it nothing is drawn, which the game's logic never notices.
+    bool drawCount = false;
 };
 
 struct CommandLine {
-    enum class Mode { Game, Sim, Exit, ListComponents, ListTriggers, ListEnemies };
+    enum class Mode {
+        Game,
+        Sim,
+        Exit,
+        ListComponents,
+        ListTriggers,
+        ListEnemies,
+        ListCollisionCategories
+    };
     Mode mode = Mode::Game;
     int exitCode = 0;  // for Mode::Exit
     std::string message;

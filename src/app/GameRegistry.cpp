@@ -19,25 +19,50 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/ui/UiComponents.h"
 #include "engine/ui/VerticalLayout.h"
+#include "screens/AboutController.h"
+#include "screens/AdBonusController.h"
 #include "screens/ArchiveController.h"
+#include "screens/BonusController.h"
 #include "screens/BookController.h"
 #include "screens/BookListItem.h"
 #include "screens/CameraAspectFit.h"
 #include "screens/ChapterController.h"
 #include "screens/ChapterListItem.h"
+#include "screens/ConfigController.h"
 #include "screens/ContinueController.h"
 #include "screens/GameoverController.h"
+#include "screens/InterAdController.h"
 #include "screens/LangLabel.h"
 #include "screens/LibraryController.h"
+#include "screens/LinkItem.h"
 #include "screens/MailController.h"
 #include "screens/MailItem.h"
 #include "screens/MusicController.h"
 #include "screens/OpenController.h"
 #include "screens/PresentController.h"
+#include "screens/RasterScroll.h"
+#include "screens/ReviewController.h"
+#include "screens/ShopController.h"
+#include "screens/ShopItem.h"
 #include "screens/SoundItem.h"
 #include "screens/SplashController.h"
 #include "screens/TrophyController.h"
 #include "screens/TrophyListItem.h"
+
+namespace {
+void registerMenuScreens(engine::ComponentRegistry& registry) {
+    registry.add<ShopController>("ShopController");
+    registry.add<ShopItem>("ShopItem");
+    registry.add<ReviewController>("ReviewController");
+    registry.add<ConfigController>("ConfigController");
+    registry.add<AboutController>("AboutController");
+    registry.add<LinkItem>("LinkItem");
+    registry.add<AdBonusController>("AdBonusController");
+    registry.add<BonusController>("BonusController");
+    registry.add<InterAdController>("InterAdController");
+    registry.add<RasterScroll>("RasterScroll");
+}
+}  // namespace
 
 void registerGameComponents(engine::ComponentRegistry& registry) {
     engine::registerRenderComponents(registry);
@@ -53,6 +78,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<ContinueController>("ContinueController");
     registry.add<GameoverController>("GameoverController");
     registry.add<OpenController>("OpenController");
+    registerMenuScreens(registry);
     registry.add<BookController>("BookController");
     registry.add<BookListItem>("BookListItem");
     registry.add<ArchiveController>("ArchiveController");
@@ -83,7 +109,8 @@ namespace {
 const char* const LAYOUT_SCENES[] = {
     "SplashScene",  "ChapterScene", "MainScene",    "ContinueScene", "GameoverScene",
     "OpenScene",    "MailScene",    "PresentScene", "BookScene",     "ArchiveScene",
-    "LibraryScene", "TrophyScene",  "SoundScene"};
+    "LibraryScene", "TrophyScene",  "SoundScene",   "ShopScene",     "ReviewScene",
+    "ConfigScene",  "AboutScene",   "BonasAdScene", "BonasScene",    "InterAdScene"};
 }  // namespace
 
 void registerGameScenes(engine::Engine& engine) {

@@ -58,7 +58,8 @@ GameRuntime::GameRuntime(Config config)
     std::error_code ec;
     std::filesystem::create_directories(dataDir_, ec);
     if (!platform_) platform_ = std::make_unique<engine::HeadlessPlatform>(dataDir_);
-    prefs_ = std::make_unique<engine::PrefsStore>(dataDir_ / "prefs.sqlite", *clock_);
+    prefs_ = std::make_unique<engine::PrefsStore>(dataDir_ / "prefs.sqlite", *clock_,
+                                                  config.durableStore);
 
     auto& services = engine_.services();
     services.set<engine::ResourceStore>(&resources_);
@@ -68,6 +69,7 @@ GameRuntime::GameRuntime(Config config)
     services.set<engine::SeededRandom>(&random_);
     services.set<engine::tween::TweenManager>(&tweens_);
     engine::tween::installTweens(engine_, tweens_);
+    physics_.categories().define(GameDefine::COLLISION_CATEGORIES);
     physics_.install();
     input_.install(engine_);
 

@@ -63,6 +63,8 @@ class GameRuntime {
         std::optional<services::DesktopRewardedVideo::Settings> adverts;
         // The cloud backend to talk to; none: the offline one (every call fails at once).
         std::optional<services::ParseSettings> cloud;
+        // Off for a save store in a folder that is removed after the run: no forced writes.
+        bool durableStore = true;
     };
 
     // A run that replays exactly: this seed, and a clock fixed on one day (1 June 2026,

@@ -2,6 +2,7 @@
 
 #include "app/CloudScreenControls.h"
 #include "app/CollectionControls.h"
+#include "app/MenuControls.h"
 
 #include <map>
 
@@ -50,7 +51,9 @@ engine::Button* menuButton(ChapterController& c, const std::string& name) {
 }  // namespace
 
 bool ScreenControls::handles(const std::string& action) {
-    if (CollectionControls::handles(action) || CloudScreenControls::handles(action)) return true;
+    if (MenuControls::handles(action) || CollectionControls::handles(action) ||
+        CloudScreenControls::handles(action))
+        return true;
     static const char* const names[] = {"play",   "play-hard",   "continue-yes", "continue-no",
                                         "reward", "reward-skip", "back",         "share"};
     for (const char* n : names) {
@@ -70,6 +73,7 @@ bool ScreenControls::handles(const std::string& action) {
 
 bool ScreenControls::press(const std::string& action) {
     bool pressed = false;
+    if (MenuControls(engine_).press(action, pressed)) return pressed;
     if (CollectionControls(engine_).claim(action, pressed)) return pressed;
     if (CloudScreenControls::handles(action) && CloudScreenControls(engine_).press(action))
         return true;

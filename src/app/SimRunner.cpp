@@ -17,6 +17,7 @@
 #include "engine/device/Log.h"
 #include "engine/input/Input.h"
 #include "engine/platform/HeadlessPlatform.h"
+#include "engine/render/NullRenderer.h"
 
 namespace {
 
@@ -121,7 +122,17 @@ bool SimRunner::prepare(std::string& error) {
     cfg.platform = std::make_unique<engine::HeadlessPlatform>(dataDir_, "en");
     cfg.language = o_.lang;
     cfg.cloud = AppPaths::cloudSettings(o_.server);
+    cfg.durableStore = !tempData_;
+    if (o_.drawCount) {
+        auto renderer = std::make_unique<engine::NullRenderer>();
+        renderer->setRecording(false);
+        renderer_ = renderer.get();
+        cfg.renderer = std::move(renderer);
+    }
     rt_ = std::make_unique<GameRuntime>(std::move(cfg));
+    // Nothing the game decides depends on drawing, so a run that is not counting draws skips
+    // the render walk altogether.
+    if (!o_.drawCount) rt_->engine().hooks().render = nullptr;
     installTrace();
     presetPrefs();
     return true;
@@ -227,6 +238,7 @@ void SimRunner::loop() {
         if (autopilot_ && botOn_) held = autopilot_->decide();
         if (auto* input = e.services().find<engine::Input>()) input->setHeld(held);
         e.frame(dt);
+        if (renderer_) draws_ += renderer_->drawCount();
         clockCarry += dt;
         if (clockCarry >= 1.0) {
             clock->advance(static_cast<int64_t>(clockCarry));
@@ -258,4 +270,5 @@ void SimRunner::finish(const std::string& reason) {
     if (logSink_) engine::Log::removeSink(logSink_);
     logSink_ = 0;
     if (out_) std::fflush(out_);
+    if (renderer_) std::fprintf(stderr, "draws %lld\n", static_cast<long long>(draws_));
 }

@@ -9,6 +9,9 @@
 #include "app/SimScript.h"
 
 class GameRuntime;
+namespace engine {
+class NullRenderer;
+}
 class Autopilot;
 class SimControls;
 
@@ -49,4 +52,6 @@ class SimRunner {
     std::string stopReason_;
     double unscaled_ = 0;
     uint64_t frames_ = 0;
+    engine::NullRenderer* renderer_ = nullptr;  // set when draws are counted
+    uint64_t draws_ = 0;
 };

@@ -7,6 +7,7 @@
 #include "app/GameRegistry.h"
 #include "app/SimRunner.h"
 #include "battle/triggers/TriggerTable.h"
+#include "data/GameDefine.h"
 #include "enemies/EnemyKinds.h"
 #include "engine/ComponentRegistry.h"
 
@@ -32,6 +33,9 @@ int main(int argc, char** argv) {
                 std::printf("%d\t%s\t%s\n", static_cast<int>(k.id), k.templatePath,
                             k.componentType);
             }
+            return 0;
+        case CommandLine::Mode::ListCollisionCategories:
+            for (const auto& name : GameDefine::COLLISION_CATEGORIES) std::puts(name.c_str());
             return 0;
         case CommandLine::Mode::Game:
             break;

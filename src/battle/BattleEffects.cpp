@@ -42,6 +42,7 @@ void BattleEffects::dropMoney(int drop, Vec3 posi) {
         engine::Trace::to(d->engine(), "money",
                           {{"value", d->sharedState().gameManager().getMoney()}});
         d->updateMoney();
+        if (d->soundController && d->soundController->seCoin) d->soundController->seCoin->play();
         if (auto* c = life.get()) d->engine().destroy(c);
     });
 }

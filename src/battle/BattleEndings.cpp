@@ -1,6 +1,7 @@
 #include "battle/BattleEndings.h"
 
 #include "battle/MainController.h"
+#include "battle/SoundController.h"
 #include "battle/Sun.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
@@ -9,6 +10,7 @@
 #include "data/TrophyUtils.h"
 #include "engine/Engine.h"
 #include "engine/Trace.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/device/Random.h"
 #include "engine/platform/PlatformServices.h"
 #include "engine/tween/Sequence.h"
@@ -114,6 +116,10 @@ void BattleEndings::gameover() {
     director_.sharedState().gameManager().battleFlg = false;
     director_.gameState = MainController::GameState::GameOver;
     if (director_.btnPause) director_.btnPause->gameObject()->setActive(false);
+    if (SoundController* sound = director_.soundController) {
+        sound->stopMusic();
+        if (sound->seGameover) sound->seGameover->play();
+    }
     auto seq = director_.newSequence();
     if (director_.sun) director_.sun->sunGameOverDown(*seq);
     seq->appendInterval(1);

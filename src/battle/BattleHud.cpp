@@ -5,29 +5,44 @@
 #include "battle/LightPanel.h"
 #include "battle/MainController.h"
 #include "battle/ShowHide.h"
+#include "battle/SoundController.h"
 #include "battle/StatusPanel.h"
 #include "battle/Sun.h"
 #include "data/GameDefine.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 
 using battle::show;
 
+namespace {
+
+void playSound(engine::AudioSource* source) {
+    if (source) source->play();
+}
+
+}  // namespace
+
 BattleHud::BattleHud(MainController& director) : director_(director) {}
 
 void BattleHud::wireControls() {
-    auto on = [](engine::Button* b, std::function<void()> f) {
+    MainController* d = &director_;
+    // Every press clicks.
+    auto on = [d](engine::Button* b, std::function<void()> f) {
         if (!b) return;
         b->removeAllListeners();
-        b->addListener(std::move(f));
+        b->addListener([d, f = std::move(f)] {
+            playSound(d->soundController ? d->soundController->seButton : nullptr);
+            f();
+        });
     };
-    MainController* d = &director_;
     on(d->btnQuick, [d] { d->quickEvent(); });
     on(d->btnNext, [d] { d->nextStep(); });
     on(d->btnPause, [d] { d->showStatusScene(); });
     on(d->btnPauseBack, [d] { d->pauseOut(); });
     on(d->btnMenu, [d] {
         show(d->panelPause, true);
+        playSound(d->soundController ? d->soundController->sePanel : nullptr);
         d->pauseIn();
     });
     on(d->btnStop, [d] { d->OnClickStopGameButton(); });
@@ -53,6 +68,7 @@ void BattleHud::pauseOut() {
 void BattleHud::showStatusScene() {
     director_.setTimeScale(0);
     show(director_.lightPanel, true);
+    panelSound();
     if (director_.lightPanel) director_.lightPanel->reload();
 }
 
@@ -78,6 +94,11 @@ void BattleHud::OnClickStopGameCancelButton() {
 
 void BattleHud::showStopGamePanel() {
     show(director_.stopGamePanel, true);
+    panelSound();
+}
+
+void BattleHud::panelSound() {
+    playSound(director_.soundController ? director_.soundController->sePanel : nullptr);
 }
 
 void BattleHud::hideStopGamePanel() {

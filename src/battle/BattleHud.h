@@ -26,5 +26,7 @@ class BattleHud {
     void showLogo(bool show);
 
   private:
+    void panelSound();
+
     MainController& director_;
 };

@@ -28,7 +28,7 @@ std::string BossBar::nameKey(EventEnemy::EnemyId id) {
             return "BATTLE_BOSS_BUTLER";
         case Id::Father:
             return "BATTLE_BOSS_FATHER";
-        case Id::WalfBoss:
+        case Id::WolfBoss:
             return "BATTLE_BOSS_WALFBOSS";
         case Id::Automata:
             return "BATTLE_BOSS_AUTOMATA";

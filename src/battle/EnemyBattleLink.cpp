@@ -4,6 +4,7 @@
 #include "battle/MainController.h"
 #include "battle/SoundController.h"
 #include "enemies/Enemy.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
 
@@ -41,6 +42,12 @@ void EnemyBattleLink::playSound(Sound sound) {
     MainController* d = director();
     SoundController* sc = d ? d->soundController : nullptr;
     if (!sc) return;
+    if (sound == Sound::Hit) {
+        // Real time: a fast-forwarded fight must not hit faster in the ear.
+        float loudness = hits_.hitAt(engine().time().unscaledTime());
+        if (loudness > 0) sc->playHit(loudness);
+        return;
+    }
     engine::AudioSource* source = nullptr;
     switch (sound) {
         case Sound::Delete:
@@ -54,6 +61,8 @@ void EnemyBattleLink::playSound(Sound sound) {
             break;
         case Sound::MoonSleep:
             source = sc->seMoonSleep;
+            break;
+        case Sound::Hit:
             break;
     }
     if (source) source->play();

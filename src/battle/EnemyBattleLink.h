@@ -1,5 +1,6 @@
 #pragma once
 
+#include "battle/HitSoundLimiter.h"
 #include "enemies/EnemyBattle.h"
 #include "engine/Component.h"
 
@@ -27,4 +28,6 @@ class EnemyBattleLink : public engine::Component, public EnemyBattle {
 
   private:
     MainController* director() const;
+
+    HitSoundLimiter hits_;
 };

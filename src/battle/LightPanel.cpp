@@ -4,6 +4,7 @@
 
 #include "battle/LightItem.h"
 #include "battle/MainController.h"
+#include "battle/SoundController.h"
 #include "battle/StatusPanel.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
@@ -14,6 +15,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/Trace.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/device/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
@@ -23,6 +25,12 @@ namespace {
 
 constexpr engine::Color YELLOW{1, 0.92f, 0.016f, 1};
 constexpr engine::Color GRAY{0.5f, 0.5f, 0.5f, 1};
+
+// One of the battle's effects, when there is a battle with sound to play it.
+void playSound(MainController* director, engine::AudioSource* SoundController::*effect) {
+    SoundController* sound = director ? director->soundController : nullptr;
+    if (sound && sound->*effect) (sound->*effect)->play();
+}
 
 // The shortest decimal form: 2 is "2", 1.5 is "1.5".
 std::string shortest(float v) {
@@ -187,6 +195,7 @@ void LightPanel::openLight() {
     }
     manager.currentLightInfo = selectLightInfo;
     if (buttonOpen) buttonOpen->gameObject()->setActive(false);
+    playSound(mainController, &SoundController::seBuy);
     close();
 }
 
@@ -195,6 +204,7 @@ void LightPanel::close() {
 }
 
 void LightPanel::cancel() {
+    playSound(mainController, &SoundController::seButton);
     if (mainController) mainController->closeStatus(false);
 }
 

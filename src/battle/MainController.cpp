@@ -3,6 +3,7 @@
 #include "battle/BattleEffects.h"
 #include "battle/BattleEndings.h"
 #include "battle/BattleHud.h"
+#include "battle/BattleSounds.h"
 #include "battle/BattleTimeline.h"
 #include "battle/Girl.h"
 #include "battle/LightPanel.h"
@@ -11,6 +12,7 @@
 #include "battle/StatusPanel.h"
 #include "battle/Sun.h"
 #include "battle/SunLight.h"
+#include "battle/fx/BossFall.h"
 #include "data/DebugDefine.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
@@ -42,7 +44,9 @@ MainController::MainController()
     : timeline_(std::make_unique<BattleTimeline>(*this)),
       hud_(std::make_unique<BattleHud>(*this)),
       endings_(std::make_unique<BattleEndings>(*this)),
-      effects_(std::make_unique<BattleEffects>(*this)) {}
+      effects_(std::make_unique<BattleEffects>(*this)),
+      sounds_(std::make_unique<BattleSounds>(*this)),
+      bossFall_(std::make_unique<BossFall>(*this)) {}
 MainController::~MainController() = default;
 
 void MainController::readFields(const engine::FieldReader& r) {
@@ -186,6 +190,9 @@ void MainController::loadChapter(const std::string& chapterId) {
 }
 
 void MainController::update() {
+    // Sound and picture first: they only watch, and still have work once the fight is over.
+    sounds_->watch();
+    bossFall_->watch();
     if (gameState != GameState::GamePlay) return;
     if (girl && girl->girlState == Girl::GirlState::Dead) {
         gameover();
@@ -266,6 +273,10 @@ void MainController::nextStep() {
 void MainController::fireTrigger(const std::string& triggerId) {
     timeline_->fireTrigger(triggerId);
 }
+int MainController::bossesFallen() const {
+    return bossFall_->fallen();
+}
+
 Enemy* MainController::currentBoss() const {
     return timeline_->currentBoss();
 }

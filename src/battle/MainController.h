@@ -21,6 +21,8 @@ class Text;
 class BattleEffects;
 class BattleEndings;
 class BattleHud;
+class BattleSounds;
+class BossFall;
 class BattleTimeline;
 class Enemy;
 class GameState;
@@ -129,6 +131,8 @@ class MainController : public engine::Behaviour {
     // The global time scale, told to the trace when it changes.
     void setTimeScale(float s);
     std::shared_ptr<engine::tween::Sequence> newSequence();
+    // Bosses whose fall has been shown in this battle.
+    int bossesFallen() const;
     // The run's game state; in here GameState names the director's own state.
     ::GameState& sharedState() const;
 
@@ -139,4 +143,6 @@ class MainController : public engine::Behaviour {
     std::unique_ptr<BattleHud> hud_;
     std::unique_ptr<BattleEndings> endings_;
     std::unique_ptr<BattleEffects> effects_;
+    std::unique_ptr<BattleSounds> sounds_;
+    std::unique_ptr<BossFall> bossFall_;
 };

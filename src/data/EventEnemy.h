@@ -10,9 +10,9 @@ struct EventEnemy {
         Batfat = 2001,
         Mouse = 2002,
         Father = 3000,
-        WalfBoss = 4000,
+        WolfBoss = 4000,
         Dog = 4001,
-        Walf = 4002,
+        Wolf = 4002,
         Snake = 4003,
         Automata = 5000,
         Knight = 5001,
@@ -24,7 +24,7 @@ struct EventEnemy {
         SoulRed = 6004,
         Moon = 7000,
         Star = 7001,
-        Meteo = 7002,
+        Meteor = 7002,
     };
 
     EnemyId enemyId = EnemyId::None;

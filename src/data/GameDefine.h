@@ -16,6 +16,9 @@ class GameDefine {
     static inline const std::string TAG_ENEMY = "Enemy";
     static inline const std::string TAG_NONE = "None";
     static inline const std::string TAG_GIRL = "Girl";
+    // What a collider may be; templates name what it is and what it touches. Creatures pair
+    // with the light and the girl, the light with both: nothing else ever meets.
+    static inline const std::vector<std::string> COLLISION_CATEGORIES = {"enemy", "light", "girl"};
 
     static constexpr engine::Vec3 GIRL_POSITION_INITIAL{-3.3f, 0, 0};
     static constexpr engine::Vec3 SUN_POSITION{0, 5, 0};

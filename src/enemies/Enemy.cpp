@@ -96,7 +96,10 @@ void Enemy::applyDamage() {
     });
     if (hp <= 0) {
         die();
-    } else if (breakDamage >= 0 && continueDamage >= breakDamage) {
+        return;
+    }
+    if (battle_) battle_->playSound(EnemyBattle::Sound::Hit);
+    if (breakDamage >= 0 && continueDamage >= breakDamage) {
         actionCancel();
         if (battle_) battle_->playSound(EnemyBattle::Sound::Delete);
     }

@@ -12,7 +12,7 @@ class EnemyBattle {
   public:
     static constexpr const char* LINK_TYPE_NAME = "EnemyBattleLink";
 
-    enum class Sound { Delete, Damage, Thunder, MoonSleep };
+    enum class Sound { Delete, Damage, Thunder, MoonSleep, Hit };
 
     virtual ~EnemyBattle() = default;
 

@@ -44,9 +44,9 @@ const std::array KINDS{
     EnemyKind{Id::Batfat, "Prefab/Enemy/EnemyBatfat", "EnemyBatfat", &make<EnemyBatfat>},
     EnemyKind{Id::Mouse, "Prefab/Enemy/EnemyMouse", "EnemyMouse", &make<EnemyMouse>},
     EnemyKind{Id::Father, "Prefab/Enemy/EnemyFather", "EnemyFather", &make<EnemyFather>},
-    EnemyKind{Id::WalfBoss, "Prefab/Enemy/EnemyWalfBoss", "EnemyWalfBoss", &make<EnemyWolfBoss>},
+    EnemyKind{Id::WolfBoss, "Prefab/Enemy/EnemyWalfBoss", "EnemyWalfBoss", &make<EnemyWolfBoss>},
     EnemyKind{Id::Dog, "Prefab/Enemy/EnemyDog", "EnemyDog", &make<EnemyDog>},
-    EnemyKind{Id::Walf, "Prefab/Enemy/EnemyBat", "EnemyBat", &make<EnemyBat>},
+    EnemyKind{Id::Wolf, "Prefab/Enemy/EnemyBat", "EnemyBat", &make<EnemyBat>},
     EnemyKind{Id::Snake, "Prefab/Enemy/EnemySnake", "EnemySnake", &make<EnemySnake>},
     EnemyKind{Id::Automata, "Prefab/Enemy/EnemyAutomata", "EnemyAutomata", &make<EnemyAutomata>},
     EnemyKind{Id::Knight, "Prefab/Enemy/EnemyKnight", "EnemyKnight", &make<EnemyKnight>},
@@ -58,7 +58,7 @@ const std::array KINDS{
     EnemyKind{Id::SoulRed, "Prefab/Enemy/EnemySoulRed", "EnemySoul", &make<EnemySoul>},
     EnemyKind{Id::Moon, "Prefab/Enemy/EnemyMoon", "EnemyMoon", &make<EnemyMoon>},
     EnemyKind{Id::Star, "Prefab/Enemy/EnemyStar", "EnemyStar", &make<EnemyStar>},
-    EnemyKind{Id::Meteo, "Prefab/Enemy/EnemyMeteo", "EnemyMeteo", &make<EnemyMeteor>},
+    EnemyKind{Id::Meteor, "Prefab/Enemy/EnemyMeteo", "EnemyMeteo", &make<EnemyMeteor>},
 };
 
 }  // namespace

@@ -33,10 +33,13 @@ void Engine::collect(GameObject* obj, std::vector<GameObject*>& out) {
 
 void Engine::destroy(GameObject* obj) {
     if (!obj || obj->destroyed_) return;
-    std::vector<GameObject*> all;
-    collect(obj, all);
-    for (GameObject* o : all) o->destroyed_ = true;
+    flagDestroyed(obj);
     destroyPending_ = true;
+}
+
+void Engine::flagDestroyed(GameObject* obj) {
+    obj->destroyed_ = true;
+    for (Transform* c : obj->transform().children()) flagDestroyed(c->gameObject());
 }
 
 void Engine::dontDestroyOnLoad(GameObject* obj) {
@@ -166,8 +169,10 @@ void Engine::runUpdates() {
 void Engine::flushDestroyed() {
     if (!destroyPending_) return;
     destroyPending_ = false;
-    // Anything parented under a flagged object since it was flagged goes with it.
-    std::vector<GameObject*> dead;
+    // Anything parented under a flagged object since it was flagged goes with it. The list
+    // reuses its storage; a flush from inside onDestroy just gets a fresh one.
+    std::vector<GameObject*> dead = std::move(dyingScratch_);
+    dead.clear();
     for (auto& o : objects_) {
         if (o->destroyed_ &&
             (!o->transform().parent() || !o->transform().parent()->gameObject()->destroyed_)) {
@@ -191,6 +196,8 @@ void Engine::flushDestroyed() {
     }
     std::erase_if(objects_, [](const std::shared_ptr<GameObject>& o) { return o->destroyed_; });
     std::erase_if(updateList_, [](const std::weak_ptr<Component>& w) { return w.expired(); });
+    dead.clear();
+    dyingScratch_ = std::move(dead);
 }
 
 void Engine::frame(float realDt) {

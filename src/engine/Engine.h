@@ -93,12 +93,15 @@ class Engine {
     // Destroys every object, kept ones too (the end of a run, while the systems still exist).
     void clear();
     uint64_t nextId() { return ++lastId_; }
+    // Every object ever made has an id up to this one.
+    uint64_t lastId() const { return lastId_; }
 
   private:
     void runStarts();
     void runUpdates();
     void awakeNow(Component* c);
     void collect(GameObject* obj, std::vector<GameObject*>& out);
+    void flagDestroyed(GameObject* obj);
 
     Time time_;
     DesignSize designSize_;
@@ -121,6 +124,7 @@ class Engine {
     bool updating_ = false;
     bool destroyPending_ = false;
     uint64_t lastId_ = 0;
+    std::vector<GameObject*> dyingScratch_;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@
 #include <vector>
 
 // The newcomer's walk through `brellith sim` with --act presses: start, chapter select,
-// Chapter01, lose, continue, win, and back at chapter select with Chapter02 offered. The
+// Chapter01, lose, continue, win, the shop, and back at chapter select with Chapter02 offered. The
 // times come from the run itself (one seed, one clock): a first run finds when the battle
 // is lost, the second presses Yes there and lets the bot win.
 namespace {
@@ -57,10 +57,15 @@ TEST(SimWalk, NewcomerLosesContinuesWinsAndIsOfferedChapterTwo) {
     ASSERT_GT(atContinue, 0) << "the first battle was not lost after a checkpoint";
 
     const std::string yes = std::to_string(atContinue + 2);
-    auto walk = simTrace("--act 3:play --act " + yes + ":continue-yes --act " + yes +
-                         ":autopilot:on --max-seconds " + std::to_string(atContinue + 400));
+    const std::string won = "--act 3:play --act " + yes + ":continue-yes --act " + yes +
+                            ":autopilot:on --max-seconds " + std::to_string(atContinue + 400);
+    // The tutorial's clear leads to the shop; the newcomer leaves it at once.
+    const double atShop = firstAt(simTrace(won), "scene", "ShopScene");
+    ASSERT_GT(atShop, 0) << "the won tutorial did not lead to the shop";
+    auto walk = simTrace(won + " --act " + std::to_string(atShop + 1) + ":back");
     const std::vector<std::string> expected = {"SplashScene",   "ChapterScene", "MainScene",
-                                               "ContinueScene", "MainScene",    "ChapterScene"};
+                                               "ContinueScene", "MainScene",    "ShopScene",
+                                               "ChapterScene"};
     EXPECT_EQ(scenes(walk), expected);
     bool cleared = false, offered = false;
     for (const auto& l : walk) {

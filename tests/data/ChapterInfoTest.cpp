@@ -64,7 +64,7 @@ TEST(ChapterInfo, ReadsAWholeChapterFile) {
 
     const EventInfo& enemy = chapter.eventInfoList[1];
     EXPECT_EQ(enemy.type, EventInfo::Type::Enemy);
-    EXPECT_EQ(enemy.eventEnemy.enemyId, EnemyId::Walf);
+    EXPECT_EQ(enemy.eventEnemy.enemyId, EnemyId::Wolf);
     EXPECT_FALSE(enemy.eventEnemy.move);
     EXPECT_EQ(enemy.eventEnemy.x, 9);
     EXPECT_EQ(enemy.eventEnemy.y, -2);
@@ -88,12 +88,12 @@ TEST(ChapterInfo, EveryEnemyIdReadsFromItsNumber) {
     const std::pair<int, EnemyId> ids[] = {
         {0, EnemyId::None},       {1, EnemyId::Akuma},       {2, EnemyId::Bat},
         {2000, EnemyId::Butler},  {2001, EnemyId::Batfat},   {2002, EnemyId::Mouse},
-        {3000, EnemyId::Father},  {4000, EnemyId::WalfBoss}, {4001, EnemyId::Dog},
-        {4002, EnemyId::Walf},    {4003, EnemyId::Snake},    {5000, EnemyId::Automata},
+        {3000, EnemyId::Father},  {4000, EnemyId::WolfBoss}, {4001, EnemyId::Dog},
+        {4002, EnemyId::Wolf},    {4003, EnemyId::Snake},    {5000, EnemyId::Automata},
         {5001, EnemyId::Knight},  {5002, EnemyId::Gear},     {6000, EnemyId::Majo},
         {6001, EnemyId::Hasami},  {6002, EnemyId::Zombie},   {6003, EnemyId::Soul},
         {6004, EnemyId::SoulRed}, {7000, EnemyId::Moon},     {7001, EnemyId::Star},
-        {7002, EnemyId::Meteo},
+        {7002, EnemyId::Meteor},
     };
     for (auto [number, id] : ids) {
         std::string json = R"({"enemyId":)" + std::to_string(number) + "}";

@@ -39,6 +39,7 @@ TEST_F(EnemyDamageTest, NothingLandsInTheFirstTenthThenOnlyTheLastPendingValue) 
     EXPECT_EQ(en->hp, 90);
     frames(3);  // nothing pending: nothing applied
     EXPECT_EQ(en->hp, 90);
+    EXPECT_EQ(battle.hitSounds, 2);  // one per hit that landed
     ASSERT_EQ(lines("enemy_hp").size(), 2u);
     EXPECT_EQ(lines("enemy_hp").back()["hp"], 90);
 }
@@ -53,6 +54,7 @@ TEST_F(EnemyDamageTest, DeathBeatsBreakInTheSameFrameAndEndsDamage) {
     EXPECT_EQ(en->enemyState, Enemy::EnemyState::Dead);
     EXPECT_EQ(states(en->uid), std::vector<std::string>{"Dead"});
     EXPECT_EQ(battle.deleteSounds, 1);
+    EXPECT_EQ(battle.hitSounds, 0);  // the killing hit sounds as the death only
     EXPECT_EQ(battle.cameraShakes, 1);
     EXPECT_FALSE(girl->damage);
     EXPECT_FALSE(en->isApplyDamage());

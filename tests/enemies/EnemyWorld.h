@@ -82,6 +82,7 @@ class BattleDouble : public EnemyBattle {
     std::vector<std::pair<std::string, int>> drops;  // kind, amount
     std::vector<EventEnemy::EnemyId> created;
     int deleteSounds = 0;
+    int hitSounds = 0;
     int cameraShakes = 0;
     int bigShakes = 0;
     int smallShakes = 0;
@@ -116,6 +117,7 @@ class BattleDouble : public EnemyBattle {
         if (s == Sound::Delete) ++deleteSounds;
         if (s == Sound::Damage) ++damageSounds;
         if (s == Sound::Thunder) ++thunderSounds;
+        if (s == Sound::Hit) ++hitSounds;
     }
     void addDamageToSun(float seconds) override { sunDamage.push_back(seconds); }
     void effectThunder() override { ++thunders; }

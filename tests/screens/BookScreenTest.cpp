@@ -169,7 +169,8 @@ TEST_F(BookScreen, AfterAHardClearTheModeButtonSwitchesToTheHardLines) {
               lang().Get(LangUtils::KEY::BOOK_BTN_STORY_NORMAL));
 }
 
-TEST_F(BookScreen, AStoryWhoseChapterFileIsMissingLogsAndStaysClosed) {
+TEST_F(BookScreen, AStoryWhoseChapterFileCannotBeReadLogsAndStaysClosed) {
+    rt->resources().putText("Chapter/Chapter03", "{ not a chapter");
     gm().load();
     prefs().saveChapterClearRank("Chapter03", 1);
     prefs().saveBookOpened("Father", 1);

@@ -92,7 +92,9 @@ TEST_F(ChapterSelect, TwoMenuTapsHalfASecondApartChangeTheSceneOnce) {
     open("ChapterScene");
     auto* c = find<ChapterController>();
     ASSERT_TRUE(press(c->btnConfig));
-    step(0.5f);
+    // The second tap lands in the last frame of the fade-out, while chapter select is still up.
+    step(0.5f - STEP);
+    ASSERT_EQ(find<ChapterController>(), c);
     press(c->btnShop);
     auto loads = events("load");
     ASSERT_EQ(loads.size(), 1u);

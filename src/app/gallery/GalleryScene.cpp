@@ -58,7 +58,10 @@ void GalleryScene::buildWorld(engine::Engine& e) {
     engine::GameObject* cam = e.createObject("Camera");
     cam->transform().setPosition({0, 0, -10});
     cam->addComponent<engine::Camera>()->setSize(5);
-    sprite(e, "Sky", "Textures/Stage/stage07", {0, 0, 0}, "Background");
+    // Stage pictures are made at the size they are drawn: 64 texels a unit.
+    sprite(e, "Sky", "Textures/Stage/stage07", {0, 0, 0}, "Background")
+        ->getComponent<engine::SpriteRenderer>()
+        ->setPixelsPerUnit(64);
 
     engine::GameObject* sun =
         sprite(e, "Sun", "Textures/Sun/sun_body", {-1.2f, -3.6f, 0}, "Sun", 0.5f);

@@ -86,7 +86,8 @@ PrefsDatabase::Status PrefsDatabase::checkAndLoad(const std::filesystem::path& f
         problem_ = "integrity check: " + *check;
         return Status::DAMAGED;
     }
-    if (!exec("PRAGMA journal_mode=DELETE") || !exec("PRAGMA synchronous=FULL")) {
+    if (!exec("PRAGMA journal_mode=DELETE") ||
+        !exec(durable_ ? "PRAGMA synchronous=FULL" : "PRAGMA synchronous=OFF")) {
         return failure(lastCode_, file);
     }
     Status status = ensureSchema();

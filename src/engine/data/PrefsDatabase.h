@@ -33,6 +33,9 @@ class PrefsDatabase {
 
     PrefsDatabase();
     ~PrefsDatabase();
+    // Off: writes are not forced to the disk (a store that is thrown away after the run).
+    // Takes effect at the next open.
+    void setDurable(bool durable) { durable_ = durable; }
     PrefsDatabase(const PrefsDatabase&) = delete;
     PrefsDatabase& operator=(const PrefsDatabase&) = delete;
 
@@ -48,6 +51,7 @@ class PrefsDatabase {
     const std::string& problem() const { return problem_; }
 
   private:
+    bool durable_ = true;
     struct DatabaseCloser {
         void operator()(sqlite3* db) const;
     };

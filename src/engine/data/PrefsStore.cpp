@@ -22,7 +22,9 @@ PrefsStore::PrefsStore(std::filesystem::path file) : file_(std::move(file)) {
     openOrRecover(clock);
 }
 
-PrefsStore::PrefsStore(std::filesystem::path file, Clock& clock) : file_(std::move(file)) {
+PrefsStore::PrefsStore(std::filesystem::path file, Clock& clock, bool durable)
+    : file_(std::move(file)) {
+    database_.setDurable(durable);
     openOrRecover(clock);
 }
 

@@ -26,8 +26,9 @@ class Clock;
 class PrefsStore {
   public:
     explicit PrefsStore(std::filesystem::path file);
-    // The clock names the copy of a damaged file.
-    PrefsStore(std::filesystem::path file, Clock& clock);
+    // The clock names the copy of a damaged file. Not durable: writes are not forced to the
+    // disk, for a store in a folder that is thrown away after the run.
+    PrefsStore(std::filesystem::path file, Clock& clock, bool durable = true);
     ~PrefsStore();
     PrefsStore(const PrefsStore&) = delete;
     PrefsStore& operator=(const PrefsStore&) = delete;

@@ -8,6 +8,8 @@
 namespace engine {
 
 void Collider::readFields(const FieldReader& r) {
+    r.read("category", category_);
+    r.read("touches", touches_);
     std::string kind = "box";
     r.read("shape", kind);
     Vec2 offset;
@@ -29,7 +31,17 @@ void Collider::readFields(const FieldReader& r) {
     }
 }
 
+namespace {
+
+// The listener lists are asked for at a collider's first contact; making room when it wakes
+// keeps that from allocating in the middle of a step.
+constexpr size_t LISTENER_ROOM = 4;
+
+}  // namespace
+
 void Collider::awake() {
+    listenerSources_.reserve(LISTENER_ROOM);
+    listeners_.reserve(LISTENER_ROOM);
     system_ = engine().services().find<PhysicsSystem>();
     if (system_) system_->add(this);
 }
@@ -47,6 +59,11 @@ void Collider::setShape(ColliderShape s) {
         system_->remove(this);
         system_->add(this);
     }
+}
+
+void Collider::setCategory(std::string category, std::vector<std::string> touches) {
+    category_ = std::move(category);
+    touches_ = std::move(touches);
 }
 
 const std::string& Collider::tag() const {

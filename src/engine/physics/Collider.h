@@ -17,7 +17,8 @@ class PhysicsSystem;
 // A trigger collider on an object: box, circle or convex polygon in the object's local
 // space, following its world pose and scale on every physics step. Template fields:
 // "shape" ("box" | "circle" | "polygon"), "size" [w, h], "radius", "offset" [x, y],
-// "angle", "points" [[x, y], ...].
+// "angle", "points" [[x, y], ...]; "category" (what it is) and "touches" [names] (what it may
+// pair with), by the names of the physics system's categories: none touches everything.
 class Collider : public Component {
   public:
     Collider() = default;
@@ -28,6 +29,9 @@ class Collider : public Component {
     void onDestroy() override;
 
     const ColliderShape& shape() const { return shape_; }
+    // Takes effect when the collider next joins the physics (awake or setShape).
+    void setCategory(std::string category, std::vector<std::string> touches);
+    const std::string& category() const { return category_; }
     void setShape(ColliderShape s);
     ColliderId id() const { return id_; }
     // The owner's tag, kept so it can still be read after the owner is gone.
@@ -48,6 +52,8 @@ class Collider : public Component {
     void findListeners() const;
 
     ColliderShape shape_;
+    std::string category_;
+    std::vector<std::string> touches_;
     ColliderId id_;
     PhysicsSystem* system_ = nullptr;
     mutable std::string lastTag_;

@@ -25,12 +25,12 @@ float distanceSquared(b2Vec2 a, b2Vec2 b) {
 
 // Box2D silently swaps a degenerate outline for a 2 x 2 box; refuse it before it gets there.
 // Any order of corners works: some triangle of well separated corners must have area.
-bool hasSolidTriangle(const std::vector<b2Vec2>& c) {
+bool hasSolidTriangle(const b2Vec2* c, size_t n) {
     const float minEdge2 = MIN_EDGE * MIN_EDGE;
-    for (size_t i = 0; i < c.size(); ++i) {
-        for (size_t j = i + 1; j < c.size(); ++j) {
+    for (size_t i = 0; i < n; ++i) {
+        for (size_t j = i + 1; j < n; ++j) {
             if (distanceSquared(c[i], c[j]) <= minEdge2) continue;
-            for (size_t k = j + 1; k < c.size(); ++k) {
+            for (size_t k = j + 1; k < n; ++k) {
                 if (distanceSquared(c[i], c[k]) <= minEdge2) continue;
                 if (distanceSquared(c[j], c[k]) <= minEdge2) continue;
                 if (std::fabs(b2Cross(c[j] - c[i], c[k] - c[i])) > MIN_DOUBLE_AREA) return true;
@@ -42,7 +42,9 @@ bool hasSolidTriangle(const std::vector<b2Vec2>& c) {
 
 }  // namespace
 
-ColliderGeometry::ColliderGeometry(const ColliderShape& shape, Vec2 scale) {
+void ColliderGeometry::rebuild(const ColliderShape& shape, Vec2 scale) {
+    circles_.clear();
+    polygons_.clear();
     if (!finite(scale)) return;
     switch (shape.kind) {
         case ColliderShape::Kind::Box:
@@ -51,13 +53,11 @@ ColliderGeometry::ColliderGeometry(const ColliderShape& shape, Vec2 scale) {
         case ColliderShape::Kind::Circle:
             buildCircle(shape, scale);
             break;
-        case ColliderShape::Kind::Polygon: {
-            std::vector<Vec2> points;
-            points.reserve(shape.points.size());
-            for (Vec2 p : shape.points) points.push_back(scaled(p, scale));
-            buildPolygon(points);
+        case ColliderShape::Kind::Polygon:
+            scaled_.clear();
+            for (Vec2 p : shape.points) scaled_.push_back(scaled(p, scale));
+            buildPolygon(scaled_.data(), scaled_.size());
             break;
-        }
     }
 }
 
@@ -65,11 +65,9 @@ void ColliderGeometry::buildBox(const ColliderShape& shape, Vec2 scale) {
     const Vec2 h = shape.halfSize;
     if (!finite(h) || !finite(shape.offset) || !std::isfinite(shape.angleDeg)) return;
     if (h.x <= 0 || h.y <= 0) return;
-    std::vector<Vec2> corners;
-    for (Vec2 c : {Vec2{-h.x, -h.y}, Vec2{h.x, -h.y}, Vec2{h.x, h.y}, Vec2{-h.x, h.y}}) {
-        corners.push_back(scaled(shape.offset + rotateDeg(c, shape.angleDeg), scale));
-    }
-    buildPolygon(corners);
+    Vec2 corners[4] = {{-h.x, -h.y}, {h.x, -h.y}, {h.x, h.y}, {-h.x, h.y}};
+    for (Vec2& c : corners) c = scaled(shape.offset + rotateDeg(c, shape.angleDeg), scale);
+    buildPolygon(corners, 4);
 }
 
 // A circle stays round under uneven scale: it takes the larger of the two factors.
@@ -85,23 +83,24 @@ void ColliderGeometry::buildCircle(const ColliderShape& shape, Vec2 scale) {
 
 // Pieces of at most b2_maxPolygonVertices corners: the first corner plus a run of the outline,
 // each run starting where the previous one ended so that the pieces close up without gaps.
-void ColliderGeometry::buildPolygon(const std::vector<Vec2>& points) {
-    const size_t n = points.size();
-    if (n < 3 || !std::all_of(points.begin(), points.end(), finite)) return;
+void ColliderGeometry::buildPolygon(const Vec2* points, size_t n) {
+    if (n < 3 || !std::all_of(points, points + n, finite)) return;
     const size_t run = b2_maxPolygonVertices - 1;
     for (size_t start = 1; start + 1 < n; start += run - 1) {
-        std::vector<b2Vec2> corners{{points[0].x, points[0].y}};
+        b2Vec2 corners[b2_maxPolygonVertices];
+        size_t count = 0;
+        corners[count++].Set(points[0].x, points[0].y);
         for (size_t i = start; i < std::min(n, start + run); ++i) {
-            corners.push_back({points[i].x, points[i].y});
+            corners[count++].Set(points[i].x, points[i].y);
         }
-        addPiece(corners);
+        addPiece(corners, count);
     }
 }
 
-void ColliderGeometry::addPiece(const std::vector<b2Vec2>& corners) {
-    if (!hasSolidTriangle(corners)) return;
+void ColliderGeometry::addPiece(const b2Vec2* corners, size_t n) {
+    if (!hasSolidTriangle(corners, n)) return;
     b2PolygonShape piece;
-    piece.Set(corners.data(), static_cast<int32>(corners.size()));
+    piece.Set(corners, static_cast<int32>(n));
     piece.m_radius = 0;
     polygons_.push_back(piece);
 }

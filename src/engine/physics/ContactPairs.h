@@ -2,9 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
-#include <map>
-#include <set>
 #include <vector>
 
 #include "engine/physics/ColliderId.h"
@@ -23,7 +20,8 @@ struct ContactPair {
 // order so that every replay reports them in the same order; finished overlaps queue up as
 // exits, each reported once. A step costs what changed, not the number of overlaps: parted
 // pairs are remembered as they part, a collider's pairs are found by index from either side,
-// and the stay list is rebuilt only when the set changed.
+// and the stay list is rebuilt only when the set changed. Everything lives in sorted flat
+// lists that keep their storage, so a battle's steady state allocates nothing.
 class ContactPairs {
   public:
     void begin(ColliderId a, uint64_t dataA, ColliderId b, uint64_t dataB);
@@ -40,15 +38,24 @@ class ContactPairs {
     uint64_t forcedEnds() const { return forcedEnds_; }
 
   private:
+    struct Active {
+        uint64_t key;
+        ContactPair pair;
+    };
+
     static uint64_t key(ColliderId a, ColliderId b);
     static uint64_t reversed(uint64_t key) { return key << 32 | key >> 32; }
+    std::vector<Active>::iterator find(uint64_t key);
+    std::vector<Active>::const_iterator find(uint64_t key) const;
     // Queues the exits of these pairs in key order and forgets them.
     void finish(std::vector<uint64_t>& keys);
 
-    std::map<uint64_t, ContactPair> active_;
-    std::set<uint64_t> byB_;  // the active keys with b's index first
+    std::vector<Active> active_;  // by key
+    std::vector<uint64_t> byB_;   // the active keys with b's index first, sorted
     std::vector<uint64_t> parted_;
-    std::deque<ContactPair> exits_;
+    std::vector<uint64_t> ending_;  // scratch for endAllOf and endParted
+    std::vector<ContactPair> exits_;
+    size_t nextExit_ = 0;
     std::vector<ContactPair> stays_;
     bool staysCurrent_ = false;
     uint64_t forcedEnds_ = 0;

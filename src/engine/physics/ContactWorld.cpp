@@ -1,54 +1,43 @@
 #include "engine/physics/ContactWorld.h"
 
-#include <string>
+#include <box2d/b2_collision.h>
 
-#include <box2d/box2d.h>
-#include "engine/device/Log.h"
-
+#include <algorithm>
 #include <cmath>
+#include <string>
 #include <utility>
 
-#include "engine/physics/ColliderGeometry.h"
+#include "engine/device/Log.h"
 
 namespace engine {
 
 namespace {
 
-// The solver never runs (see step), so its iteration counts only have to be valid.
-constexpr int32 VELOCITY_ITERATIONS = 1;
-constexpr int32 POSITION_ITERATIONS = 1;
+// Boxes are grown by this much before the sweep. Box2D counts pieces closer than ten epsilons
+// as touching; any margin above that finds every such pair, and this one is Box2D's own.
+constexpr float BOX_MARGIN = b2_aabbExtension;
+// A piece's index lives in 8 bits of a key and a slot's in 24.
+constexpr size_t MAX_PIECES = 256;
+constexpr uint32_t MAX_SLOTS = 1u << 24;
 
-uint32_t slotIndexOf(b2Fixture* fixture) {
-    return static_cast<uint32_t>(fixture->GetUserData().pointer);
+// Two touching pieces, the lower slot first: sorting the keys sorts by slot pair.
+uint64_t pieceKey(uint32_t slotA, uint32_t pieceA, uint32_t slotB, uint32_t pieceB) {
+    if (slotB < slotA) {
+        std::swap(slotA, slotB);
+        std::swap(pieceA, pieceB);
+    }
+    return uint64_t{slotA} << 40 | uint64_t{pieceA} << 32 | uint64_t{slotB} << 8 | pieceB;
+}
+
+uint32_t slotAOf(uint64_t key) {
+    return static_cast<uint32_t>(key >> 40);
+}
+
+uint32_t slotBOf(uint64_t key) {
+    return static_cast<uint32_t>(key >> 8) & (MAX_SLOTS - 1);
 }
 
 }  // namespace
-
-// Box2D reports here while it steps: only bookkeeping, never a change to the physics.
-class ContactWorld::Listener : public b2ContactListener {
-  public:
-    explicit Listener(ContactWorld& world) : world_(world) {}
-
-    void BeginContact(b2Contact* contact) override {
-        world_.onBegin(slotIndexOf(contact->GetFixtureA()), slotIndexOf(contact->GetFixtureB()));
-    }
-    void EndContact(b2Contact* contact) override {
-        world_.onEnd(slotIndexOf(contact->GetFixtureA()), slotIndexOf(contact->GetFixtureB()));
-    }
-
-  private:
-    ContactWorld& world_;
-};
-
-ContactWorld::ContactWorld()
-    : listener_(std::make_unique<Listener>(*this)),
-      world_(std::make_unique<b2World>(b2Vec2(0, 0))) {
-    world_->SetContactListener(listener_.get());
-    world_->SetAllowSleeping(false);
-    world_->SetContinuousPhysics(false);
-}
-
-ContactWorld::~ContactWorld() = default;
 
 ContactWorld::Slot* ContactWorld::slotOf(ColliderId id) {
     return const_cast<Slot*>(std::as_const(*this).slotOf(id));
@@ -60,12 +49,17 @@ const ContactWorld::Slot* ContactWorld::slotOf(ColliderId id) const {
     return slot.live && slot.generation == id.generation ? &slot : nullptr;
 }
 
-ColliderId ContactWorld::addCollider(const ColliderShape& shape, uint64_t userData) {
+ColliderId ContactWorld::addCollider(const ColliderShape& shape, uint64_t userData,
+                                     CollisionFilter filter) {
     if (ColliderGeometry(shape, {1, 1}).empty()) {
         Log::line("ContactWorld: collider shape without area (data " + std::to_string(userData) +
                   ") will never touch anything");
     }
     uint32_t index;
+    if (freeSlots_.empty() && slots_.size() >= MAX_SLOTS) {
+        Log::line("ContactWorld: too many colliders; this one will never touch anything");
+        return {};
+    }
     if (freeSlots_.empty()) {
         index = static_cast<uint32_t>(slots_.size());
         slots_.emplace_back();
@@ -76,6 +70,7 @@ ColliderId ContactWorld::addCollider(const ColliderShape& shape, uint64_t userDa
     Slot& slot = slots_[index];
     slot.live = true;
     slot.shape = shape;
+    slot.filter = filter;
     slot.userData = userData;
     ++liveCount_;
     return idOf(index);
@@ -135,10 +130,7 @@ void ContactWorld::step(float /*dt*/) {
         return;
     }
     applyChanges();
-    // Bodies move by pose alone, never by velocity, so Box2D gets a zero time step: it still
-    // finds and tests contacts but skips the solver, which would integrate and re-sync every
-    // body for nothing (about a third of the step's cost).
-    world_->Step(0, VELOCITY_ITERATIONS, POSITION_ITERATIONS);
+    collide();
     dispatch();
 }
 
@@ -153,12 +145,11 @@ void ContactWorld::onEnd(uint32_t indexA, uint32_t indexB) {
     pairs_.end(idOf(indexA), idOf(indexB));
 }
 
-// Destroying bodies and fixtures makes Box2D report ends; the overlaps they belonged to were
-// already ended by the world, and the pair set ignores ends of pairs it no longer holds.
+// A removed or disabled collider's overlaps were already ended by the world; its touching
+// pieces are forgotten without a word, so a re-enabled one begins afresh.
 void ContactWorld::applyChanges() {
     for (uint32_t index : removed_) {
-        Slot& slot = slots_[index];
-        if (slot.body) world_->DestroyBody(slot.body);
+        forgetTouching(index);
         releaseSlot(index);
     }
     removed_.clear();
@@ -169,102 +160,95 @@ void ContactWorld::applyChanges() {
 
 void ContactWorld::applyChange(uint32_t index) {
     Slot& slot = slots_[index];
-    if (!slot.body) {
-        createBody(index);
-    } else {
-        if (slot.shapeDirty) {
-            if (reshapeFixtures(index)) {
-                slot.poseDirty = true;  // the transform re-fits the proxies to the new shapes
-            } else {
-                rebuildFixtures(index);
-            }
-        }
-        if (slot.contactsReset && slot.bodyEnabled) {
-            slot.body->SetEnabled(false);
-            slot.bodyEnabled = false;
-        }
-        if (slot.enabled && !slot.bodyEnabled) {
-            slot.body->SetEnabled(true);
-            slot.bodyEnabled = true;
-            slot.poseDirty = true;  // the transform tells Box2D to look for contacts this step
-        }
-        if (slot.poseDirty) {
-            slot.body->SetTransform({slot.position.x, slot.position.y}, slot.angleDeg * DEG_TO_RAD);
+    if (!slot.built || slot.shapeDirty) {
+        slot.geometry.rebuild(slot.shape, slot.scale);
+        if (slot.geometry.pieceCount() > MAX_PIECES) {
+            Log::line("ContactWorld: a collider of more than 256 pieces will never touch anything");
+            slot.geometry.rebuild({}, {0, 0});
         }
     }
+    if (!slot.built || slot.poseDirty) {
+        slot.transform.Set({slot.position.x, slot.position.y}, slot.angleDeg * DEG_TO_RAD);
+    }
+    if (slot.contactsReset) forgetTouching(index);
+    slot.built = true;
     slot.poseDirty = slot.shapeDirty = slot.contactsReset = false;
 }
 
-// Dynamic, awake and weightless: Box2D only reports contacts of dynamic bodies, and a sleeping
-// body would neither start nor end one.
-void ContactWorld::createBody(uint32_t index) {
-    Slot& slot = slots_[index];
-    b2BodyDef def;
-    def.type = b2_dynamicBody;
-    def.position.Set(slot.position.x, slot.position.y);
-    def.angle = slot.angleDeg * DEG_TO_RAD;
-    def.gravityScale = 0;
-    def.allowSleep = false;
-    def.awake = true;
-    def.enabled = slot.enabled;
-    def.userData.pointer = index;
-    slot.body = world_->CreateBody(&def);
-    slot.bodyEnabled = slot.enabled;
-    rebuildFixtures(index);
-}
-
-void ContactWorld::rebuildFixtures(uint32_t index) {
-    Slot& slot = slots_[index];
-    while (b2Fixture* fixture = slot.body->GetFixtureList()) slot.body->DestroyFixture(fixture);
-    const ColliderGeometry geometry(slot.shape, slot.scale);
-    b2FixtureDef def;
-    def.isSensor = true;
-    def.density = 0;
-    def.userData.pointer = index;
-    for (const b2CircleShape& circle : geometry.circles()) {
-        def.shape = &circle;
-        slot.body->CreateFixture(&def);
-    }
-    for (const b2PolygonShape& polygon : geometry.polygons()) {
-        def.shape = &polygon;
-        slot.body->CreateFixture(&def);
-    }
-}
-
-// A new scale that keeps the number and kinds of pieces changes the shapes in place, sparing
-// Box2D the destroy and re-create of fixtures, proxies and contacts (a growing bullet scales
-// every step). Sensors test the shapes themselves each step, so the overlaps come out the same.
-bool ContactWorld::reshapeFixtures(uint32_t index) {
-    Slot& slot = slots_[index];
-    const ColliderGeometry geometry(slot.shape, slot.scale);
-    const size_t circles = geometry.circles().size();
-    const size_t pieces = circles + geometry.polygons().size();
-    size_t count = 0;
-    for (b2Fixture* f = slot.body->GetFixtureList(); f; f = f->GetNext()) ++count;
-    if (count != pieces) return false;
-    // Box2D lists the newest fixture first; rebuildFixtures makes circles, then polygons.
-    size_t piece = pieces;
-    for (b2Fixture* f = slot.body->GetFixtureList(); f; f = f->GetNext()) {
-        const b2Shape::Type kind = --piece < circles ? b2Shape::e_circle : b2Shape::e_polygon;
-        if (f->GetType() != kind) return false;
-    }
-    piece = pieces;
-    for (b2Fixture* f = slot.body->GetFixtureList(); f; f = f->GetNext()) {
-        if (--piece < circles) {
-            *static_cast<b2CircleShape*>(f->GetShape()) = geometry.circles()[piece];
-        } else {
-            *static_cast<b2PolygonShape*>(f->GetShape()) = geometry.polygons()[piece - circles];
-        }
-    }
-    return true;
+void ContactWorld::forgetTouching(uint32_t index) {
+    std::erase_if(touching_,
+                  [index](uint64_t k) { return slotAOf(k) == index || slotBOf(k) == index; });
 }
 
 void ContactWorld::releaseSlot(uint32_t index) {
     Slot& slot = slots_[index];
     const uint32_t generation = slot.generation + 1 == 0 ? 1 : slot.generation + 1;
-    slot = Slot{};
+    slot.live = false;
+    slot.enabled = true;
+    slot.built = slot.poseDirty = slot.shapeDirty = slot.contactsReset = false;
+    slot.scale = {1, 1};
+    slot.position = {};
+    slot.angleDeg = 0;
+    slot.userData = 0;
+    slot.filter = {};
     slot.generation = generation;
     freeSlots_.push_back(index);
+}
+
+// Every enabled piece's box goes into the sweep; a pair the sweep finds touches when Box2D's
+// own overlap test says so, as a Box2D sensor contact would.
+void ContactWorld::collide() {
+    gatherBoxes();
+    found_.clear();
+    broadphase_.findPairs([this](const SweepAndPrune::Box& a, const SweepAndPrune::Box& b) {
+        const Slot& sa = slots_[a.owner];
+        const Slot& sb = slots_[b.owner];
+        const bool aFirst = a.owner < b.owner;
+        const Slot& first = aFirst ? sa : sb;
+        const Slot& second = aFirst ? sb : sa;
+        const uint32_t pieceFirst = aFirst ? a.piece : b.piece;
+        const uint32_t pieceSecond = aFirst ? b.piece : a.piece;
+        if (b2TestOverlap(&first.geometry.piece(pieceFirst), 0, &second.geometry.piece(pieceSecond),
+                          0, first.transform, second.transform)) {
+            found_.push_back(pieceKey(a.owner, a.piece, b.owner, b.piece));
+        }
+    });
+    std::sort(found_.begin(), found_.end());
+    reportChanges();
+    std::swap(touching_, found_);
+}
+
+void ContactWorld::gatherBoxes() {
+    broadphase_.clear();
+    for (uint32_t index = 0; index < slots_.size(); ++index) {
+        const Slot& slot = slots_[index];
+        if (!slot.live || !slot.enabled || !slot.built) continue;
+        for (size_t p = 0; p < slot.geometry.pieceCount(); ++p) {
+            b2AABB box;
+            slot.geometry.piece(p).ComputeAABB(&box, slot.transform, 0);
+            broadphase_.add({box.lowerBound.x - BOX_MARGIN, box.lowerBound.y - BOX_MARGIN,
+                             box.upperBound.x + BOX_MARGIN, box.upperBound.y + BOX_MARGIN, index,
+                             static_cast<uint32_t>(p), slot.filter});
+        }
+    }
+}
+
+// Pieces that touch now and did not begin; pieces that touched and no longer do end.
+void ContactWorld::reportChanges() {
+    auto was = touching_.begin();
+    auto now = found_.begin();
+    while (was != touching_.end() || now != found_.end()) {
+        if (now == found_.end() || (was != touching_.end() && *was < *now)) {
+            onEnd(slotAOf(*was), slotBOf(*was));
+            ++was;
+        } else if (was == touching_.end() || *now < *was) {
+            onBegin(slotAOf(*now), slotBOf(*now));
+            ++now;
+        } else {
+            ++was;
+            ++now;
+        }
+    }
 }
 
 void ContactWorld::dispatch() {

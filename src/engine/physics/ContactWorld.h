@@ -2,17 +2,18 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <vector>
 
+#include <box2d/b2_math.h>
+
 #include "engine/Math.h"
+#include "engine/physics/ColliderGeometry.h"
 #include "engine/physics/ColliderId.h"
 #include "engine/physics/ColliderShape.h"
+#include "engine/physics/CollisionFilter.h"
 #include "engine/physics/ContactPairs.h"
 #include "engine/physics/ContactSink.h"
-
-class b2Body;
-class b2World;
+#include "engine/physics/SweepAndPrune.h"
 
 namespace engine {
 
@@ -25,14 +26,15 @@ namespace engine {
 // reported in the same dispatch when it happens inside one, else in the next step's dispatch.
 class ContactWorld {
   public:
-    ContactWorld();
-    ~ContactWorld();
+    ContactWorld() = default;
+    ~ContactWorld() = default;
     ContactWorld(const ContactWorld&) = delete;
     ContactWorld& operator=(const ContactWorld&) = delete;
 
     void setSink(ContactSink* sink) { sink_ = sink; }
 
-    ColliderId addCollider(const ColliderShape& shape, uint64_t userData);
+    ColliderId addCollider(const ColliderShape& shape, uint64_t userData,
+                           CollisionFilter filter = {});
     void removeCollider(ColliderId id);
     bool contains(ColliderId id) const { return slotOf(id) != nullptr; }
 
@@ -49,22 +51,22 @@ class ContactWorld {
     size_t overlapCount() const { return pairs_.overlapCount(); }
 
   private:
-    class Listener;
-
     struct Slot {
         uint32_t generation = 1;
         bool live = false;
         bool enabled = true;
-        bool bodyEnabled = true;
+        bool built = false;  // geometry and transform made
         bool poseDirty = false;
         bool shapeDirty = false;
-        bool contactsReset = false;  // disabled since the last step: drop physics contacts
+        bool contactsReset = false;  // disabled since the last step: forget its touching pieces
         ColliderShape shape;
+        CollisionFilter filter;
         Vec2 scale{1, 1};
         Vec2 position;
         float angleDeg = 0;
         uint64_t userData = 0;
-        b2Body* body = nullptr;
+        ColliderGeometry geometry;
+        b2Transform transform;
     };
 
     Slot* slotOf(ColliderId id);
@@ -76,16 +78,19 @@ class ContactWorld {
 
     void applyChanges();
     void applyChange(uint32_t index);
-    void createBody(uint32_t index);
-    void rebuildFixtures(uint32_t index);
-    bool reshapeFixtures(uint32_t index);
+    void forgetTouching(uint32_t index);
     void releaseSlot(uint32_t index);
+    void collide();
+    void gatherBoxes();
+    void reportChanges();
     void dispatch();
     void dispatchExits();
 
-    std::unique_ptr<Listener> listener_;
-    std::unique_ptr<b2World> world_;
     ContactSink* sink_ = nullptr;
+    SweepAndPrune broadphase_;
+    // Touching pieces as sorted keys (see pieceKey): last step's, and this step's as found.
+    std::vector<uint64_t> touching_;
+    std::vector<uint64_t> found_;
     ContactPairs pairs_;
     std::vector<Slot> slots_;
     std::vector<uint32_t> freeSlots_;

@@ -49,7 +49,7 @@ void PhysicsSystem::add(Collider* c) {
     }
     auto self = std::static_pointer_cast<Collider>(c->shared_from_this());
     entries_[slot] = {self, false};
-    c->id_ = world_.addCollider(c->shape(), slot);
+    c->id_ = world_.addCollider(c->shape(), slot, categories_.filterOf(c->category_, c->touches_));
     c->system_ = this;
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/physics/CollisionCategories.h"
 #include "engine/physics/ContactSink.h"
 #include "engine/physics/ContactWorld.h"
 #include "engine/physics/FixedStepper.h"
@@ -30,6 +31,9 @@ class PhysicsSystem : public ContactSink {
     void add(Collider* c);
     void remove(Collider* c);
     ContactWorld& world() { return world_; }
+    // The names colliders give their category and touches by; define them before any
+    // collider wakes.
+    CollisionCategories& categories() { return categories_; }
 
     void contactStay(ColliderId self, uint64_t selfData, ColliderId other,
                      uint64_t otherData) override;
@@ -47,6 +51,7 @@ class PhysicsSystem : public ContactSink {
 
     Engine& engine_;
     ContactWorld world_;
+    CollisionCategories categories_;
     FixedStepper stepper_;
     std::vector<Entry> entries_;
     std::vector<uint64_t> freeEntries_;

@@ -95,6 +95,11 @@ void RenderSystem::drawFade(float alpha) {
 }
 
 void RenderSystem::render(Engine& engine) {
+    if (holding_ > 0) {
+        --holding_;
+        renderer_.endFrame();  // presents the held picture again
+        return;
+    }
     Camera* camera = mainCamera(engine);
     renderer_.beginFrame(camera ? camera->background() : Color::black());
     order_.clear();
@@ -110,6 +115,8 @@ void RenderSystem::render(Engine& engine) {
     renderer_.setClip(0, 0, 0, 0);
     drawFade(engine.loader().fadeAlpha());
     renderer_.endFrame();
+    holding_ = holdPending_;
+    holdPending_ = 0;
 }
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -40,6 +41,11 @@ class RenderSystem {
 
     // The first active, enabled camera in creation order; null when there is none.
     static Camera* mainCamera(const Engine& engine);
+    // Shows the next frame drawn for `frames` more frames instead of drawing new ones: a
+    // picture-only pause (time, input and updates run on).
+    void holdPicture(int frames) { holdPending_ = std::max(holdPending_, frames); }
+    bool holding() const { return holding_ > 0; }
+
     // The world drawables of the last frame, in the order they were drawn.
     const std::vector<Drawable*>& lastDrawn() const { return order_; }
 
@@ -61,6 +67,8 @@ class RenderSystem {
     std::vector<Drawable*> order_;
     std::vector<std::pair<int, Overlay>> overlays_;
     int nextOverlay_ = 1;
+    int holdPending_ = 0;
+    int holding_ = 0;
 };
 
 }  // namespace engine

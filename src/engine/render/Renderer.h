@@ -45,6 +45,11 @@ class Renderer {
     // Pixels are RGBA8, row-major, width * height of them: bytes R, G, B, A in memory
     // (SDL_PIXELFORMAT_RGBA32).
     virtual TexturePtr createTexture(int width, int height, const uint32_t* rgba) = 0;
+    // Rewrites all of a texture this renderer made, in place: draws already asked for this
+    // frame see the new pixels too. False when it cannot; make a new texture then.
+    virtual bool updateTexture(const Texture& /*texture*/, const uint32_t* /*rgba*/) {
+        return false;
+    }
 
     // Clears the bars black and the design area to the given colour.
     virtual void beginFrame(Color clear) = 0;

@@ -103,6 +103,11 @@ TexturePtr SdlRenderer::createTexture(int width, int height, const uint32_t* rgb
     return std::make_shared<SdlTexture>(t, width, height, alive_);
 }
 
+bool SdlRenderer::updateTexture(const Texture& texture, const uint32_t* rgba) {
+    const auto* t = dynamic_cast<const SdlTexture*>(&texture);
+    return t && rgba && SDL_UpdateTexture(t->sdl(), nullptr, rgba, t->width() * 4) == 0;
+}
+
 void SdlRenderer::beginFrame(Color clear) {
     clear_ = clear;
     commands_.clear();

@@ -27,6 +27,7 @@ class SdlRenderer : public Renderer {
 
     TexturePtr loadTexture(const std::filesystem::path& file) override;
     TexturePtr createTexture(int width, int height, const uint32_t* rgba) override;
+    bool updateTexture(const Texture& texture, const uint32_t* rgba) override;
     void beginFrame(Color clear) override;
     void drawGeometry(const Texture* texture, const Vertex* vertices, int vertexCount,
                       const int* indices, int indexCount, BlendMode blend) override;

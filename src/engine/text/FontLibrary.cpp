@@ -32,7 +32,7 @@ Font* FontLibrary::font(const std::string& path, int size) {
     if (!l.font) {
         if (reported_.insert(path).second) Log::line("font: no font at \"" + path + "\"");
     } else {
-        l.glyphs = std::make_unique<GlyphCache>(*l.font);
+        l.glyphs = std::make_unique<GlyphCache>(*l.font, atlas_);
         byFont_[l.font.get()] = l.glyphs.get();
     }
     return loaded_.emplace(key, std::move(l)).first->second.font.get();

@@ -3,17 +3,16 @@
 #include <cstdint>
 #include <memory>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/render/Renderer.h"
+#include "engine/text/GlyphAtlas.h"
 
 namespace engine {
 
 class Font;
 
-// Every glyph a font has drawn, rendered once into atlas pages. A page's texture is made
-// through the renderer when first drawn and made again only after new glyphs joined it,
-// so text that repeats costs no rendering at all.
+// Every glyph a font has drawn, rendered once into an atlas: its own, or one shared with other
+// fonts and sizes. Text that repeats costs no rendering at all.
 class GlyphCache {
   public:
     struct Entry {
@@ -22,36 +21,29 @@ class GlyphCache {
         float u0 = 0, v0 = 0, u1 = 0, v1 = 0;
     };
 
+    // With an atlas of its own, its pages sized to the font.
     explicit GlyphCache(const Font& font);
+    // Into a shared atlas, which must outlive the cache.
+    GlyphCache(const Font& font, GlyphAtlas& atlas);
     const Font& font() const { return font_; }
 
     const Entry& glyph(char32_t c);
     // The page's texture, uploaded again when glyphs were added since the last call.
-    const Texture* texture(int page, Renderer& renderer);
-    int pageCount() const { return static_cast<int>(pages_.size()); }
-    int pageSize() const { return pageSize_; }
-    // How many textures this cache has made (each upload of a page counts).
-    int uploads() const { return uploads_; }
+    const Texture* texture(int page, Renderer& renderer) { return atlas_.texture(page, renderer); }
+    int pageCount() const { return atlas_.pageCount(); }
+    int pageSize() const { return atlas_.pageSize(); }
+    // How many textures its atlas has made (each upload of a page counts).
+    int uploads() const { return atlas_.uploads(); }
 
-    // A texel of white with the given coverage, in the renderer's RGBA8 layout.
-    static uint32_t whiteTexel(uint8_t alpha);
+    static uint32_t whiteTexel(uint8_t alpha) { return GlyphAtlas::whiteTexel(alpha); }
 
   private:
-    struct Page {
-        std::vector<uint32_t> pixels;
-        int shelfX = 0, shelfY = 0, shelfH = 0;
-        TexturePtr texture;
-        Renderer* madeBy = nullptr;
-        bool dirty = true;
-    };
     Entry insert(char32_t c);
-    bool place(Page& p, int w, int h, int& x, int& y) const;
 
     const Font& font_;
-    int pageSize_;
-    std::vector<Page> pages_;
+    std::unique_ptr<GlyphAtlas> own_;
+    GlyphAtlas& atlas_;
     std::unordered_map<char32_t, Entry> entries_;
-    int uploads_ = 0;
 };
 
 }  // namespace engine

@@ -148,3 +148,21 @@ TEST(RenderSystem, FitWidthFillsTheBarsOfANarrowWindow) {
     EXPECT_EQ(bg.clip.w, 1136);
     EXPECT_EQ(bg.vertices[0].color, (Color{0, 0, 1, 1}));
 }
+
+// A held picture is shown again for its frames while the world goes on, then drawing resumes.
+TEST(RenderSystem, AHeldPictureStaysForItsFramesThenDrawingResumes) {
+    RenderWorld w;
+    w.picture("a", 8, 8);
+    w.picture("b", 8, 8);
+    w.sprite("first", "a");
+    w.system.holdPicture(2);
+    w.frame();  // drawn, then held
+    EXPECT_TRUE(w.system.holding());
+    w.sprite("later", "b");
+    w.frame();
+    w.frame();
+    EXPECT_EQ(drawnLabels(w.renderer), (std::vector<std::string>{"a"}));
+    EXPECT_FALSE(w.system.holding());
+    w.frame();
+    EXPECT_EQ(drawnLabels(w.renderer), (std::vector<std::string>{"a", "b"}));
+}

@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+// `brellith sim` draws nothing unless draws are counted; what the game does must not notice.
+namespace {
+
+struct SimOutput {
+    int status = -1;
+    std::string trace;
+    std::string err;
+};
+
+std::string slurp(const std::filesystem::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+SimOutput sim(const std::string& args) {
+    const auto err = std::filesystem::temp_directory_path() /
+                     ("brellith-simdraw-" + std::to_string(::getpid()) + ".err");
+    std::string cmd =
+        std::string(BRELLITH_BINARY) + " sim " + args + " --trace - 2>" + err.string();
+    SimOutput r;
+    FILE* p = popen(cmd.c_str(), "r");
+    if (!p) return r;
+    std::array<char, 65536> buf{};
+    size_t n;
+    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.trace.append(buf.data(), n);
+    int st = pclose(p);
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    r.err = slurp(err);
+    std::filesystem::remove(err);
+    return r;
+}
+
+std::vector<std::string> shippedChapters() {
+    auto list = nlohmann::json::parse(
+        slurp(std::filesystem::path(BRELLITH_SOURCE_RESOURCES) / "Chapter/chapterList.json"));
+    std::vector<std::string> ids;
+    for (const auto& c : list.at("chapterInfoList")) ids.push_back(c.at("chapterId"));
+    return ids;
+}
+
+}  // namespace
+
+TEST(SimDrawing, EveryShippedChapterTracesTheSameWithAndWithoutDrawing) {
+    const auto chapters = shippedChapters();
+    ASSERT_FALSE(chapters.empty());
+    for (const std::string& id : chapters) {
+        for (const char* mode : {"", " --hard"}) {
+            for (const char* player : {"", " --autopilot"}) {
+                const std::string args = "--chapter " + id + mode + player;
+                SCOPED_TRACE(args);
+                SimOutput bare = sim(args);
+                SimOutput drawn = sim(args + " --draw-count");
+                ASSERT_EQ(bare.status, 0);
+                ASSERT_EQ(drawn.status, 0);
+                EXPECT_NE(bare.trace.find("\"ev\":\"end\""), std::string::npos);
+                EXPECT_TRUE(bare.trace == drawn.trace) << "the traces differ";
+                EXPECT_EQ(bare.err.find("draws "), std::string::npos);
+                ASSERT_NE(drawn.err.find("draws "), std::string::npos) << drawn.err;
+                EXPECT_GT(std::stoll(drawn.err.substr(drawn.err.rfind("draws ") + 6)), 0);
+            }
+        }
+    }
+}
