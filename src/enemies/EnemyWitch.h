@@ -58,7 +58,8 @@ class EnemyWitch : public Enemy {
     void callSnake();
     void callSoul(float dx);
     // Creates a creature, lets the caller set it up, then traces and starts it.
-    Enemy* summon(EventEnemy::EnemyId id, engine::Vec3 at, const std::function<void(Enemy&)>& prepare);
+    Enemy* summon(EventEnemy::EnemyId id, engine::Vec3 at,
+                  const std::function<void(Enemy&)>& prepare);
 
     SpritePose pose_;
 };
