@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <unordered_map>
+
 #include "engine/Math.h"
 
 namespace engine {
@@ -10,7 +13,7 @@ class GameObject;
 // A bot player for headless runs. Like a person it only sees the screen (where the
 // creatures and the girl are, which way the sun points, whether she has her umbrella)
 // and only presses or lets go. It turns the beam toward the most urgent creature and
-// never sweeps it across the girl while she is exposed.
+// never sweeps it across the girl while she is exposed (unless the way round is far longer).
 class Autopilot {
   public:
     explicit Autopilot(engine::Engine& engine) : engine_(engine) {}
@@ -24,15 +27,24 @@ class Autopilot {
     static float shortestTurn(float from, float to);
     // Whether turning from `from` by `turn` degrees passes over `obstacle` (within margin).
     static bool sweepsOver(float from, float turn, float obstacle, float margin);
+    // Where the beam waits (degrees) when there is nothing to burn.
+    static float idleAngle(float current, bool girlExposed);
+    // How soon a creature at `p` moving at `v` is on her: lower is sooner.
+    static float urgency(engine::Vec3 p, engine::Vec3 v, engine::Vec3 girlPos);
 
   private:
     engine::GameObject* findSun() const;
     engine::GameObject* findGirl() const;
     bool grabbed(engine::GameObject& girl) const;
+    static engine::GameObject* carrier(engine::GameObject& girl);
     bool exposed(engine::GameObject* girl) const;
-    float lifeShown(engine::GameObject& girl) const;
-    bool chooseTarget(engine::Vec3 sunPos, float& angle) const;
+    bool chooseTarget(engine::Vec3 sunPos, float& angle);
+    engine::Vec3 velocity(const engine::GameObject& creature, engine::Vec3 p);
+    static engine::Vec3 aimPoint(engine::GameObject& creature, engine::Vec3 girlPos);
 
     engine::Engine& engine_;
     bool lastHeld_ = false;
+    // Where each creature was on the frame before, by object id.
+    std::unordered_map<uint64_t, engine::Vec3> lastPosition_;
+    std::unordered_map<uint64_t, engine::Vec3> nextPosition_;
 };

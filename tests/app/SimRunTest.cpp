@@ -122,11 +122,7 @@ class SimChapterRun : public testing::TestWithParam<ChapterRun> {};
 const ChapterRun AUTOPILOT_RUNS[] = {
     {"Chapter01Hard", "--chapter Chapter01 --hard", "ShopScene"},
     {"Chapter02", "--chapter Chapter02" + AFTER_TUTORIAL, "InterAdScene"},
-    // Hard mode comes after the last chapter, with orbs to spend: the three-way light is bought
-    // as the butler comes in.
-    {"Chapter02Hard",
-     "--chapter Chapter02 --hard --pref KEY_MONEY=1000 --act 133:light:Light3way" + AFTER_TUTORIAL,
-     "InterAdScene"},
+    {"Chapter02Hard", "--chapter Chapter02 --hard" + AFTER_TUTORIAL, "InterAdScene"},
     // The review request follows the first clear of the mansion hall.
     {"Chapter03", "--chapter Chapter03" + AFTER_TUTORIAL, "ReviewScene"},
     // From the Father's checkpoint the continue meets him again.
@@ -136,6 +132,10 @@ const ChapterRun AUTOPILOT_RUNS[] = {
     {"Chapter03Hard",
      "--chapter Chapter03 --hard --pref KEY_MONEY=1000 --act 136:light:Light3way" + AFTER_TUTORIAL,
      "ReviewScene"},
+    {"Chapter04", "--chapter Chapter04" + AFTER_TUTORIAL, "InterAdScene"},
+    {"Chapter04Hard", "--chapter Chapter04 --hard" + AFTER_TUTORIAL, "InterAdScene"},
+    {"Chapter05", "--chapter Chapter05" + AFTER_TUTORIAL, "InterAdScene"},
+    {"Chapter05Hard", "--chapter Chapter05 --hard" + AFTER_TUTORIAL, "InterAdScene"},
     {"Chapter06", "--chapter Chapter06" + AFTER_TUTORIAL, "InterAdScene"},
     // The witch's hard fight: the three-way light is bought as she starts.
     {"Chapter06Hard",
@@ -148,6 +148,10 @@ const ChapterRun NO_INPUT_RUNS[] = {
     {"Chapter02Hard", "--chapter Chapter02 --hard" + AFTER_TUTORIAL, ""},
     {"Chapter03", "--chapter Chapter03" + AFTER_TUTORIAL, ""},
     {"Chapter03Hard", "--chapter Chapter03 --hard" + AFTER_TUTORIAL, ""},
+    {"Chapter04", "--chapter Chapter04" + AFTER_TUTORIAL, ""},
+    {"Chapter04Hard", "--chapter Chapter04 --hard" + AFTER_TUTORIAL, ""},
+    {"Chapter05", "--chapter Chapter05" + AFTER_TUTORIAL, ""},
+    {"Chapter05Hard", "--chapter Chapter05 --hard" + AFTER_TUTORIAL, ""},
     {"Chapter06", "--chapter Chapter06" + AFTER_TUTORIAL, ""},
     {"Chapter06Hard", "--chapter Chapter06 --hard" + AFTER_TUTORIAL, ""},
 };

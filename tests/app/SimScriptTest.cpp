@@ -43,3 +43,21 @@ TEST(Autopilot, AimsTheBeamAndKeepsItOffTheGirl) {
     EXPECT_FALSE(Autopilot::sweepsOver(10, 60, 0, 5));  // 10 to 70 stays clear
     EXPECT_TRUE(Autopilot::sweepsOver(30, -60, 0, 5));
 }
+
+TEST(Autopilot, WaitsOnTheGirlOnlyUnderHerUmbrella) {
+    EXPECT_EQ(Autopilot::idleAngle(170, false), 0);
+    EXPECT_GT(Autopilot::idleAngle(40, true), 12);  // down: beside her, on the side it is on
+    EXPECT_LT(Autopilot::idleAngle(-3, true), -12);
+}
+
+// A dog leaping at her from 5 units is sooner than a knight standing 3 units off; one moving
+// away is no sooner than its distance.
+TEST(Autopilot, TheCreatureClosingInFastIsTheMostUrgent) {
+    engine::Vec3 girl{0, -2.5f, 0};
+    float dog = Autopilot::urgency({5, -2.5f, 0}, {-6, 0, 0}, girl);
+    float knight = Autopilot::urgency({-3, -2.5f, 0}, {0, 0, 0}, girl);
+    float leaving = Autopilot::urgency({2, -2.5f, 0}, {10, 0, 0}, girl);
+    EXPECT_LT(dog, knight);
+    EXPECT_NEAR(knight, 3, 1e-4);
+    EXPECT_NEAR(leaving, 2, 1e-4);
+}
