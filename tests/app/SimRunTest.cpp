@@ -137,10 +137,10 @@ const ChapterRun AUTOPILOT_RUNS[] = {
     {"Chapter05", "--chapter Chapter05" + AFTER_TUTORIAL, "InterAdScene"},
     {"Chapter05Hard", "--chapter Chapter05 --hard" + AFTER_TUTORIAL, "InterAdScene"},
     {"Chapter06", "--chapter Chapter06" + AFTER_TUTORIAL, "InterAdScene"},
-    // The witch's hard fight: the three-way light is bought as she starts.
-    {"Chapter06Hard",
-     "--chapter Chapter06 --hard --pref KEY_MONEY=1000 --act 163:light:Light3way" + AFTER_TUTORIAL,
+    // From the witch's checkpoint the continue meets her again.
+    {"Chapter06FromTheWitch", "--chapter Chapter06 --save-id boss" + AFTER_TUTORIAL,
      "InterAdScene"},
+    {"Chapter06Hard", "--chapter Chapter06 --hard" + AFTER_TUTORIAL, "InterAdScene"},
 };
 
 const ChapterRun NO_INPUT_RUNS[] = {
