@@ -21,6 +21,8 @@ declare -A TARGET=(
   [boss04]=bgm_boss04.ogg
   [stage05]=bgm_stage05.ogg
   [boss05]=bgm_boss05.ogg
+  [stage06]=bgm_stage06.ogg
+  [boss06]=bgm_boss06.ogg
   [demo]=bgm_demo.ogg
   [victory]=jingle_victory.ogg
   [epilogue]=bgm_epilogue.ogg
@@ -38,7 +40,7 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
 
 pieces=("$@")
-((${#pieces[@]})) || pieces=(stage01 boss01 stage02 boss02 stage03 boss03 stage04 boss04 stage05 boss05 demo victory epilogue)
+((${#pieces[@]})) || pieces=(stage01 boss01 stage02 boss02 stage03 boss03 stage04 boss04 stage05 boss05 stage06 boss06 demo victory epilogue)
 
 for name in "${pieces[@]}"; do
   target="${TARGET[$name]:-}"

@@ -17,10 +17,10 @@
 #include "enemies/EnemyMeteor.h"
 #include "enemies/EnemyMoon.h"
 #include "enemies/EnemyMouse.h"
-#include "enemies/EnemyPlaceholder.h"
 #include "enemies/EnemySnake.h"
 #include "enemies/EnemySoul.h"
 #include "enemies/EnemyStar.h"
+#include "enemies/EnemyWitch.h"
 #include "enemies/EnemyWolfBoss.h"
 #include "enemies/EnemyZombie.h"
 #include "engine/ComponentRegistry.h"
@@ -51,7 +51,7 @@ const std::array KINDS{
     EnemyKind{Id::Automata, "Prefab/Enemy/EnemyAutomata", "EnemyAutomata", &make<EnemyAutomata>},
     EnemyKind{Id::Knight, "Prefab/Enemy/EnemyKnight", "EnemyKnight", &make<EnemyKnight>},
     EnemyKind{Id::Gear, "Prefab/Enemy/EnemyGear", "EnemyGear", &make<EnemyGear>},
-    EnemyKind{Id::Majo, "Prefab/Enemy/EnemyMajo", "EnemyMajo", &make<EnemyPlaceholder>},
+    EnemyKind{Id::Majo, "Prefab/Enemy/EnemyMajo", "EnemyMajo", &make<EnemyWitch>},
     EnemyKind{Id::Hasami, "Prefab/Enemy/EnemyHasami", "EnemyHasami", &make<EnemyHasami>},
     EnemyKind{Id::Zombie, "Prefab/Enemy/EnemyZombie", "EnemyZombie", &make<EnemyZombie>},
     EnemyKind{Id::Soul, "Prefab/Enemy/EnemySoul", "EnemySoul", &make<EnemySoul>},

@@ -149,6 +149,11 @@ const ChapterRun AUTOPILOT_RUNS[] = {
     {"Chapter04Hard", "--chapter Chapter04 --hard" + AFTER_TUTORIAL, "InterAdScene"},
     {"Chapter05", "--chapter Chapter05" + AFTER_TUTORIAL, "InterAdScene"},
     {"Chapter05Hard", "--chapter Chapter05 --hard" + AFTER_TUTORIAL, "InterAdScene"},
+    {"Chapter06", "--chapter Chapter06" + AFTER_TUTORIAL, "InterAdScene"},
+    // From the witch's checkpoint the continue meets her again.
+    {"Chapter06FromTheWitch", "--chapter Chapter06 --save-id boss" + AFTER_TUTORIAL,
+     "InterAdScene"},
+    {"Chapter06Hard", "--chapter Chapter06 --hard" + AFTER_TUTORIAL, "InterAdScene"},
 };
 
 const ChapterRun NO_INPUT_RUNS[] = {
@@ -160,6 +165,8 @@ const ChapterRun NO_INPUT_RUNS[] = {
     {"Chapter04Hard", "--chapter Chapter04 --hard" + AFTER_TUTORIAL, ""},
     {"Chapter05", "--chapter Chapter05" + AFTER_TUTORIAL, ""},
     {"Chapter05Hard", "--chapter Chapter05 --hard" + AFTER_TUTORIAL, ""},
+    {"Chapter06", "--chapter Chapter06" + AFTER_TUTORIAL, ""},
+    {"Chapter06Hard", "--chapter Chapter06 --hard" + AFTER_TUTORIAL, ""},
 };
 
 std::string runName(const testing::TestParamInfo<ChapterRun>& info) {

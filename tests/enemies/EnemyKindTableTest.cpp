@@ -7,6 +7,7 @@
 #include "EnemyWorld.h"
 #include "enemies/EnemyKinds.h"
 #include "enemies/EnemyPlaceholder.h"
+#include "enemies/EnemyWitch.h"
 
 using namespace enemytest;
 using Id = EventEnemy::EnemyId;
@@ -67,7 +68,10 @@ TEST_F(EnemyKindTableTest, EveryTemplateBuildsTheClassItsRowNames) {
         auto expected = k.make();
         EXPECT_EQ(typeid(*en), typeid(*expected));
     }
-    // A kind still waiting for its own fight is the stand-in under its own name.
+    // The Moon's fight still builds on the stand-in; the witch has her own class under the
+    // content's type name.
+    EXPECT_NE(dynamic_cast<EnemyPlaceholder*>(EnemyKinds::forId(Id::Moon).make().get()), nullptr);
     const EnemyKind& witch = EnemyKinds::forId(Id::Majo);
-    EXPECT_NE(dynamic_cast<EnemyPlaceholder*>(witch.make().get()), nullptr);
+    EXPECT_STREQ(witch.componentType, "EnemyMajo");
+    EXPECT_NE(dynamic_cast<EnemyWitch*>(witch.make().get()), nullptr);
 }

@@ -36,8 +36,10 @@ TEST_F(EnemyPathTest, EveryKindEndsTouchingTheGirl) {
     }
     EXPECT_EQ(kinds.size(), 20u);
     // Not meant to: scissors cut the sun along their own axis, a meteor falls on the point its
-    // creator gives it, and the soul a zombie leaves only wanders.
-    for (const char* never : {"EnemyHasami", "EnemyMeteo", "EnemySoul"}) kinds.erase(never);
+    // creator gives it, the soul a zombie leaves only wanders, and the witch keeps to her warp
+    // line and fights through what she calls.
+    for (const char* never : {"EnemyHasami", "EnemyMeteo", "EnemySoul", "EnemyMajo"})
+        kinds.erase(never);
     for (const std::string& kind : kinds) {
         // The slow ones: the father's warp with bats settles on her line after about 16 s, a
         // zombie from the edge takes eight shuffling steps (about 13 s).
