@@ -118,8 +118,9 @@ void EndingController::show(tw::Sequence& seq, float at, engine::GameObject* hol
     seq.insertCallback(at, [holder, name] { GameUtils::showChild(holder, name); });
 }
 
+// `hopping` is one of this controller's own sequence fields, which outlive the steps that read it.
 void EndingController::pauseAt(tw::Sequence& seq, float at, const SequencePtr& hopping) {
-    seq.insertCallback(at, [this, &hopping] {
+    seq.insertCallback(at, [&hopping] {
         if (hopping) hopping->pause();
     });
 }
