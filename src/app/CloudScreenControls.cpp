@@ -1,5 +1,7 @@
 #include "app/CloudScreenControls.h"
 
+#include "app/SimPress.h"
+
 #include "engine/Engine.h"
 #include "engine/device/Log.h"
 #include "engine/ui/Button.h"
@@ -11,36 +13,13 @@
 
 namespace {
 
+using simpress::controller;
+using simpress::isRowNumber;
+using simpress::noControl;
+using simpress::press;
+
 constexpr std::string_view TYPE_PREFIX = "type:";
 constexpr std::string_view LINK_PREFIX = "link:";
-
-template <class T>
-T* controller(engine::Engine& e) {
-    for (const auto& o : e.objects()) {
-        if (o->isDestroyed()) continue;
-        if (auto* c = o->getComponent<T>()) return c;
-    }
-    return nullptr;
-}
-
-bool press(engine::Button* b, const std::string& what) {
-    if (!b || !b->gameObject()->activeInHierarchy() || !b->interactable()) {
-        engine::Log::line("sim: " + what + " is not there to press");
-        return false;
-    }
-    b->click();
-    return true;
-}
-
-bool noControl(const std::string& action) {
-    engine::Log::line("sim: no control for " + action + " on this screen");
-    return false;
-}
-
-bool isRow(std::string_view digits) {
-    return !digits.empty() && digits.size() < 6 &&
-           digits.find_first_not_of("0123456789") == std::string_view::npos;
-}
 
 // Focus, clear, then the text as one burst of typing, as the keyboard sends it.
 bool typeInto(engine::Engine& e, engine::InputField* field, const std::string& text) {
@@ -60,7 +39,7 @@ bool typeInto(engine::Engine& e, engine::InputField* field, const std::string& t
 bool CloudScreenControls::handles(const std::string& action) {
     if (action == "ok" || action == "back") return true;
     if (action.starts_with(TYPE_PREFIX)) return true;
-    if (action.starts_with(LINK_PREFIX)) return isRow(std::string_view(action).substr(5));
+    if (action.starts_with(LINK_PREFIX)) return isRowNumber(std::string_view(action).substr(5));
     return false;
 }
 

@@ -1,5 +1,7 @@
 #include "app/CollectionControls.h"
 
+#include "app/SimPress.h"
+
 #include <map>
 
 #include "engine/Engine.h"
@@ -15,28 +17,9 @@
 
 namespace {
 
-template <class T>
-T* controller(engine::Engine& e) {
-    for (const auto& o : e.objects()) {
-        if (o->isDestroyed()) continue;
-        if (auto* c = o->getComponent<T>()) return c;
-    }
-    return nullptr;
-}
-
-bool press(engine::Button* b, const std::string& what) {
-    if (!b || !b->gameObject()->activeInHierarchy() || !b->interactable()) {
-        engine::Log::line("sim: " + what + " is not there to press");
-        return false;
-    }
-    b->click();
-    return true;
-}
-
-bool isRowNumber(const std::string& row) {
-    return !row.empty() && row.size() < 6 &&
-           row.find_first_not_of("0123456789") == std::string::npos;
-}
+using simpress::controller;
+using simpress::isRowNumber;
+using simpress::press;
 
 // The row of "prefix<row>", or -1.
 int rowOf(const std::string& action, const std::string& prefix) {

@@ -1,5 +1,7 @@
 #include "app/MenuControls.h"
 
+#include "app/SimPress.h"
+
 #include "data/GameDefine.h"
 #include "data/LangUtils.h"
 #include "engine/Engine.h"
@@ -17,23 +19,8 @@
 
 namespace {
 
-template <class T>
-T* controller(engine::Engine& e) {
-    for (const auto& o : e.objects()) {
-        if (o->isDestroyed()) continue;
-        if (auto* c = o->getComponent<T>()) return c;
-    }
-    return nullptr;
-}
-
-bool press(engine::Button* b, const std::string& what) {
-    if (!b || !b->gameObject()->activeInHierarchy() || !b->interactable()) {
-        engine::Log::line("sim: " + what + " is not there to press");
-        return false;
-    }
-    b->click();
-    return true;
-}
+using simpress::controller;
+using simpress::press;
 
 // A button grown in from nothing is only there once it has some size.
 bool grown(engine::Button* b) {

@@ -1,5 +1,7 @@
 #include "app/ScreenControls.h"
 
+#include "app/SimPress.h"
+
 #include "app/CloudScreenControls.h"
 #include "app/CollectionControls.h"
 #include "app/MenuControls.h"
@@ -18,28 +20,9 @@
 
 namespace {
 
-template <class T>
-T* controller(engine::Engine& e) {
-    for (const auto& o : e.objects()) {
-        if (o->isDestroyed()) continue;
-        if (auto* c = o->getComponent<T>()) return c;
-    }
-    return nullptr;
-}
-
-bool press(engine::Button* b, const std::string& what) {
-    if (!b || !b->gameObject()->activeInHierarchy() || !b->interactable()) {
-        engine::Log::line("sim: " + what + " is not there to press");
-        return false;
-    }
-    b->click();
-    return true;
-}
-
-bool noControl(const std::string& action) {
-    engine::Log::line("sim: no control for " + action + " on this screen");
-    return false;
-}
+using simpress::controller;
+using simpress::noControl;
+using simpress::press;
 
 engine::Button* menuButton(ChapterController& c, const std::string& name) {
     const std::map<std::string, engine::Button*> buttons = {
