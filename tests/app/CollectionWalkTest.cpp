@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "SimTraceRun.h"
+
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -31,21 +33,7 @@ class CollectionWalk : public ::testing::Test {
     }
 
     std::vector<nlohmann::json> sim(const std::string& args) {
-        std::string cmd = std::string(BRELLITH_BINARY) + " sim --trace - --data-dir " +
-                          dataDir.string() + " " + args + " 2>/dev/null";
-        std::string out;
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return {};
-        std::array<char, 4096> buf{};
-        size_t n;
-        while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-        pclose(p);
-        std::vector<nlohmann::json> lines;
-        std::istringstream in(out);
-        for (std::string line; std::getline(in, line);) {
-            if (!line.empty()) lines.push_back(nlohmann::json::parse(line, nullptr, false));
-        }
-        return lines;
+        return simTrace("--data-dir " + dataDir.string() + " " + args);
     }
     static std::vector<nlohmann::json> of(const std::vector<nlohmann::json>& lines,
                                           const std::string& ev) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "SimTraceRun.h"
+
 #include <array>
 #include <cstdio>
 #include <nlohmann/json.hpp>
@@ -11,23 +13,6 @@
 // gift and (through the shop's present button) the present screen, and back from each, pressing
 // what each offers, through `brellith sim` as CI runs it.
 namespace {
-
-std::vector<nlohmann::json> simTrace(const std::string& args) {
-    std::string cmd = std::string(BRELLITH_BINARY) + " sim --trace - " + args + " 2>/dev/null";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return {};
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    pclose(p);
-    std::vector<nlohmann::json> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) lines.push_back(nlohmann::json::parse(line, nullptr, false));
-    }
-    return lines;
-}
 
 std::vector<nlohmann::json> named(const std::vector<nlohmann::json>& lines, const std::string& ev) {
     std::vector<nlohmann::json> out;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "SimTraceRun.h"
+
 #include <sys/wait.h>
 #include <array>
 #include <cstdio>
@@ -13,23 +15,6 @@
 // times come from the run itself (one seed, one clock): a first run finds when the battle
 // is lost, the second presses Yes there and lets the bot win.
 namespace {
-
-std::vector<nlohmann::json> simTrace(const std::string& args) {
-    std::string cmd = std::string(BRELLITH_BINARY) + " sim --trace - " + args + " 2>/dev/null";
-    std::string out;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return {};
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) out.append(buf.data(), n);
-    pclose(p);
-    std::vector<nlohmann::json> lines;
-    std::istringstream in(out);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty()) lines.push_back(nlohmann::json::parse(line, nullptr, false));
-    }
-    return lines;
-}
 
 // Unscaled seconds at the first line of this event (and name), or -1.
 double firstAt(const std::vector<nlohmann::json>& lines, const std::string& ev,
