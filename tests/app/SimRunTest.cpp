@@ -167,6 +167,8 @@ const ChapterRun NO_INPUT_RUNS[] = {
     {"Chapter05Hard", "--chapter Chapter05 --hard" + AFTER_TUTORIAL, ""},
     {"Chapter06", "--chapter Chapter06" + AFTER_TUTORIAL, ""},
     {"Chapter06Hard", "--chapter Chapter06 --hard" + AFTER_TUTORIAL, ""},
+    {"Chapter07", "--chapter Chapter07" + AFTER_TUTORIAL, ""},
+    {"Chapter07Hard", "--chapter Chapter07 --hard" + AFTER_TUTORIAL, ""},
 };
 
 std::string runName(const testing::TestParamInfo<ChapterRun>& info) {
