@@ -6,14 +6,15 @@
 #include <string>
 #include <vector>
 
-// The story's end as a player walks it through `brellith sim`: Chapter07 is cleared (from the
-// checkpoint after the Moon's fall), the scenes follow one another to the share screen and the
-// player leaves it. After the first clear the hard-mode message and the review request come
-// between; chapter select then offers hard mode. The press times come from the runs themselves:
-// each run finds when the next screen opens, the next one presses there.
+// The story's end as a player walks it through `brellith sim`: the autopilot clears Chapter07,
+// the scenes follow one another to the share screen and the player leaves it. After the first
+// clear the hard-mode message and the review request come between; chapter select then offers
+// hard mode. The press times come from the runs themselves: each run finds when the next screen
+// opens, the next one presses there.
 namespace {
 
-const std::string FROM_THE_DAWN = "--chapter Chapter07 --save-id dawn --follow";
+const std::string LAST_CHAPTER =
+    "--chapter Chapter07 --pref KEY_CHAPTER_CLEAR_Chapter01=1 --autopilot --seed 2 --follow";
 
 // Unscaled seconds at the first scene line of this name, or -1.
 double sceneAt(const std::vector<nlohmann::json>& lines, const std::string& name) {
@@ -47,10 +48,12 @@ struct Walk {
     bool firstClear;  // the hard-mode message and the review request come between
 };
 
-// A hard run is played once hard mode is open, so its clear is not the first one.
+// A hard run is played once hard mode is open, so its clear is not the first one. The hard
+// walk starts at the checkpoint after the Moon's fall: the bot does not beat the hard Moon.
 const Walk WALKS[] = {
-    {"Normal", FROM_THE_DAWN, false, true},
-    {"Hard", FROM_THE_DAWN + " --hard --pref KEY_CHAPTER_CLEAR_Chapter07=1", true, false},
+    {"Normal", LAST_CHAPTER, false, true},
+    {"HardFromTheDawn",
+     LAST_CHAPTER + " --hard --save-id dawn --pref KEY_CHAPTER_CLEAR_Chapter07=1", true, false},
 };
 
 class EndingWalk : public testing::TestWithParam<Walk> {};
@@ -59,7 +62,7 @@ class EndingWalk : public testing::TestWithParam<Walk> {};
 
 TEST_P(EndingWalk, TheLastClearWalksTheWholeEndingAndChapterSelectOffersHardMode) {
     const Walk& w = GetParam();
-    const double atShare = sceneAt(simTrace(w.args + limit(400)), "ShareScene");
+    const double atShare = sceneAt(simTrace(w.args + limit(900)), "ShareScene");
     ASSERT_GT(atShare, 0) << "the ending chain did not reach the share screen";
     // The share screen's buttons have grown in after 6 s.
     std::string acts = w.args + press(atShare + 6, "back");

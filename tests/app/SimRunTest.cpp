@@ -154,6 +154,11 @@ const ChapterRun AUTOPILOT_RUNS[] = {
     {"Chapter06FromTheWitch", "--chapter Chapter06 --save-id boss" + AFTER_TUTORIAL,
      "InterAdScene"},
     {"Chapter06Hard", "--chapter Chapter06 --hard" + AFTER_TUTORIAL, "InterAdScene"},
+    // The last chapter's clear leads to the epilogue.
+    {"Chapter07", "--chapter Chapter07" + AFTER_TUTORIAL, "EpilogueScene"},
+    // From the Moon's checkpoint the continue meets the Moon again.
+    {"Chapter07FromTheMoon", "--chapter Chapter07 --save-id boss" + AFTER_TUTORIAL,
+     "EpilogueScene"},
 };
 
 const ChapterRun NO_INPUT_RUNS[] = {
