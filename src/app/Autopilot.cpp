@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Slider.h"
 
 namespace {
 
@@ -18,6 +19,12 @@ constexpr float LOOKAHEAD = 0.6f;   // seconds: a creature closing in fast is as
 constexpr float LEAD = 0.0f;        // seconds: aim where a moving creature is about to be
 constexpr float MAX_SPEED = 30.0f;  // world units a second; faster is a creature put somewhere new
 constexpr float CROSS_SAVING = 120.0f;  // degrees of the long way worth a quick burn across her
+constexpr float GIRL_HALF_HEIGHT = 0.9f;
+constexpr float BOSS_AREA = 3.0f;       // square units: a creature this big is a boss
+constexpr float BOSS_BURN_LIFE = 0.6f;  // share of her life worth spending on a boss on her
+constexpr float CROSS_LIFE = 0.5f;      // below this share of her life the beam never crosses her
+constexpr float MIN_SCALE = 0.3f;       // a creature shrunk below this is warping, out of sight
+constexpr float OTHER_SIDE = 2.5f;      // units of urgency a creature beyond her must win by
 
 bool onScreen(engine::Vec3 p) {
     return p.x >= -10 && p.x < 10 && p.y >= -5 && p.y < 5;
@@ -112,7 +119,7 @@ float Autopilot::urgency(engine::Vec3 p, engine::Vec3 v, engine::Vec3 girlPos) {
     return distance - LOOKAHEAD * std::max(0.0f, closing);
 }
 
-bool Autopilot::chooseTarget(engine::Vec3 sunPos, float& angle) {
+bool Autopilot::chooseTarget(engine::Vec3 sunPos, float current, float& angle) {
     engine::GameObject* girl = findGirl();
     engine::Vec3 girlPos = girl ? girl->transform().position() : engine::Vec3{0, -2.5f, 0};
     // A creature right behind an exposed girl cannot be reached without burning her; it waits
@@ -124,18 +131,31 @@ bool Autopilot::chooseTarget(engine::Vec3 sunPos, float& angle) {
         angle = aimAngle(sunPos, aimPoint(*holder, girlPos));
         return true;
     }
+    // A boss standing on her binds her in moments and is broken only slowly: while she can take
+    // the light, burn him there rather than wait for the carry-off.
+    if (shielded && lifeShare(*girl) >= BOSS_BURN_LIFE) {
+        if (engine::GameObject* boss = bossOnHer(girlPos)) {
+            angle = aimAngle(sunPos, aimPoint(*boss, girlPos));
+            return true;
+        }
+    }
     float best = std::numeric_limits<float>::max();
     bool found = false;
     nextPosition_.clear();
     for (const auto& o : engine_.objects()) {
         if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
         engine::Vec3 p = o->transform().position();
-        if (!onScreen(p)) continue;
+        if (!onScreen(p) || !visible(*o)) continue;
         engine::Vec3 v = velocity(*o, p);
-        float soon = urgency(p, v, girlPos);
         engine::Vec3 aim = aimPoint(*o, girlPos) + v * LEAD;
         float aimAt = aimAngle(sunPos, aim);
         if (shielded && std::fabs(normalize(aimAt - girlAngle)) < GIRL_MARGIN) continue;
+        float soon = urgency(p, v, girlPos);
+        if (shielded && beyondHer(current, aimAt, girlAngle)) {
+            // Low on life she cannot take the beam crossing her at all.
+            if (lifeShare(*girl) < CROSS_LIFE) continue;
+            soon += OTHER_SIDE;
+        }
         if (soon < best) {
             best = soon;
             angle = aimAt;
@@ -144,6 +164,57 @@ bool Autopilot::chooseTarget(engine::Vec3 sunPos, float& angle) {
     }
     lastPosition_.swap(nextPosition_);
     return found;
+}
+
+// Her life as her bar over her head shows it, 0..1.
+float Autopilot::lifeShare(engine::GameObject& girl) {
+    engine::GameObject* bar = girl.findChild("HpSlider");
+    auto* slider = bar ? bar->getComponent<engine::Slider>() : nullptr;
+    return slider ? slider->normalizedValue() : 1.0f;
+}
+
+// Shrunk to nothing while it warps, it cannot be seen.
+bool Autopilot::visible(engine::GameObject& creature) {
+    engine::Vec3 scale = creature.transform().lossyScale();
+    return std::fabs(scale.x) >= MIN_SCALE && std::fabs(scale.y) >= MIN_SCALE;
+}
+
+// Bosses are the big ones.
+bool Autopilot::isBoss(engine::GameObject& creature) {
+    auto* collider = creature.getComponent<engine::Collider>();
+    if (!collider || collider->shape().kind != engine::ColliderShape::Kind::Box) return false;
+    engine::Vec3 scale = creature.transform().lossyScale();
+    auto half = collider->shape().halfSize;
+    return 4 * half.x * half.y * std::fabs(scale.x * scale.y) >= BOSS_AREA;
+}
+
+// A boss whose body overlaps hers.
+engine::GameObject* Autopilot::bossOnHer(engine::Vec3 girlPos) const {
+    for (const auto& o : engine_.objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
+        if (!onScreen(o->transform().position()) || !visible(*o) || !isBoss(*o)) continue;
+        auto* collider = o->getComponent<engine::Collider>();
+        engine::Vec3 p = o->transform().position();
+        auto half = collider->shape().halfSize;
+        float dx = p.x + collider->shape().offset.x - girlPos.x;
+        float dy = p.y + collider->shape().offset.y - girlPos.y;
+        if (std::fabs(dx) < half.x + GIRL_HALF_WIDTH && std::fabs(dy) < half.y + GIRL_HALF_HEIGHT)
+            return o.get();
+    }
+    return nullptr;
+}
+
+// Whether reaching `target` from where the beam points means passing over her.
+bool Autopilot::beyondHer(float current, float target, float girlAngle) {
+    float beam = normalize(current - girlAngle);
+    float aim = normalize(target - girlAngle);
+    return (beam > 0 && aim < 0) || (beam < 0 && aim > 0);
+}
+
+// Whether a turn brings the beam nearer her rather than away (a beam on her leaves her the
+// short way).
+bool Autopilot::towardHer(float current, float turn, float girlAngle) {
+    return normalize(girlAngle - current) * turn > 0;
 }
 
 // Nothing to burn: under her umbrella the beam rests on her, ready for either side; while she
@@ -160,14 +231,15 @@ bool Autopilot::decide() {
     float current = normalize(sun->transform().rotation());
     engine::GameObject* girl = findGirl();
     float target = 0;
-    if (!chooseTarget(sunPos, target)) target = idleAngle(current, exposed(girl));
+    if (!chooseTarget(sunPos, current, target)) target = idleAngle(current, exposed(girl));
     float turn = shortestTurn(current, target);
     // A creature on her while she is down will carry her off: burn it even through her.
     if (exposed(girl) && !grabbed(*girl)) {
         float girlAngle = aimAngle(sunPos, girl->transform().position());
         // Go the long way round rather than across her, unless that takes far longer than a
         // quick burn across her costs.
-        if (sweepsOver(current, turn, girlAngle, GIRL_MARGIN)) {
+        if (towardHer(current, turn, girlAngle) &&
+            sweepsOver(current, turn, girlAngle, GIRL_MARGIN)) {
             float longWay = turn > 0 ? turn - 360 : turn + 360;
             if (std::fabs(longWay) - std::fabs(turn) < CROSS_SAVING) turn = longWay;
         }

@@ -38,7 +38,13 @@ class Autopilot {
     bool grabbed(engine::GameObject& girl) const;
     static engine::GameObject* carrier(engine::GameObject& girl);
     bool exposed(engine::GameObject* girl) const;
-    bool chooseTarget(engine::Vec3 sunPos, float& angle);
+    bool chooseTarget(engine::Vec3 sunPos, float current, float& angle);
+    engine::GameObject* bossOnHer(engine::Vec3 girlPos) const;
+    static float lifeShare(engine::GameObject& girl);
+    static bool isBoss(engine::GameObject& creature);
+    static bool visible(engine::GameObject& creature);
+    static bool beyondHer(float current, float target, float girlAngle);
+    static bool towardHer(float current, float turn, float girlAngle);
     engine::Vec3 velocity(const engine::GameObject& creature, engine::Vec3 p);
     static engine::Vec3 aimPoint(engine::GameObject& creature, engine::Vec3 girlPos);
 
