@@ -24,6 +24,7 @@ constexpr float BOSS_AREA = 3.0f;       // square units: a creature this big is 
 constexpr float BOSS_BURN_LIFE = 0.6f;  // share of her life worth spending on a boss on her
 constexpr float CROSS_LIFE = 0.5f;      // below this share of her life the beam never crosses her
 constexpr float MIN_SCALE = 0.3f;       // a creature shrunk below this is warping, out of sight
+constexpr double TUMBLE_TIME = 0.6;     // seconds a creature seen tumbling is left alone
 constexpr float OTHER_SIDE = 2.5f;      // units of urgency a creature beyond her must win by
 
 bool onScreen(engine::Vec3 p) {
@@ -126,6 +127,7 @@ bool Autopilot::chooseTarget(engine::Vec3 sunPos, float current, float& angle) {
     // until it carries her off or moves away.
     bool shielded = exposed(girl) && !grabbed(*girl);
     float girlAngle = aimAngle(sunPos, girlPos);
+    watchTumbles();
     // Carried off, nothing matters but the one carrying her.
     if (engine::GameObject* holder = girl ? carrier(*girl) : nullptr) {
         angle = aimAngle(sunPos, aimPoint(*holder, girlPos));
@@ -173,6 +175,29 @@ float Autopilot::lifeShare(engine::GameObject& girl) {
     return slider ? slider->normalizedValue() : 1.0f;
 }
 
+// A creature seen leaping about faster than anything walks or flies has been broken and is
+// thrown back; the light does nothing to it for a moment.
+void Autopilot::watchTumbles() {
+    float dt = engine_.time().deltaTime();
+    double now = engine_.time().time();
+    std::unordered_map<uint64_t, engine::Vec3> seen;
+    for (const auto& o : engine_.objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
+        if (!visible(*o)) continue;
+        engine::Vec3 p = o->transform().position();
+        seen[o->id()] = p;
+        auto last = lastSeen_.find(o->id());
+        if (last == lastSeen_.end() || dt <= 0) continue;
+        if ((p - last->second).length() > MAX_SPEED * dt) tumbleUntil_[o->id()] = now + TUMBLE_TIME;
+    }
+    lastSeen_.swap(seen);
+}
+
+bool Autopilot::tumbling(const engine::GameObject& creature) const {
+    auto until = tumbleUntil_.find(creature.id());
+    return until != tumbleUntil_.end() && engine_.time().time() < until->second;
+}
+
 // Shrunk to nothing while it warps, it cannot be seen.
 bool Autopilot::visible(engine::GameObject& creature) {
     engine::Vec3 scale = creature.transform().lossyScale();
@@ -193,6 +218,7 @@ engine::GameObject* Autopilot::bossOnHer(engine::Vec3 girlPos) const {
     for (const auto& o : engine_.objects()) {
         if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
         if (!onScreen(o->transform().position()) || !visible(*o) || !isBoss(*o)) continue;
+        if (tumbling(*o)) continue;
         auto* collider = o->getComponent<engine::Collider>();
         engine::Vec3 p = o->transform().position();
         auto half = collider->shape().halfSize;

@@ -43,6 +43,8 @@ class Autopilot {
     static float lifeShare(engine::GameObject& girl);
     static bool isBoss(engine::GameObject& creature);
     static bool visible(engine::GameObject& creature);
+    void watchTumbles();
+    bool tumbling(const engine::GameObject& creature) const;
     static bool beyondHer(float current, float target, float girlAngle);
     static bool towardHer(float current, float turn, float girlAngle);
     engine::Vec3 velocity(const engine::GameObject& creature, engine::Vec3 p);
@@ -53,4 +55,7 @@ class Autopilot {
     // Where each creature was on the frame before, by object id.
     std::unordered_map<uint64_t, engine::Vec3> lastPosition_;
     std::unordered_map<uint64_t, engine::Vec3> nextPosition_;
+    // Where each visible creature was seen last frame, and until when it is seen tumbling.
+    std::unordered_map<uint64_t, engine::Vec3> lastSeen_;
+    std::unordered_map<uint64_t, double> tumbleUntil_;
 };
