@@ -20,12 +20,16 @@ constexpr float LEAD = 0.0f;        // seconds: aim where a moving creature is a
 constexpr float MAX_SPEED = 30.0f;  // world units a second; faster is a creature put somewhere new
 constexpr float CROSS_SAVING = 120.0f;  // degrees of the long way worth a quick burn across her
 constexpr float GIRL_HALF_HEIGHT = 0.9f;
-constexpr float BOSS_AREA = 3.0f;       // square units: a creature this big is a boss
-constexpr float BOSS_BURN_LIFE = 0.6f;  // share of her life worth spending on a boss on her
-constexpr float CROSS_LIFE = 0.5f;      // below this share of her life the beam never crosses her
-constexpr float MIN_SCALE = 0.3f;       // a creature shrunk below this is warping, out of sight
-constexpr double TUMBLE_TIME = 0.6;     // seconds a creature seen tumbling is left alone
-constexpr float OTHER_SIDE = 2.5f;      // units of urgency a creature beyond her must win by
+constexpr float BOSS_AREA = 3.0f;        // square units: a creature this big is a boss
+constexpr float BOSS_BURN_LIFE = 0.45f;  // share of her life worth spending on a boss on her
+constexpr float CROSS_LIFE = 0.5f;       // below this share of her life the beam never crosses her
+constexpr float MIN_SCALE = 0.3f;        // a creature shrunk below this is warping, out of sight
+constexpr double TUMBLE_TIME = 0.6;      // seconds a creature seen tumbling is left alone
+constexpr float CROSS_NEAR = 3.0f;       // units: how near her a creature beyond her must be
+constexpr float CAREFUL_LIFE = 0.8f;     // once she is this burnt the beam stays on its side
+constexpr float STILL_SPEED = 0.5f;      // units a second: slower than this a creature stands
+constexpr double STAND_TIME = 0.5;       // seconds a boss must stand on her to be waiting there
+constexpr float OTHER_SIDE = 2.5f;       // units of urgency a creature beyond her must win by
 
 bool onScreen(engine::Vec3 p) {
     return p.x >= -10 && p.x < 10 && p.y >= -5 && p.y < 5;
@@ -154,8 +158,10 @@ bool Autopilot::chooseTarget(engine::Vec3 sunPos, float current, float& angle) {
         if (shielded && std::fabs(normalize(aimAt - girlAngle)) < GIRL_MARGIN) continue;
         float soon = urgency(p, v, girlPos);
         if (shielded && beyondHer(current, aimAt, girlAngle)) {
-            // Low on life she cannot take the beam crossing her at all.
-            if (lifeShare(*girl) < CROSS_LIFE) continue;
+            // Only a creature nearly on her is worth crossing her for (the sun may be stopped
+            // with the beam on her), and low on life she cannot take it at all.
+            float life = lifeShare(*girl);
+            if ((soon > CROSS_NEAR && life < CAREFUL_LIFE) || life < CROSS_LIFE) continue;
             soon += OTHER_SIDE;
         }
         if (soon < best) {
@@ -181,6 +187,7 @@ void Autopilot::watchTumbles() {
     float dt = engine_.time().deltaTime();
     double now = engine_.time().time();
     std::unordered_map<uint64_t, engine::Vec3> seen;
+    std::unordered_map<uint64_t, double> standing;
     for (const auto& o : engine_.objects()) {
         if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
         if (!visible(*o)) continue;
@@ -188,9 +195,21 @@ void Autopilot::watchTumbles() {
         seen[o->id()] = p;
         auto last = lastSeen_.find(o->id());
         if (last == lastSeen_.end() || dt <= 0) continue;
-        if ((p - last->second).length() > MAX_SPEED * dt) tumbleUntil_[o->id()] = now + TUMBLE_TIME;
+        float moved = (p - last->second).length();
+        if (moved > MAX_SPEED * dt) tumbleUntil_[o->id()] = now + TUMBLE_TIME;
+        if (moved < STILL_SPEED * dt) {
+            auto since = standingSince_.find(o->id());
+            standing[o->id()] = since == standingSince_.end() ? now : since->second;
+        }
     }
     lastSeen_.swap(seen);
+    standingSince_.swap(standing);
+}
+
+// A boss that stands on her waits there for her; one that lands and goes is left to go.
+bool Autopilot::standing(const engine::GameObject& creature) const {
+    auto since = standingSince_.find(creature.id());
+    return since != standingSince_.end() && engine_.time().time() - since->second >= STAND_TIME;
 }
 
 bool Autopilot::tumbling(const engine::GameObject& creature) const {
@@ -218,7 +237,7 @@ engine::GameObject* Autopilot::bossOnHer(engine::Vec3 girlPos) const {
     for (const auto& o : engine_.objects()) {
         if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
         if (!onScreen(o->transform().position()) || !visible(*o) || !isBoss(*o)) continue;
-        if (tumbling(*o)) continue;
+        if (tumbling(*o) || !standing(*o)) continue;
         auto* collider = o->getComponent<engine::Collider>();
         engine::Vec3 p = o->transform().position();
         auto half = collider->shape().halfSize;
