@@ -48,12 +48,10 @@ struct Walk {
     bool firstClear;  // the hard-mode message and the review request come between
 };
 
-// A hard run is played once hard mode is open, so its clear is not the first one. The hard
-// walk starts at the checkpoint after the Moon's fall: the bot does not beat the hard Moon.
+// A hard run is played once hard mode is open, so its clear is not the first one.
 const Walk WALKS[] = {
     {"Normal", LAST_CHAPTER, false, true},
-    {"HardFromTheDawn",
-     LAST_CHAPTER + " --hard --save-id dawn --pref KEY_CHAPTER_CLEAR_Chapter07=1", true, false},
+    {"Hard", LAST_CHAPTER + " --hard --pref KEY_CHAPTER_CLEAR_Chapter07=1", true, false},
 };
 
 class EndingWalk : public testing::TestWithParam<Walk> {};

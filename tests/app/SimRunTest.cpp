@@ -156,6 +156,7 @@ const ChapterRun AUTOPILOT_RUNS[] = {
     // From the Moon's checkpoint the continue meets the Moon again.
     {"Chapter07FromTheMoon", "--chapter Chapter07 --save-id boss" + AFTER_TUTORIAL,
      "EpilogueScene"},
+    {"Chapter07Hard", "--chapter Chapter07 --hard" + AFTER_TUTORIAL, "EpilogueScene"},
 };
 
 const ChapterRun NO_INPUT_RUNS[] = {
