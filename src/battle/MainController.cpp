@@ -32,6 +32,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -211,6 +212,9 @@ void MainController::turnSun() {
         sun->transform().rotate(isHeld() ? step : -step);
     }
     if (btnPause) btnPause->setInteractable(rotate);
+    // While the Sun turns, a pad's buttons are the hold: no menu focus to click by accident.
+    auto* focus = engine().services().find<engine::FocusNavigator>();
+    if (focus && rotate && engine().time().timeScale() > 0) focus->holdOnly();
 }
 
 Enemy* MainController::createEnemy(EventEnemy::EnemyId id, Vec3 posi) {

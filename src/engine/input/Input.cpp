@@ -32,6 +32,8 @@ void Input::beginFrame() {
     pointers_.swap(pendingPointers_);
     texts_.swap(pendingTexts_);
     keys_.swap(pendingKeys_);
+    navs_.swap(pendingNavs_);
+    pendingNavs_.clear();
     pendingPointers_.clear();
     pendingTexts_.clear();
     pendingKeys_.clear();
@@ -41,7 +43,7 @@ void Input::beginFrame() {
 }
 
 bool Input::isHeld() const {
-    return mouseHeld_ || fingerHeld_ || keysHeld_ != 0 || scripted_;
+    return mouseHeld_ || fingerHeld_ || padHeld_ || keysHeld_ != 0 || scripted_;
 }
 
 void Input::noteHeld(bool before) {
@@ -70,6 +72,12 @@ void Input::pushKey(const KeyEvent& e) {
     noteHeld(before);
 }
 
+void Input::setPadHeld(bool held) {
+    bool before = isHeld();
+    padHeld_ = held;
+    noteHeld(before);
+}
+
 void Input::setHeld(bool held) {
     bool before = isHeld();
     scripted_ = held;
@@ -78,7 +86,7 @@ void Input::setHeld(bool held) {
 
 void Input::releaseAll() {
     bool before = isHeld();
-    mouseHeld_ = fingerHeld_ = false;
+    mouseHeld_ = fingerHeld_ = padHeld_ = false;
     keysHeld_ = 0;
     noteHeld(before);
 }

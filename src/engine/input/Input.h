@@ -14,7 +14,8 @@ class Engine;
 // The player's touches, mouse and keys as a service. Events pushed between frames (by the
 // SDL translator, or by a script in headless runs) make up the next frame's event lists;
 // the held state follows them as they come. Held means: the primary touch or the left
-// mouse button is down, or (desktop) the space bar or Enter, or a script said so.
+// mouse button is down, or (desktop) the space bar or Enter, or a gamepad's face button or
+// trigger, or a script said so.
 class Input {
   public:
     // Registers the service and starts each frame's event lists on the input hook.
@@ -32,11 +33,15 @@ class Input {
     const std::vector<PointerEvent>& pointerEvents() const { return pointers_; }
     const std::vector<TextEvent>& textEvents() const { return texts_; }
     const std::vector<KeyEvent>& keyEvents() const { return keys_; }
+    const std::vector<NavEvent>& navEvents() const { return navs_; }
 
     // Feeding. A primary Down / Up holds and releases the pointer.
     void pushPointer(const PointerEvent& e);
     void pushText(const TextEvent& e) { pendingTexts_.push_back(e); }
     void pushKey(const KeyEvent& e);
+    void pushNav(const NavEvent& e) { pendingNavs_.push_back(e); }
+    // Whether any connected gamepad holds (the pad translator sums up its pads).
+    void setPadHeld(bool held);
     // A scripted hold (headless runs), on top of whatever the devices say.
     void setHeld(bool held);
     // Lets go of everything the devices hold (the window lost focus: the key-up may never
@@ -53,7 +58,7 @@ class Input {
   private:
     void noteHeld(bool before);
 
-    bool mouseHeld_ = false, fingerHeld_ = false, scripted_ = false;
+    bool mouseHeld_ = false, fingerHeld_ = false, padHeld_ = false, scripted_ = false;
     int keysHeld_ = 0;
     bool pressed_ = false, released_ = false;
     bool pendingPressed_ = false, pendingReleased_ = false;
@@ -61,6 +66,7 @@ class Input {
     std::vector<PointerEvent> pointers_, pendingPointers_;
     std::vector<TextEvent> texts_, pendingTexts_;
     std::vector<KeyEvent> keys_, pendingKeys_;
+    std::vector<NavEvent> navs_, pendingNavs_;
     TextInputHandler textHandler_;
     bool textActive_ = false;
 };

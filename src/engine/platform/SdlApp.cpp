@@ -25,6 +25,10 @@ std::unique_ptr<SdlApp> SdlApp::open(const Options& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    // Pads are a bonus: without the subsystem the game plays by touch, mouse and keys.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::line(std::string("no gamepads: ") + SDL_GetError());
+    }
     return std::unique_ptr<SdlApp>(new SdlApp(std::move(window), options.design));
 }
 
@@ -39,6 +43,8 @@ SdlApp::SdlApp(std::unique_ptr<SdlWindow> window, DesignSize design)
 }
 
 SdlApp::~SdlApp() {
+    translator_.pads().closeAll();
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
