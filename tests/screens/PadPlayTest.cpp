@@ -154,7 +154,8 @@ TEST_F(PadPlay, TheMenusFollowTheFocus) {
     ASSERT_EQ(focusName(), "BtnConfig");
     tap(SDL_CONTROLLER_BUTTON_A);
     step(2);
-    // Settings by the stick: a push shows the focus, the next one moves it.
+    // Settings by the stick: a push shows the focus on the language, the next one moves it down to
+    // the flashing toggle.
     for (int push = 0; push < 2; ++push) {
         SDL_Event e{};
         e.type = SDL_CONTROLLERAXISMOTION;
@@ -165,7 +166,7 @@ TEST_F(PadPlay, TheMenusFollowTheFocus) {
         feed(e);
         step(STEP);
     }
-    EXPECT_EQ(focusName(), "BtnPrivacy");
+    EXPECT_EQ(focusName(), "BtnFlash");
     tap(SDL_CONTROLLER_BUTTON_B);
     step(2);
     EXPECT_EQ(loads(), (std::vector<std::string>{"ConfigScene", "ChapterScene"}));
