@@ -166,9 +166,10 @@ bool Autopilot::chooseTarget(engine::Vec3 sunPos, float current, float& angle) {
             if ((soon > CROSS_NEAR && life < CAREFUL_LIFE) || life < CROSS_LIFE) continue;
             soon += OTHER_SIDE;
         }
-        // A boss takes seconds of light to break and its landing costs her the most: it is taken
-        // on a little before a creature of the swarm as near.
-        if (isBoss(*o)) soon -= BOSS_LEAD;
+        // A boss that comes for her takes seconds of light to break and its landing costs her the
+        // most: it is taken on a little before a creature of the swarm as near. One seen warping
+        // about is left to the order of distance (its creatures are what comes for her).
+        if (isBoss(*o) && !warpers_.count(o->id())) soon -= BOSS_LEAD;
         if (soon < best) {
             best = soon;
             angle = aimAt;
@@ -195,7 +196,10 @@ void Autopilot::watchTumbles() {
     std::unordered_map<uint64_t, double> standing;
     for (const auto& o : engine_.objects()) {
         if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
-        if (!visible(*o)) continue;
+        if (!visible(*o)) {
+            warpers_.insert(o->id());  // shrunk out of sight: it warps
+            continue;
+        }
         engine::Vec3 p = o->transform().position();
         seen[o->id()] = p;
         auto last = lastSeen_.find(o->id());

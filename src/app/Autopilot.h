@@ -69,7 +69,9 @@ class Autopilot {
     std::unordered_map<uint64_t, engine::Vec3> lastSeen_;
     std::unordered_map<uint64_t, double> tumbleUntil_;
     std::unordered_map<uint64_t, double> standingSince_;
-    // Every creature seen so far, and the bosses seen leaving a creature where they broke.
+    // Every creature seen so far, the bosses seen leaving a creature where they broke, and the
+    // creatures seen shrunk out of sight (warping).
     std::unordered_set<uint64_t> known_;
     std::unordered_set<uint64_t> droppers_;
+    std::unordered_set<uint64_t> warpers_;
 };
