@@ -10,6 +10,7 @@
 #include "app/Autopilot.h"
 #include "app/GameRuntime.h"
 #include "app/SimControls.h"
+#include "app/WeakAutopilot.h"
 #include "data/GameManager.h"
 #include "engine/Trace.h"
 #include "engine/data/ContentFile.h"
@@ -58,6 +59,7 @@ SimRunner::~SimRunner() {
     if (logSink_) engine::Log::removeSink(logSink_);
     controls_.reset();
     autopilot_.reset();
+    weakPilot_.reset();
     rt_.reset();
     if (ownOut_ && out_) std::fclose(out_);
     std::error_code ec;
@@ -209,7 +211,7 @@ void SimRunner::installTrace() {
 void SimRunner::start() {
     bool battle = !o_.chapter.empty() || !o_.chapterFile.empty();
     if (!battle) o_.follow = true;
-    autopilot_ = o_.autopilot ? std::make_unique<Autopilot>(rt_->engine()) : nullptr;
+    if (o_.autopilot || o_.autopilotWeak) makeBot();
     controls_ = std::make_unique<SimControls>(rt_->engine());
     if (!battle && !o_.scene.empty()) {
         startAtScene();
@@ -252,7 +254,7 @@ void SimRunner::loop() {
             act(script_.acts[nextAct++].action);
         }
         bool held = script_.heldAt(unscaled_);
-        if (autopilot_ && botOn_) held = autopilot_->decide();
+        if (botOn_ && (autopilot_ || weakPilot_)) held = botHolds(dt);
         if (auto* input = e.services().find<engine::Input>()) input->setHeld(held);
         e.frame(dt);
         if (renderer_) draws_ += renderer_->drawCount();
@@ -270,10 +272,23 @@ void SimRunner::loop() {
 void SimRunner::act(const std::string& action) {
     if (action == "autopilot:on" || action == "autopilot:off") {
         botOn_ = action == "autopilot:on";
-        if (botOn_ && !autopilot_) autopilot_ = std::make_unique<Autopilot>(rt_->engine());
+        if (botOn_ && !autopilot_ && !weakPilot_) makeBot();
         return;
     }
     controls_->press(action);
+}
+
+void SimRunner::makeBot() {
+    if (o_.autopilotWeak) {
+        weakPilot_ = std::make_unique<WeakAutopilot>(rt_->engine(), o_.seed);
+    } else {
+        autopilot_ = std::make_unique<Autopilot>(rt_->engine());
+    }
+}
+
+bool SimRunner::botHolds(float dt) {
+    if (weakPilot_) return weakPilot_->decide(dt);
+    return autopilot_ && autopilot_->decide();
 }
 
 void SimRunner::finish(const std::string& reason) {

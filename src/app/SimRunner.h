@@ -13,6 +13,7 @@ namespace engine {
 class NullRenderer;
 }
 class Autopilot;
+class WeakAutopilot;
 class SimControls;
 
 // `brellith sim`: the game itself with null backends, a fixed frame step and a scripted
@@ -33,6 +34,8 @@ class SimRunner {
     void startAtScene();
     void loop();
     void act(const std::string& action);
+    void makeBot();
+    bool botHolds(float dt);
     void finish(const std::string& reason);
     void writeLine(const std::string& line);
 
@@ -46,6 +49,7 @@ class SimRunner {
     std::unique_ptr<GameRuntime> rt_;
     std::shared_ptr<void> traceHolder_;
     std::unique_ptr<Autopilot> autopilot_;
+    std::unique_ptr<WeakAutopilot> weakPilot_;
     std::unique_ptr<SimControls> controls_;
     int logSink_ = 0;
     bool battleEntered_ = false;
