@@ -21,11 +21,13 @@ PLAYERS = {"plain": "--autopilot", "weak": "--autopilot-weak"}
 MODES = ("normal", "hard")
 CONTINUE_SEED_STRIDE = 1000  # continue k of seed s plays seed s * stride + k
 MAX_SECONDS = 1500
+CHAPTER_LIST = "resources/Chapter/chapterList.json"
 
 
 def parse_trace(lines):
     """What one try did, from its trace lines."""
-    tried = {"cleared": False, "lost": False, "downs": 0, "checkpoint": None, "seconds": 0.0}
+    tried = {"cleared": False, "lost": False, "downs": 0, "checkpoint": None, "seconds": 0.0,
+             "stuck": False}
     for line in lines:
         line = line.strip()
         if not line.startswith("{"):
@@ -45,11 +47,27 @@ def parse_trace(lines):
             tried["checkpoint"] = e["saveId"]
         elif ev == "end":
             tried["seconds"] = float(e.get("seconds", 0))
+            tried["stuck"] = e.get("reason") == "time"  # neither won nor lost in the time
     return tried
+
+
+def cleared_before(chapter, mode):
+    """The chapters a player has cleared on reaching this one: the earlier ones, and in hard
+    mode (which opens after the last chapter) all of them."""
+    try:
+        with open(CHAPTER_LIST, encoding="utf-8") as f:
+            ids = [c["chapterId"] for c in json.load(f)["chapterInfoList"]]
+    except (OSError, ValueError, KeyError):
+        return []
+    if mode == "hard":
+        return ids
+    return ids[:ids.index(chapter)] if chapter in ids else []
 
 
 def sim_args(binary, chapter, mode, player, seed, data_dir, chapter_file):
     args = [binary, "sim", "--chapter", chapter, "--seed", str(seed), PLAYERS[player]]
+    for done in cleared_before(chapter, mode):
+        args += ["--pref", f"KEY_CHAPTER_CLEAR_{done}=1"]
     args += ["--data-dir", data_dir, "--max-seconds", str(MAX_SECONDS), "--trace", "-"]
     if chapter_file:
         args += ["--chapter-file", chapter_file]
@@ -86,6 +104,7 @@ def run_chain(a):
         "chapter": a.chapter, "mode": a.mode, "player": a.player, "seed": a.seed,
         "first_clear": first["cleared"], "cleared": last["cleared"],
         "downs": first["downs"], "continues": len(tries) - 1,
+        "stuck": sum(t["stuck"] for t in tries),
         "first_seconds": first["seconds"], "seconds": round(total, 3),
     }
 
@@ -106,6 +125,7 @@ def summarize(rows):
             "downs_mean": statistics.mean(downs), "downs_median": statistics.median(downs),
             "continues_mean": statistics.mean(r["continues"] for r in rs),
             "never_cleared": sum(not r["cleared"] for r in rs),
+            "stuck": sum(r.get("stuck", 0) for r in rs),
             "seconds_median": statistics.median(r["seconds"] for r in rs),
         })
     return out
@@ -113,13 +133,14 @@ def summarize(rows):
 
 def table(summary, cap):
     head = ("| chapter | mode | player | runs | first-try clears | downs mean | downs median "
-            f"| continues mean | not cleared after {cap} | median time (s) |")
-    lines = [head, "|---|---|---|---:|---:|---:|---:|---:|---:|---:|"]
+            f"| continues mean | not cleared after {cap} | tries at the time limit | median time (s) |")
+    lines = [head, "|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|"]
     for s in summary:
         lines.append(
             f"| {s['chapter']} | {s['mode']} | {s['player']} | {s['runs']} "
             f"| {s['clear_rate'] * 100:.0f} % | {s['downs_mean']:.1f} | {s['downs_median']:g} "
-            f"| {s['continues_mean']:.2f} | {s['never_cleared']} | {s['seconds_median']:.0f} |")
+            f"| {s['continues_mean']:.2f} | {s['never_cleared']} | {s['stuck']} "
+            f"| {s['seconds_median']:.0f} |")
     return "\n".join(lines)
 
 
@@ -169,7 +190,8 @@ def report(a):
           "`sim --autopilot`; the weak one is `sim --autopilot-weak` (it acts on what it saw "
           "0.25-0.4 s before, takes 0.2 s more to go after a new creature and aims a few "
           "degrees off, from the run's seed). Downs are the girl's knock-downs in the first "
-          "try; the time is all the tries' seconds together, to the clear or the cap.", "",
+          "try; the time is all the tries' seconds together, to the clear or the cap. A try that "
+          f"neither wins nor loses in {MAX_SECONDS} s ends there and counts as a continue.", "",
           table(summary, a.cap), ""]
     if a.notes and os.path.exists(a.notes):
         with open(a.notes, encoding="utf-8") as f:

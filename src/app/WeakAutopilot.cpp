@@ -14,8 +14,7 @@ constexpr double MEMORY = 1.0;  // seconds of sights kept
 
 }  // namespace
 
-WeakAutopilot::WeakAutopilot(engine::Engine& engine, uint32_t seed)
-    : eyes_(engine), random_(seed) {
+WeakAutopilot::WeakAutopilot(engine::Engine& engine, uint32_t seed) : eyes_(engine), random_(seed) {
     retarget(0);
 }
 
