@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """The balance report's runs and tables; tools/balance.sh drives it.
 
-  balance.py run BINARY CHAPTER MODE PLAYER SEED [--chapter-file F] [--cap N]
+  balance.py run BINARY CHAPTER MODE PLAYER SEED [--chapter-file F] [--cap N] [--results-dir D]
       one player's go at a chapter: the first try, then continues from the checkpoint the
-      game-over screen offers until it is cleared or the cap is reached; prints one JSON line
+      game-over screen offers until it is cleared or the cap is reached; one JSON line, printed
+      or written to a file of its own in D
   balance.py report RESULTS.jsonl --md OUT.md [--png OUT.png] [--commit C] [--command CMD]
       the table (and the plot) from those lines
 """
@@ -214,6 +215,7 @@ def main(argv):
     r.add_argument("seed", type=int)
     r.add_argument("--chapter-file", default="")
     r.add_argument("--cap", type=int, default=5)
+    r.add_argument("--results-dir", default="", help="write the line to a file of its own here")
     t = sub.add_parser("report")
     t.add_argument("results")
     t.add_argument("--md", required=True)
@@ -225,7 +227,14 @@ def main(argv):
     t.add_argument("--command", default="tools/balance.sh")
     a = p.parse_args(argv)
     if a.what == "run":
-        print(json.dumps(run_chain(a)), flush=True)
+        line = json.dumps(run_chain(a)) + "\n"
+        if a.results_dir:
+            # One file a run: parallel runs never share a stream.
+            name = f"{a.chapter}-{a.mode}-{a.player}-{a.seed}.json"
+            with open(os.path.join(a.results_dir, name), "w", encoding="utf-8") as f:
+                f.write(line)
+        else:
+            sys.stdout.write(line)
     else:
         report(a)
     return 0

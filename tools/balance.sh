@@ -55,11 +55,12 @@ for chapter in $chapters; do
 done >"$work/jobs"
 echo "balance: $(wc -l <"$work/jobs") runs, $jobs at a time"
 export SDL_AUDIODRIVER=dummy
-extra=(--cap "$cap")
+mkdir -p "$work/runs"
+extra=(--cap "$cap" --results-dir "$work/runs")
 [[ -n "$chapter_file" ]] && extra+=(--chapter-file "$chapter_file")
-# One line per run; a run that fails to report leaves no line and the count says so.
-xargs -P "$jobs" -L 1 "$py" tools/balance.py run "$binary" "${extra[@]}" --  <"$work/jobs" \
-  >"$work/results.jsonl" || true
+# One file per run; a run that fails to report leaves none and the count says so.
+xargs -P "$jobs" -L 1 "$py" tools/balance.py run "$binary" "${extra[@]}" -- <"$work/jobs" || true
+cat "$work"/runs/*.json >"$work/results.jsonl" 2>/dev/null || true
 echo "balance: $(wc -l <"$work/results.jsonl") results"
 [[ -n "$runs" ]] && cp "$work/results.jsonl" "$runs"
 
