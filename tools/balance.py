@@ -173,8 +173,10 @@ def plot(summary, path):
     bottom.set_xticklabels(chapters)
     for ax in (top, bottom):
         ax.grid(alpha=0.3)
-        ax.legend(fontsize=9)
-    fig.tight_layout()
+    # One legend under both panels, where it covers no line.
+    handles, labels = top.get_legend_handles_labels()
+    fig.legend(handles, labels, loc="lower center", ncol=4, fontsize=9, frameon=False)
+    fig.tight_layout(rect=(0, 0.04, 1, 1))
     fig.savefig(path, dpi=100)
 
 
