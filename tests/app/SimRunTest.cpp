@@ -153,10 +153,7 @@ const ChapterRun AUTOPILOT_RUNS[] = {
     // From the Father's checkpoint the continue meets him again.
     {"Chapter03FromTheFather", "--chapter Chapter03 --save-id boss" + AFTER_TUTORIAL,
      "ReviewScene"},
-    // In hard mode the three-way light is bought as the Father's fight begins.
-    {"Chapter03Hard",
-     "--chapter Chapter03 --hard --pref KEY_MONEY=1000 --act 136:light:Light3way" + AFTER_TUTORIAL,
-     "ReviewScene"},
+    {"Chapter03Hard", "--chapter Chapter03 --hard" + AFTER_TUTORIAL, "ReviewScene"},
     {"Chapter04", "--chapter Chapter04" + AFTER_TUTORIAL, "InterAdScene"},
     {"Chapter04Hard", "--chapter Chapter04 --hard" + AFTER_TUTORIAL, "InterAdScene"},
     {"Chapter05", "--chapter Chapter05" + AFTER_TUTORIAL, "InterAdScene"},
