@@ -38,9 +38,12 @@ void Input::beginFrame() {
     pressed_ = pendingPressed_;
     released_ = pendingReleased_;
     pendingPressed_ = pendingReleased_ = false;
+    if (source_) playFrame(source_());
+    if (listener_) listener_(frame());
 }
 
 bool Input::isHeld() const {
+    if (playing_) return playedHeld_;
     return mouseHeld_ || fingerHeld_ || keysHeld_ != 0 || scripted_;
 }
 
@@ -74,6 +77,21 @@ void Input::setHeld(bool held) {
     bool before = isHeld();
     scripted_ = held;
     noteHeld(before);
+}
+
+InputFrame Input::frame() const {
+    return {isHeld(), pressed_, released_, pointer_, pointers_, texts_, keys_};
+}
+
+void Input::playFrame(InputFrame f) {
+    playing_ = true;
+    playedHeld_ = f.held;
+    pressed_ = f.pressed;
+    released_ = f.released;
+    pointer_ = f.pointer;
+    pointers_ = std::move(f.pointers);
+    texts_ = std::move(f.texts);
+    keys_ = std::move(f.keys);
 }
 
 void Input::releaseAll() {
