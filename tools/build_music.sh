@@ -23,6 +23,9 @@ declare -A TARGET=(
   [boss05]=bgm_boss05.ogg
   [stage06]=bgm_stage06.ogg
   [boss06]=bgm_boss06.ogg
+  [stage07]=bgm_stage07.ogg
+  [boss07]=bgm_boss07.ogg
+  [lastboss]=bgm_lastboss.ogg
   [demo]=bgm_demo.ogg
   [victory]=jingle_victory.ogg
   [epilogue]=bgm_epilogue.ogg
@@ -40,7 +43,7 @@ trap 'rm -rf "$WORK"' EXIT
 mkdir -p "$OUT"
 
 pieces=("$@")
-((${#pieces[@]})) || pieces=(stage01 boss01 stage02 boss02 stage03 boss03 stage04 boss04 stage05 boss05 stage06 boss06 demo victory epilogue)
+((${#pieces[@]})) || pieces=(stage01 boss01 stage02 boss02 stage03 boss03 stage04 boss04 stage05 boss05 stage06 boss06 stage07 boss07 lastboss demo victory epilogue)
 
 for name in "${pieces[@]}"; do
   target="${TARGET[$name]:-}"

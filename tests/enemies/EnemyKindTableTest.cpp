@@ -6,7 +6,7 @@
 
 #include "EnemyWorld.h"
 #include "enemies/EnemyKinds.h"
-#include "enemies/EnemyPlaceholder.h"
+#include "enemies/EnemyMoon.h"
 #include "enemies/EnemyWitch.h"
 
 using namespace enemytest;
@@ -68,9 +68,8 @@ TEST_F(EnemyKindTableTest, EveryTemplateBuildsTheClassItsRowNames) {
         auto expected = k.make();
         EXPECT_EQ(typeid(*en), typeid(*expected));
     }
-    // The Moon's fight still builds on the stand-in; the witch has her own class under the
-    // content's type name.
-    EXPECT_NE(dynamic_cast<EnemyPlaceholder*>(EnemyKinds::forId(Id::Moon).make().get()), nullptr);
+    // The Moon has its own fight now; the witch has her own class under the content's type name.
+    EXPECT_NE(dynamic_cast<EnemyMoon*>(EnemyKinds::forId(Id::Moon).make().get()), nullptr);
     const EnemyKind& witch = EnemyKinds::forId(Id::Majo);
     EXPECT_STREQ(witch.componentType, "EnemyMajo");
     EXPECT_NE(dynamic_cast<EnemyWitch*>(witch.make().get()), nullptr);

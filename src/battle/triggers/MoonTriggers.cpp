@@ -46,7 +46,10 @@ void stageMoonEyeOpenBoy(TriggerContext& ctx, tw::Sequence& seq) {
 void stageMoonStart(TriggerContext& ctx, tw::Sequence& seq) {
     if (EnemyMoon* moon = moonOf(ctx)) moon->changeSpEyeClose(seq);
     if (engine::GameObject* boss = ctx.bossObject()) {
-        seq.append(tw::rotateBy(boss, 1080, 1));
+        // The face turns on itself: it sits above the Moon's root, so turning the root would
+        // swing the growing Moon down through the girl.
+        engine::GameObject* face = boss->findChild("Sprites");
+        seq.append(tw::localRotateBy(face ? face : boss, 1080, 1));
         seq.join(tw::scaleTo(boss, Vec3{5, 5, 5}, 1));
     }
     seq.appendCallback(ctx.bossStarts());
