@@ -1,7 +1,9 @@
 #include "app/ReplayFile.h"
 
 #include <array>
+#include <cmath>
 #include <cstdio>
+#include <type_traits>
 
 #include <nlohmann/json.hpp>
 
@@ -22,8 +24,13 @@ T field(const json& j, const char* key) {
         throw std::invalid_argument(std::string("no \"") + key + "\"");
     }
     try {
-        return j[key].get<T>();
-    } catch (const json::exception&) {
+        T value = j[key].get<T>();
+        if constexpr (std::is_floating_point_v<T>) {
+            // A number too big for a float would come back as infinity, which JSON cannot hold.
+            if (!std::isfinite(value)) throw std::invalid_argument("");
+        }
+        return value;
+    } catch (const std::exception&) {
         throw std::invalid_argument(std::string("\"") + key + "\" is not what it should be (" +
                                     j[key].type_name() + ")");
     }
@@ -50,20 +57,18 @@ engine::PointerEvent pointerFrom(const json& j) {
     p.pointer = field<int>(j, "id");
     p.primary = field<bool>(j, "primary");
     if (j.contains("wheel")) {
-        auto wheel = field<std::array<float, 2>>(j, "wheel");
-        p.wheel = {wheel[0], wheel[1]};
+        auto wheel = field<std::array<double, 2>>(j, "wheel");
+        json pair = {{"x", wheel[0]}, {"y", wheel[1]}};
+        p.wheel = {field<float>(pair, "x"), field<float>(pair, "y")};
     }
     return p;
 }
 
 json entryJson(const ReplayFile::Entry& e) {
     const engine::InputFrame& in = e.input;
-    json j = {{"f", e.frame},
-              {"held", in.held},
-              {"pressed", in.pressed},
-              {"released", in.released},
-              {"x", in.pointer.x},
-              {"y", in.pointer.y}};
+    json j = {{"f", e.frame},          {"held", in.held},
+              {"pressed", in.pressed}, {"released", in.released},
+              {"x", in.pointer.x},     {"y", in.pointer.y}};
     for (const auto& p : in.pointers) j["pointers"].push_back(pointerJson(p));
     for (const auto& t : in.texts) {
         j["texts"].push_back({{"editing", t.type == engine::TextEvent::Type::Editing},
@@ -89,20 +94,23 @@ ReplayFile::Entry entryFrom(const json& j) {
     for (const auto& p : j.value("pointers", json::array())) in.pointers.push_back(pointerFrom(p));
     for (const auto& t : j.value("texts", json::array())) {
         in.texts.push_back({field<bool>(t, "editing") ? engine::TextEvent::Type::Editing
-                                                         : engine::TextEvent::Type::Input,
+                                                      : engine::TextEvent::Type::Input,
                             field<std::string>(t, "text"), field<int>(t, "start"),
                             field<int>(t, "length")});
     }
     for (const auto& k : j.value("keys", json::array())) {
-        in.keys.push_back({field<int>(k, "key"), field<bool>(k, "down"),
-                           field<bool>(k, "repeat"), field<int>(k, "mod")});
+        in.keys.push_back({field<int>(k, "key"), field<bool>(k, "down"), field<bool>(k, "repeat"),
+                           field<int>(k, "mod")});
     }
     return e;
 }
 
 json startJson(const ReplayFile::Start& s) {
-    json j = {{"chapter", s.chapter}, {"scene", s.scene},   {"hard", s.hard},
-              {"lang", s.lang},       {"device_language", s.deviceLanguage}};
+    json j = {{"chapter", s.chapter},
+              {"scene", s.scene},
+              {"hard", s.hard},
+              {"lang", s.lang},
+              {"device_language", s.deviceLanguage}};
     if (s.hasChapterText) j["chapter_text"] = s.chapterText;
     return j;
 }
@@ -153,9 +161,9 @@ std::string ReplayFile::toJson() const {
     }
     json inputJson = json::array();
     for (const auto& e : input) inputJson.push_back(entryJson(e));
-    json j = {{"format", FORMAT}, {"version", version}, {"seed", seed},
-              {"start", startJson(start)}, {"clock", clock}, {"prefs", prefsJson},
-              {"frames", frames}, {"input", inputJson}};
+    json j = {{"format", FORMAT},          {"version", version}, {"seed", seed},
+              {"start", startJson(start)}, {"clock", clock},     {"prefs", prefsJson},
+              {"frames", frames},          {"input", inputJson}};
     return j.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 

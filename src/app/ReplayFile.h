@@ -17,7 +17,7 @@ struct ReplayFile {
 
     // How the run started, as the game's options chose it.
     struct Start {
-        std::string chapter;      // a battle of this chapter; empty: the scene below or the start
+        std::string chapter;  // a battle of this chapter; empty: the scene below or the start
         bool hasChapterText = false;
         std::string chapterText;  // --chapter-file's text, standing for the chapter
         std::string scene;        // --scene, when not a battle

@@ -1,5 +1,8 @@
 #include "app/RunOutputs.h"
 
+#include <cstdio>
+#include <filesystem>
+
 #include "app/GameRuntime.h"
 #include "app/RunRecorder.h"
 #include "app/RunTrace.h"
@@ -34,6 +37,18 @@ ReplayFile::Start startOf(const GameOptions& o, GameRuntime& rt) {
 
 std::unique_ptr<RunOutputs> RunOutputs::open(const GameOptions& options, std::string& error) {
     std::unique_ptr<RunOutputs> out(new RunOutputs(options));
+    // Said at once, not after an hour of play: the recording is written where it is asked for.
+    if (!options.record.empty()) {
+        std::filesystem::path probe = options.record + ".part";
+        FILE* f = std::fopen(probe.c_str(), "wb");
+        if (!f) {
+            error = "cannot write the recording to " + options.record;
+            return nullptr;
+        }
+        std::fclose(f);
+        std::error_code ec;
+        std::filesystem::remove(probe, ec);
+    }
     if (!options.trace.empty()) {
         out->trace_ = RunTrace::open(options.trace, error);
         if (!out->trace_) return nullptr;

@@ -39,9 +39,7 @@ std::unique_ptr<engine::Clock> RunRecorder::recordingClock() {
 
 RunRecorder::RunRecorder(GameRuntime& rt, std::filesystem::path file, ReplayFile::Start start,
                          uint32_t seed)
-    : rt_(rt),
-      file_(std::move(file)),
-      clock_(static_cast<engine::FixedClock&>(rt.clock())) {
+    : rt_(rt), file_(std::move(file)), clock_(static_cast<engine::FixedClock&>(rt.clock())) {
     replay_.version = engine::AppInfo::version();
     replay_.seed = seed;
     replay_.start = std::move(start);

@@ -49,10 +49,9 @@ void RunTrace::install(engine::Engine& e, std::function<void(const std::string&)
 
 void RunTrace::end(const std::string& reason, uint64_t frames, double seconds) {
     if (!engine_) return;
-    engine::Trace::to(*engine_, "end",
-                      {{"reason", reason},
-                       {"frames", frames},
-                       {"seconds", std::round(seconds * 1000) / 1000}});
+    engine::Trace::to(
+        *engine_, "end",
+        {{"reason", reason}, {"frames", frames}, {"seconds", std::round(seconds * 1000) / 1000}});
     engine_->services().set<engine::Trace>(nullptr);
     if (logSink_) engine::Log::removeSink(logSink_);
     logSink_ = 0;

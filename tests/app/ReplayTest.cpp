@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <sys/wait.h>
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <filesystem>
@@ -85,7 +86,8 @@ void pushKey(Uint32 type, SDL_Keycode key) {
 }
 
 // A player at the window: holds with the mouse and the space bar, the pause button and the
-// pause panel's resume button clicked (window points; the window is the design size).
+// pause panel's resume button clicked, and after the clear, chapter select's play button
+// (window points; the window is the design size).
 void play(uint64_t frame) {
     switch (frame) {
         case 60:
@@ -110,6 +112,10 @@ void play(uint64_t frame) {
             pushMouse(SDL_MOUSEBUTTONDOWN, 568, 310);  // resume
             pushMouse(SDL_MOUSEBUTTONUP, 568, 310);
             break;
+        case 1340:
+            pushMouse(SDL_MOUSEBUTTONDOWN, 588, 487);  // chapter select's play button
+            pushMouse(SDL_MOUSEBUTTONUP, 588, 487);
+            break;
         default:
             break;
     }
@@ -124,8 +130,9 @@ bool hasLine(const std::vector<std::string>& trace, const std::string& part) {
 
 }  // namespace
 
-// A short battle played in the window through SDL's events, then replayed headless: the same
-// trace line for line, the clear at the same frame, the scene after it too.
+// A short battle played in the window through SDL's events, on through chapter select into
+// the next battle, then replayed headless: the same trace line for line, the clear at the
+// same frame, the scenes after it too.
 TEST(Replay, ARecordedWindowRunReplaysToTheSameTrace) {
     SKIP_WITHOUT_DISPLAY();
     TempDir dir;
@@ -135,6 +142,7 @@ TEST(Replay, ARecordedWindowRunReplaysToTheSameTrace) {
     o.dataDir = (dir.path / "data").string();
     o.record = (dir.path / "run.replay").string();
     o.trace = (dir.path / "live.jsonl").string();
+    o.seed = 11;
     {
         fs::create_directories(dir.path / "data");
         engine::PrefsStore store(dir.path / "data" / "prefs.sqlite");
@@ -144,13 +152,20 @@ TEST(Replay, ARecordedWindowRunReplaysToTheSameTrace) {
     }
     int rc = runGame(o, BRELLITH_BINARY, [](engine::Engine& e) {
         play(e.time().frameCount());
-        return e.time().frameCount() < 1300;
+        return e.time().frameCount() < 1480;
     });
     ASSERT_EQ(rc, 0);
     auto live = lines(readText(dir.path / "live.jsonl"));
     ASSERT_TRUE(hasLine(live, "\"ev\":\"clear\""));
     ASSERT_TRUE(hasLine(live, "\"ev\":\"timescale\",\"value\":0.0"));  // the pause was pressed
-    ASSERT_TRUE(hasLine(live, "\"name\":\"InterAdScene\""));
+    ASSERT_TRUE(hasLine(live, "\"name\":\"ChapterScene\""));
+    // On through the scenes: the press on chapter select started the next battle.
+    EXPECT_EQ(std::count_if(live.begin(), live.end(),
+                            [](const std::string& l) {
+                                return l.find("\"ev\":\"scene\",\"name\":\"MainScene\"") !=
+                                       std::string::npos;
+                            }),
+              2);
 
     CommandRun replay = shell("sim --replay " + o.record + " --trace -", dir.path / "err.txt");
     EXPECT_EQ(replay.status, 0);
@@ -163,6 +178,8 @@ TEST(Replay, ARecordedWindowRunReplaysToTheSameTrace) {
     EXPECT_EQ(readText(o.record).find("secret-sign-in-id"), std::string::npos);
     nlohmann::json recording = nlohmann::json::parse(readText(o.record));
     EXPECT_EQ(recording["prefs"]["KEY_MONEY"], 40);
+    EXPECT_EQ(recording["seed"], 11);
+    EXPECT_EQ(recording["version"], engine::AppInfo::version());
     EXPECT_GE(recording["input"].size(), 8u);
     recording["input"] = nlohmann::json::array();
     std::ofstream(dir.path / "still.replay") << recording.dump();
@@ -180,13 +197,20 @@ nlohmann::json goodReplay() {
             {"version", engine::AppInfo::version()},
             {"seed", 3},
             {"start",
-             {{"chapter", ""}, {"scene", ""}, {"hard", false}, {"lang", ""},
+             {{"chapter", ""},
+              {"scene", ""},
+              {"hard", false},
+              {"lang", ""},
               {"device_language", "en"}}},
             {"clock", 1780315200},
             {"prefs", {{"KEY_MONEY", 500}}},
             {"frames", 120},
             {"input",
-             {{{"f", 10}, {"held", true}, {"pressed", true}, {"released", false}, {"x", 1.5},
+             {{{"f", 10},
+               {"held", true},
+               {"pressed", true},
+               {"released", false},
+               {"x", 1.5},
                {"y", 2}}}}};
 }
 
@@ -212,7 +236,7 @@ TEST(Replay, AnotherVersionsReplayIsRefused) {
     j["version"] = "0.0.0-other";
     std::ofstream(dir.path / "other.replay") << j.dump();
     CommandRun r = shell("sim --replay " + (dir.path / "other.replay").string() + " --trace -",
-                  dir.path / "err.txt");
+                         dir.path / "err.txt");
     EXPECT_EQ(r.status, 2);
     EXPECT_EQ(r.out, "");
     auto err = lines(readText(dir.path / "err.txt"));
@@ -249,7 +273,8 @@ TEST(Replay, ABrokenReplayFileGivesAPlainMessage) {
         ASSERT_EQ(err.size(), 1u) << name;
         EXPECT_EQ(err[0].rfind("brellith sim: ", 0), 0u) << name << ": " << err[0];
     }
-    CommandRun missing = shell("sim --replay " + (dir.path / "none.replay").string(), dir.path / "e");
+    CommandRun missing =
+        shell("sim --replay " + (dir.path / "none.replay").string(), dir.path / "e");
     EXPECT_EQ(missing.status, 2);
 }
 
@@ -258,6 +283,24 @@ TEST(Replay, RunOptionsBesideAReplayAreRefused) {
     TempDir dir;
     std::ofstream(dir.path / "good.replay") << goodReplay().dump();
     CommandRun r = shell("sim --replay " + (dir.path / "good.replay").string() + " --seed 4",
-                  dir.path / "err.txt");
+                         dir.path / "err.txt");
     EXPECT_EQ(r.status, 2);
+}
+
+// What a recording cannot keep is refused before the window opens: one line, exit 2.
+TEST(Replay, RecordingRefusesWhatItCannotReplay) {
+    TempDir dir;
+    const std::string file = (dir.path / "run.replay").string();
+    const std::vector<std::string> cases = {
+        "--record " + file + " --act 3:play",
+        "--record " + file + " --server " + (dir.path / "client.json").string(),
+        "--record " + (dir.path / "no-such-folder" / "run.replay").string(),
+    };
+    for (const auto& args : cases) {
+        CommandRun r = shell("--headless --data-dir " + (dir.path / "d").string() + " " + args,
+                             dir.path / "err.txt");
+        EXPECT_EQ(r.status, 2) << args;
+        EXPECT_EQ(lines(readText(dir.path / "err.txt")).size(), 1u) << args;
+        EXPECT_FALSE(fs::exists(file)) << args;
+    }
 }
