@@ -141,8 +141,8 @@ int runWindowed(const GameOptions& o, GameRuntime::Config cfg, RunOutputs& outpu
         rt.suspend();
         outputs.suspend();
     });
-    // A recorded frame must mean the same time headless: fixed steps, paced to real time.
-    if (outputs.recording()) app->setFixedStep(RunRecorder::FRAME);
+    // A recorded frame must mean the same time headless: fixed steps, kept to real time.
+    if (outputs.recording()) app->setSteadyStep(RunRecorder::FRAME);
     outputs.attach(rt, seed);
     if (!startScene(o, rt)) return 2;
     engine::Engine& e = rt.engine();

@@ -87,39 +87,37 @@ void pushKey(Uint32 type, SDL_Keycode key) {
 
 // A player at the window: holds with the mouse and the space bar, the pause button and the
 // pause panel's resume button clicked, and after the clear, chapter select's play button
-// (window points; the window is the design size).
-void play(uint64_t frame) {
-    switch (frame) {
-        case 60:
-        case 500:
-            pushMouse(SDL_MOUSEBUTTONDOWN, 568, 500);
-            break;
-        case 180:
-        case 620:
-            pushMouse(SDL_MOUSEBUTTONUP, 568, 500);
-            break;
-        case 240:
-            pushKey(SDL_KEYDOWN, SDLK_SPACE);
-            break;
-        case 360:
-            pushKey(SDL_KEYUP, SDLK_SPACE);
-            break;
-        case 400:
-            pushMouse(SDL_MOUSEBUTTONDOWN, 60, 110);  // pause
-            pushMouse(SDL_MOUSEBUTTONUP, 60, 110);
-            break;
-        case 460:
-            pushMouse(SDL_MOUSEBUTTONDOWN, 568, 310);  // resume
-            pushMouse(SDL_MOUSEBUTTONUP, 568, 310);
-            break;
-        case 1340:
-            pushMouse(SDL_MOUSEBUTTONDOWN, 588, 487);  // chapter select's play button
-            pushMouse(SDL_MOUSEBUTTONUP, 588, 487);
-            break;
-        default:
-            break;
+// (window points; the window is the design size). The window may run two frames between
+// looks, or none, so each step is taken at the first look at or after its frame.
+class Player {
+  public:
+    void play(uint64_t frame) {
+        while (next_ < std::size(STEPS) && STEPS[next_].frame <= frame) {
+            const Step& s = STEPS[next_++];
+            if (s.key) {
+                pushKey(s.down ? SDL_KEYDOWN : SDL_KEYUP, SDLK_SPACE);
+            } else {
+                pushMouse(s.down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, s.x, s.y);
+            }
+        }
     }
-}
+
+  private:
+    struct Step {
+        uint64_t frame;
+        bool key, down;
+        int x, y;
+    };
+    static constexpr Step STEPS[] = {
+        {60, false, true, 568, 500},   {180, false, false, 568, 500},
+        {240, true, true, 0, 0},       {360, true, false, 0, 0},
+        {400, false, true, 60, 110},   {400, false, false, 60, 110},   // pause
+        {460, false, true, 568, 310},  {460, false, false, 568, 310},  // resume
+        {500, false, true, 568, 500},  {620, false, false, 568, 500},
+        {1340, false, true, 588, 487}, {1340, false, false, 588, 487},  // play
+    };
+    size_t next_ = 0;
+};
 
 bool hasLine(const std::vector<std::string>& trace, const std::string& part) {
     for (const auto& l : trace) {
@@ -150,8 +148,9 @@ TEST(Replay, ARecordedWindowRunReplaysToTheSameTrace) {
         store.setString("KEY_USER_AUTH_ID", "secret-sign-in-id");
         ASSERT_TRUE(store.save());
     }
-    int rc = runGame(o, BRELLITH_BINARY, [](engine::Engine& e) {
-        play(e.time().frameCount());
+    Player player;
+    int rc = runGame(o, BRELLITH_BINARY, [&player](engine::Engine& e) {
+        player.play(e.time().frameCount());
         return e.time().frameCount() < 1480;
     });
     ASSERT_EQ(rc, 0);
