@@ -137,10 +137,12 @@ int runWindowed(const GameOptions& o, GameRuntime::Config cfg, RunOutputs& outpu
     cfg.sound = true;
     uint32_t seed = cfg.seed;
     GameRuntime rt(std::move(cfg));
-    app->setOnSuspend([&rt, &outputs] {
+    engine::SdlApp* shown = app.get();
+    app->setOnSuspend([&rt, &outputs, shown] {
         rt.suspend();
-        outputs.suspend();
+        if (!shown->quitRequested()) outputs.suspend();
     });
+    app->setOnResume([&outputs] { outputs.resume(); });
     // A recorded frame must mean the same time headless: fixed steps, kept to real time.
     if (outputs.recording()) app->setSteadyStep(RunRecorder::FRAME);
     outputs.attach(rt, seed);

@@ -142,6 +142,14 @@ void readBody(const json& j, ReplayFile& r) {
         }
     }
     r.frames = field<uint64_t>(j, "frames");
+    for (const auto& b : j.value("background", json::array_t())) {
+        r.background.push_back({field<uint64_t>(b, "f"), field<std::string>(b, "ev") == "resumed"});
+        uint64_t f = r.background.back().frame;
+        if (f > r.frames || (r.background.size() > 1 && f < r.background.end()[-2].frame)) {
+            throw std::invalid_argument("background at frame " + std::to_string(f) +
+                                        " is out of order or past the end");
+        }
+    }
     for (const auto& e : field<json::array_t>(j, "input")) {
         r.input.push_back(entryFrom(e));
         uint64_t f = r.input.back().frame;
@@ -161,9 +169,13 @@ std::string ReplayFile::toJson() const {
     }
     json inputJson = json::array();
     for (const auto& e : input) inputJson.push_back(entryJson(e));
+    json backgroundJson = json::array();
+    for (const auto& b : background) {
+        backgroundJson.push_back({{"f", b.frame}, {"ev", b.resumed ? "resumed" : "suspended"}});
+    }
     json j = {{"format", FORMAT},          {"version", version}, {"seed", seed},
               {"start", startJson(start)}, {"clock", clock},     {"prefs", prefsJson},
-              {"frames", frames},          {"input", inputJson}};
+              {"frames", frames},          {"input", inputJson}, {"background", backgroundJson}};
     return j.dump(-1, ' ', false, json::error_handler_t::replace) + "\n";
 }
 

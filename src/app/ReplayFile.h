@@ -38,6 +38,12 @@ struct ReplayFile {
     engine::PrefsDatabase::Values prefs;
     uint64_t frames = 0;  // how many frames the run lasted
     std::vector<Entry> input;
+    // The app went to the background (or came back) before this frame ran.
+    struct Lifecycle {
+        uint64_t frame = 0;
+        bool resumed = false;
+    };
+    std::vector<Lifecycle> background;
 
     std::string toJson() const;
     // Null with one plain line on what is wrong (not JSON, another build, a field missing...).

@@ -70,7 +70,13 @@ void RunOutputs::attach(GameRuntime& rt, uint32_t seed) {
 }
 
 void RunOutputs::suspend() {
-    if (recorder_) recorder_->save();
+    if (!recorder_) return;
+    recorder_->noteBackground(false);
+    recorder_->save();
+}
+
+void RunOutputs::resume() {
+    if (recorder_) recorder_->noteBackground(true);
 }
 
 void RunOutputs::finish() {

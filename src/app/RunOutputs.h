@@ -22,8 +22,10 @@ class RunOutputs {
     bool recording() const { return !options_.record.empty(); }
     // Before the first frame, after the store is open and before the first scene starts.
     void attach(GameRuntime& rt, uint32_t seed);
-    // Going to the background: the recording so far is written.
+    // Going to the background (not quitting): the recording so far is written.
     void suspend();
+    // Back from the background.
+    void resume();
     // The run is over: the trace's last line, the recording written.
     void finish();
 

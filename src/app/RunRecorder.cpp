@@ -74,6 +74,10 @@ bool RunRecorder::save() {
     return false;
 }
 
+void RunRecorder::noteBackground(bool resumed) {
+    replay_.background.push_back({clock_.frames() + (started_ ? 1 : 0), resumed});
+}
+
 bool RunRecorder::finish() {
     if (started_ && !finished_) clock_.step(FRAME);
     finished_ = true;

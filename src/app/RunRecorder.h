@@ -30,6 +30,8 @@ class RunRecorder {
     // Writes the recording so far (on going to the background: the app may be killed there);
     // false and a log line when it cannot.
     bool save();
+    // The app went to the background or came back, between two frames.
+    void noteBackground(bool resumed);
     // The run is over: the last frame counted, the file written.
     bool finish();
     const RunClock& clock() const { return clock_; }

@@ -276,12 +276,24 @@ void SimRunner::loop() {
         while (nextAct < script_.acts.size() && script_.acts[nextAct].at <= clock_->seconds()) {
             act(script_.acts[nextAct++].action);
         }
+        if (replay_) replayBackground();
         bool held = script_.heldAt(clock_->seconds());
         if (autopilot_ && botOn_) held = autopilot_->decide();
         if (!replay_) rt_->input().setHeld(held);
         e.frame(dt);
         if (renderer_) draws_ += renderer_->drawCount();
         clock_->step(dt);
+    }
+}
+
+// The recorded run's trips to the background, at their frames: as the window says them and
+// saves the store.
+void SimRunner::replayBackground() {
+    const auto& trips = replay_->background;
+    while (nextBackground_ < trips.size() && trips[nextBackground_].frame <= clock_->frames()) {
+        bool resumed = trips[nextBackground_++].resumed;
+        engine::Log::line(resumed ? "resumed" : "suspended");
+        if (!resumed) rt_->suspend();
     }
 }
 

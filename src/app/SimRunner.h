@@ -39,6 +39,7 @@ class SimRunner {
     void startAtScene();
     void loop();
     void act(const std::string& action);
+    void replayBackground();
     void finish(const std::string& reason);
 
     SimOptions o_;
@@ -54,6 +55,7 @@ class SimRunner {
     std::unique_ptr<ReplayInput> replayInput_;
     std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<SimControls> controls_;
+    size_t nextBackground_ = 0;
     bool battleEntered_ = false;
     bool botOn_ = true;
     std::string stopReason_;

@@ -87,34 +87,46 @@ void pushKey(Uint32 type, SDL_Keycode key) {
 
 // A player at the window: holds with the mouse and the space bar, the pause button and the
 // pause panel's resume button clicked, and after the clear, chapter select's play button
-// (window points; the window is the design size). The window may run two frames between
-// looks, or none, so each step is taken at the first look at or after its frame.
+// (window points; the window is the design size), and a trip to the background. The window may run
+// two frames between looks, or none, so each step is taken at the first look at or after its frame.
 class Player {
   public:
     void play(uint64_t frame) {
-        while (next_ < std::size(STEPS) && STEPS[next_].frame <= frame) {
-            const Step& s = STEPS[next_++];
-            if (s.key) {
-                pushKey(s.down ? SDL_KEYDOWN : SDL_KEYUP, SDLK_SPACE);
-            } else {
-                pushMouse(s.down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP, s.x, s.y);
-            }
-        }
+        while (next_ < std::size(STEPS) && STEPS[next_].frame <= frame) push(STEPS[next_++]);
     }
 
   private:
     struct Step {
         uint64_t frame;
-        bool key, down;
+        Uint32 type;
         int x, y;
     };
+    static void push(const Step& s) {
+        if (s.type == SDL_MOUSEBUTTONDOWN || s.type == SDL_MOUSEBUTTONUP) {
+            pushMouse(s.type, s.x, s.y);
+        } else if (s.type == SDL_KEYDOWN || s.type == SDL_KEYUP) {
+            pushKey(s.type, SDLK_SPACE);
+        } else {
+            SDL_Event e{};
+            e.type = s.type;
+            SDL_PushEvent(&e);
+        }
+    }
     static constexpr Step STEPS[] = {
-        {60, false, true, 568, 500},   {180, false, false, 568, 500},
-        {240, true, true, 0, 0},       {360, true, false, 0, 0},
-        {400, false, true, 60, 110},   {400, false, false, 60, 110},   // pause
-        {460, false, true, 568, 310},  {460, false, false, 568, 310},  // resume
-        {500, false, true, 568, 500},  {620, false, false, 568, 500},
-        {1340, false, true, 588, 487}, {1340, false, false, 588, 487},  // play
+        {60, SDL_MOUSEBUTTONDOWN, 568, 500},
+        {180, SDL_MOUSEBUTTONUP, 568, 500},
+        {240, SDL_KEYDOWN, 0, 0},
+        {360, SDL_KEYUP, 0, 0},
+        {400, SDL_MOUSEBUTTONDOWN, 60, 110},  // pause
+        {400, SDL_MOUSEBUTTONUP, 60, 110},
+        {460, SDL_MOUSEBUTTONDOWN, 568, 310},  // resume
+        {460, SDL_MOUSEBUTTONUP, 568, 310},
+        {500, SDL_MOUSEBUTTONDOWN, 568, 500},
+        {620, SDL_MOUSEBUTTONUP, 568, 500},
+        {700, SDL_APP_DIDENTERBACKGROUND, 0, 0},  // away and back
+        {700, SDL_APP_DIDENTERFOREGROUND, 0, 0},
+        {1340, SDL_MOUSEBUTTONDOWN, 588, 487},  // chapter select's play button
+        {1340, SDL_MOUSEBUTTONUP, 588, 487},
     };
     size_t next_ = 0;
 };
@@ -158,6 +170,7 @@ TEST(Replay, ARecordedWindowRunReplaysToTheSameTrace) {
     ASSERT_TRUE(hasLine(live, "\"ev\":\"clear\""));
     ASSERT_TRUE(hasLine(live, "\"ev\":\"timescale\",\"value\":0.0"));  // the pause was pressed
     ASSERT_TRUE(hasLine(live, "\"name\":\"ChapterScene\""));
+    ASSERT_TRUE(hasLine(live, "\"line\":\"resumed\""));
     // On through the scenes: the press on chapter select started the next battle.
     EXPECT_EQ(std::count_if(live.begin(), live.end(),
                             [](const std::string& l) {
