@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/physics/Collider.h"
+#include "engine/ui/Slider.h"
 
 namespace {
 
@@ -18,6 +19,17 @@ constexpr float LOOKAHEAD = 0.6f;   // seconds: a creature closing in fast is as
 constexpr float LEAD = 0.0f;        // seconds: aim where a moving creature is about to be
 constexpr float MAX_SPEED = 30.0f;  // world units a second; faster is a creature put somewhere new
 constexpr float CROSS_SAVING = 120.0f;  // degrees of the long way worth a quick burn across her
+constexpr float GIRL_HALF_HEIGHT = 0.9f;
+constexpr float BOSS_AREA = 3.0f;        // square units: a creature this big is a boss
+constexpr float BOSS_BURN_LIFE = 0.45f;  // share of her life worth spending on a boss on her
+constexpr float CROSS_LIFE = 0.5f;       // below this share of her life the beam never crosses her
+constexpr float MIN_SCALE = 0.3f;        // a creature shrunk below this is warping, out of sight
+constexpr double TUMBLE_TIME = 0.6;      // seconds a creature seen tumbling is left alone
+constexpr float CROSS_NEAR = 3.0f;       // units: how near her a creature beyond her must be
+constexpr float CAREFUL_LIFE = 0.8f;     // once she is this burnt the beam stays on its side
+constexpr float STILL_SPEED = 0.5f;      // units a second: slower than this a creature stands
+constexpr double STAND_TIME = 0.5;       // seconds a boss must stand on her to be waiting there
+constexpr float OTHER_SIDE = 2.5f;       // units of urgency a creature beyond her must win by
 
 bool onScreen(engine::Vec3 p) {
     return p.x >= -10 && p.x < 10 && p.y >= -5 && p.y < 5;
@@ -112,17 +124,26 @@ float Autopilot::urgency(engine::Vec3 p, engine::Vec3 v, engine::Vec3 girlPos) {
     return distance - LOOKAHEAD * std::max(0.0f, closing);
 }
 
-bool Autopilot::chooseTarget(engine::Vec3 sunPos, float& angle) {
+bool Autopilot::chooseTarget(engine::Vec3 sunPos, float current, float& angle) {
     engine::GameObject* girl = findGirl();
     engine::Vec3 girlPos = girl ? girl->transform().position() : engine::Vec3{0, -2.5f, 0};
     // A creature right behind an exposed girl cannot be reached without burning her; it waits
     // until it carries her off or moves away.
     bool shielded = exposed(girl) && !grabbed(*girl);
     float girlAngle = aimAngle(sunPos, girlPos);
+    watchTumbles();
     // Carried off, nothing matters but the one carrying her.
     if (engine::GameObject* holder = girl ? carrier(*girl) : nullptr) {
         angle = aimAngle(sunPos, aimPoint(*holder, girlPos));
         return true;
+    }
+    // A boss standing on her binds her in moments and is broken only slowly: while she can take
+    // the light, burn him there rather than wait for the carry-off.
+    if (shielded && lifeShare(*girl) >= BOSS_BURN_LIFE) {
+        if (engine::GameObject* boss = bossOnHer(girlPos)) {
+            angle = aimAngle(sunPos, aimPoint(*boss, girlPos));
+            return true;
+        }
     }
     float best = std::numeric_limits<float>::max();
     bool found = false;
@@ -130,12 +151,19 @@ bool Autopilot::chooseTarget(engine::Vec3 sunPos, float& angle) {
     for (const auto& o : engine_.objects()) {
         if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
         engine::Vec3 p = o->transform().position();
-        if (!onScreen(p)) continue;
+        if (!onScreen(p) || !visible(*o)) continue;
         engine::Vec3 v = velocity(*o, p);
-        float soon = urgency(p, v, girlPos);
         engine::Vec3 aim = aimPoint(*o, girlPos) + v * LEAD;
         float aimAt = aimAngle(sunPos, aim);
         if (shielded && std::fabs(normalize(aimAt - girlAngle)) < GIRL_MARGIN) continue;
+        float soon = urgency(p, v, girlPos);
+        if (shielded && beyondHer(current, aimAt, girlAngle)) {
+            // Only a creature nearly on her is worth crossing her for (the sun may be stopped
+            // with the beam on her), and low on life she cannot take it at all.
+            float life = lifeShare(*girl);
+            if ((soon > CROSS_NEAR && life < CAREFUL_LIFE) || life < CROSS_LIFE) continue;
+            soon += OTHER_SIDE;
+        }
         if (soon < best) {
             best = soon;
             angle = aimAt;
@@ -144,6 +172,94 @@ bool Autopilot::chooseTarget(engine::Vec3 sunPos, float& angle) {
     }
     lastPosition_.swap(nextPosition_);
     return found;
+}
+
+// Her life as her bar over her head shows it, 0..1.
+float Autopilot::lifeShare(engine::GameObject& girl) {
+    engine::GameObject* bar = girl.findChild("HpSlider");
+    auto* slider = bar ? bar->getComponent<engine::Slider>() : nullptr;
+    return slider ? slider->normalizedValue() : 1.0f;
+}
+
+// A creature seen leaping about faster than anything walks or flies has been broken and is
+// thrown back; the light does nothing to it for a moment.
+void Autopilot::watchTumbles() {
+    float dt = engine_.time().deltaTime();
+    double now = engine_.time().time();
+    std::unordered_map<uint64_t, engine::Vec3> seen;
+    std::unordered_map<uint64_t, double> standing;
+    for (const auto& o : engine_.objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
+        if (!visible(*o)) continue;
+        engine::Vec3 p = o->transform().position();
+        seen[o->id()] = p;
+        auto last = lastSeen_.find(o->id());
+        if (last == lastSeen_.end() || dt <= 0) continue;
+        float moved = (p - last->second).length();
+        if (moved > MAX_SPEED * dt) tumbleUntil_[o->id()] = now + TUMBLE_TIME;
+        if (moved < STILL_SPEED * dt) {
+            auto since = standingSince_.find(o->id());
+            standing[o->id()] = since == standingSince_.end() ? now : since->second;
+        }
+    }
+    lastSeen_.swap(seen);
+    standingSince_.swap(standing);
+}
+
+// A boss that stands on her waits there for her; one that lands and goes is left to go.
+bool Autopilot::standing(const engine::GameObject& creature) const {
+    auto since = standingSince_.find(creature.id());
+    return since != standingSince_.end() && engine_.time().time() - since->second >= STAND_TIME;
+}
+
+bool Autopilot::tumbling(const engine::GameObject& creature) const {
+    auto until = tumbleUntil_.find(creature.id());
+    return until != tumbleUntil_.end() && engine_.time().time() < until->second;
+}
+
+// Shrunk to nothing while it warps, it cannot be seen.
+bool Autopilot::visible(engine::GameObject& creature) {
+    engine::Vec3 scale = creature.transform().lossyScale();
+    return std::fabs(scale.x) >= MIN_SCALE && std::fabs(scale.y) >= MIN_SCALE;
+}
+
+// Bosses are the big ones.
+bool Autopilot::isBoss(engine::GameObject& creature) {
+    auto* collider = creature.getComponent<engine::Collider>();
+    if (!collider || collider->shape().kind != engine::ColliderShape::Kind::Box) return false;
+    engine::Vec3 scale = creature.transform().lossyScale();
+    auto half = collider->shape().halfSize;
+    return 4 * half.x * half.y * std::fabs(scale.x * scale.y) >= BOSS_AREA;
+}
+
+// A boss whose body overlaps hers.
+engine::GameObject* Autopilot::bossOnHer(engine::Vec3 girlPos) const {
+    for (const auto& o : engine_.objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
+        if (!onScreen(o->transform().position()) || !visible(*o) || !isBoss(*o)) continue;
+        if (tumbling(*o) || !standing(*o)) continue;
+        auto* collider = o->getComponent<engine::Collider>();
+        engine::Vec3 p = o->transform().position();
+        auto half = collider->shape().halfSize;
+        float dx = p.x + collider->shape().offset.x - girlPos.x;
+        float dy = p.y + collider->shape().offset.y - girlPos.y;
+        if (std::fabs(dx) < half.x + GIRL_HALF_WIDTH && std::fabs(dy) < half.y + GIRL_HALF_HEIGHT)
+            return o.get();
+    }
+    return nullptr;
+}
+
+// Whether reaching `target` from where the beam points means passing over her.
+bool Autopilot::beyondHer(float current, float target, float girlAngle) {
+    float beam = normalize(current - girlAngle);
+    float aim = normalize(target - girlAngle);
+    return (beam > 0 && aim < 0) || (beam < 0 && aim > 0);
+}
+
+// Whether a turn brings the beam nearer her rather than away (a beam on her leaves her the
+// short way).
+bool Autopilot::towardHer(float current, float turn, float girlAngle) {
+    return normalize(girlAngle - current) * turn > 0;
 }
 
 // Nothing to burn: under her umbrella the beam rests on her, ready for either side; while she
@@ -160,14 +276,15 @@ bool Autopilot::decide() {
     float current = normalize(sun->transform().rotation());
     engine::GameObject* girl = findGirl();
     float target = 0;
-    if (!chooseTarget(sunPos, target)) target = idleAngle(current, exposed(girl));
+    if (!chooseTarget(sunPos, current, target)) target = idleAngle(current, exposed(girl));
     float turn = shortestTurn(current, target);
     // A creature on her while she is down will carry her off: burn it even through her.
     if (exposed(girl) && !grabbed(*girl)) {
         float girlAngle = aimAngle(sunPos, girl->transform().position());
         // Go the long way round rather than across her, unless that takes far longer than a
         // quick burn across her costs.
-        if (sweepsOver(current, turn, girlAngle, GIRL_MARGIN)) {
+        if (towardHer(current, turn, girlAngle) &&
+            sweepsOver(current, turn, girlAngle, GIRL_MARGIN)) {
             float longWay = turn > 0 ? turn - 360 : turn + 360;
             if (std::fabs(longWay) - std::fabs(turn) < CROSS_SAVING) turn = longWay;
         }

@@ -14,6 +14,8 @@ class GameObject;
 // creatures and the girl are, which way the sun points, whether she has her umbrella)
 // and only presses or lets go. It turns the beam toward the most urgent creature and
 // never sweeps it across the girl while she is exposed (unless the way round is far longer).
+// While she is down it keeps to its side of her, and it burns a boss standing on her for as
+// long as her life bar says she can take the light too.
 class Autopilot {
   public:
     explicit Autopilot(engine::Engine& engine) : engine_(engine) {}
@@ -38,7 +40,16 @@ class Autopilot {
     bool grabbed(engine::GameObject& girl) const;
     static engine::GameObject* carrier(engine::GameObject& girl);
     bool exposed(engine::GameObject* girl) const;
-    bool chooseTarget(engine::Vec3 sunPos, float& angle);
+    bool chooseTarget(engine::Vec3 sunPos, float current, float& angle);
+    engine::GameObject* bossOnHer(engine::Vec3 girlPos) const;
+    static float lifeShare(engine::GameObject& girl);
+    static bool isBoss(engine::GameObject& creature);
+    static bool visible(engine::GameObject& creature);
+    void watchTumbles();
+    bool tumbling(const engine::GameObject& creature) const;
+    bool standing(const engine::GameObject& creature) const;
+    static bool beyondHer(float current, float target, float girlAngle);
+    static bool towardHer(float current, float turn, float girlAngle);
     engine::Vec3 velocity(const engine::GameObject& creature, engine::Vec3 p);
     static engine::Vec3 aimPoint(engine::GameObject& creature, engine::Vec3 girlPos);
 
@@ -47,4 +58,8 @@ class Autopilot {
     // Where each creature was on the frame before, by object id.
     std::unordered_map<uint64_t, engine::Vec3> lastPosition_;
     std::unordered_map<uint64_t, engine::Vec3> nextPosition_;
+    // Where each visible creature was seen last frame, and until when it is seen tumbling.
+    std::unordered_map<uint64_t, engine::Vec3> lastSeen_;
+    std::unordered_map<uint64_t, double> tumbleUntil_;
+    std::unordered_map<uint64_t, double> standingSince_;
 };

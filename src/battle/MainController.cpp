@@ -114,6 +114,7 @@ void MainController::start() {
         lang.applyFontForText(*textLogo);
     }
     if (textStory) lang.applyFontForText(*textStory);
+    effects_->flashLimiter().setReduced(prefs.loadReduceFlash());
     // 2
     manager.initLightInfoUsed();
     if (!manager.lightInfoList.empty()) {
@@ -366,6 +367,9 @@ void MainController::moveCameraForShakeSmall() {
 }
 void MainController::effectThunder() {
     effects_->effectThunder();
+}
+FlashLimiter& MainController::flashLimiter() {
+    return effects_->flashLimiter();
 }
 void MainController::addDamageToSun(float damageTime) {
     if (sun) sun->addDamage(damageTime);

@@ -67,6 +67,18 @@ TEST(SimRun, TheStorysEndRunsFromTheEpilogueToChapterSelect) {
     }
 }
 
+// The story's last chapter ends on a trigger that clears: the clear is taken once, not on every
+// frame the epilogue takes to fade in.
+TEST(SimRun, AChapterEndingOnItsClearTriggerClearsOnce) {
+    SimResult r = sim(std::string("--chapter Chapter07 --chapter-file ") + BRELLITH_TEST_FIXTURES +
+                      "/chapters/EndsOnTrigger.json --trace -");
+    ASSERT_EQ(r.status, 0);
+    size_t first = r.out.find("\"ev\":\"clear\"");
+    ASSERT_NE(first, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\"ev\":\"clear\"", first + 1), std::string::npos) << r.out;
+    EXPECT_NE(lastLineWith(r.out, "clear").find("\"route\":\"EpilogueScene\""), std::string::npos);
+}
+
 TEST(SimRun, TheAutopilotClearsTheTutorialTheSameWayEveryTime) {
     SimResult a = sim("--chapter Chapter01 --autopilot --seed 3 --trace -");
     SimResult b = sim("--chapter Chapter01 --autopilot --seed 3 --trace -");
@@ -141,10 +153,7 @@ const ChapterRun AUTOPILOT_RUNS[] = {
     // From the Father's checkpoint the continue meets him again.
     {"Chapter03FromTheFather", "--chapter Chapter03 --save-id boss" + AFTER_TUTORIAL,
      "ReviewScene"},
-    // In hard mode the three-way light is bought as the Father's fight begins.
-    {"Chapter03Hard",
-     "--chapter Chapter03 --hard --pref KEY_MONEY=1000 --act 136:light:Light3way" + AFTER_TUTORIAL,
-     "ReviewScene"},
+    {"Chapter03Hard", "--chapter Chapter03 --hard" + AFTER_TUTORIAL, "ReviewScene"},
     {"Chapter04", "--chapter Chapter04" + AFTER_TUTORIAL, "InterAdScene"},
     {"Chapter04Hard", "--chapter Chapter04 --hard" + AFTER_TUTORIAL, "InterAdScene"},
     {"Chapter05", "--chapter Chapter05" + AFTER_TUTORIAL, "InterAdScene"},
