@@ -56,6 +56,20 @@ void addGameOptions(CLI::App& app, GameOptions& g) {
     app.add_option("--seed", g.seed, "random seed");
     addLangOption(app, g.lang);
     addServerOption(app, g.server);
+    app.add_option("--record", g.record,
+                   "record the run into FILE, to be played again with sim --replay FILE");
+    app.add_option("--trace", g.trace, "write the trace as JSON lines to FILE, or - for stdout");
+}
+
+// A replay brings its own start, seed and store: the options that would change them are refused.
+void addReplayOption(CLI::App& sim, SimOptions& s) {
+    CLI::Option* replay =
+        sim.add_option("--replay", s.replay, "play a run recorded with `brellith --record FILE`");
+    for (const char* name : {"--scene", "--chapter", "--chapter-file", "--hard", "--seed", "--fps",
+                             "--max-seconds", "--data-dir", "--pref", "--save-id", "--input",
+                             "--autopilot", "--act", "--lang", "--server"}) {
+        replay->excludes(sim.get_option(name));
+    }
 }
 
 void addSimOptions(CLI::App& sim, SimOptions& s) {
@@ -83,6 +97,7 @@ void addSimOptions(CLI::App& sim, SimOptions& s) {
     addServerOption(sim, s.server);
     sim.add_flag("--draw-count", s.drawCount,
                  "draw every frame (headless) and print the number of draw calls on stderr");
+    addReplayOption(sim, s);
 }
 
 }  // namespace

@@ -17,6 +17,8 @@
 #include "engine/text/FontLibrary.h"
 #include "engine/tween/TweenSystem.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusHighlight.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/UiInputBridge.h"
 #include "engine/ui/UiSystem.h"
 #include "screens/SplashController.h"
@@ -115,6 +117,10 @@ void GameRuntime::setUpFrontEnd(bool sound) {
     events_ = std::make_unique<engine::EventSystem>(engine_);
     events_->install();
     engine::UiInputBridge::install(engine_, input_, *events_);
+    focus_ = std::make_unique<engine::FocusNavigator>(engine_, *events_);
+    focus_->install(input_);
+    focusHighlight_ = std::make_unique<engine::FocusHighlight>(engine_, *focus_);
+    focusHighlight_->install();
 }
 
 GameRuntime::~GameRuntime() {

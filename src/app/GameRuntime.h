@@ -29,6 +29,8 @@
 namespace engine {
 class AudioSystem;
 class EventSystem;
+class FocusHighlight;
+class FocusNavigator;
 class FontLibrary;
 class PlatformServices;
 class UiSystem;
@@ -88,6 +90,7 @@ class GameRuntime {
     engine::Input& input() { return input_; }
     engine::AudioSystem& audio() { return *audio_; }
     engine::EventSystem& events() { return *events_; }
+    engine::FocusNavigator& focus() { return *focus_; }
     GameState& gameState() { return *gameState_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }
     services::Adverts& adverts() { return *adverts_; }
@@ -135,6 +138,8 @@ class GameRuntime {
     std::unique_ptr<engine::FontLibrary> fonts_;
     std::unique_ptr<engine::UiSystem> ui_;
     std::unique_ptr<engine::EventSystem> events_;
+    std::unique_ptr<engine::FocusNavigator> focus_;
+    std::unique_ptr<engine::FocusHighlight> focusHighlight_;
     std::unique_ptr<services::Adverts> adverts_;
     std::unique_ptr<services::ParseClient> parse_;  // before the services that use it
     std::unique_ptr<services::CloudBackend> cloud_;

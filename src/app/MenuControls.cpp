@@ -30,7 +30,8 @@ bool grown(engine::Button* b) {
 }  // namespace
 
 bool MenuControls::handles(const std::string& action) {
-    static const char* const names[] = {"keeper", "present", "link", "gift", "equip:A", "equip:B"};
+    static const char* const names[] = {"keeper",  "present", "link", "gift",
+                                        "equip:A", "equip:B", "flash"};
     for (const char* n : names) {
         if (action == n) return true;
     }
@@ -70,8 +71,9 @@ bool MenuControls::shop(const std::string& action, bool& pressed) {
 bool MenuControls::config(const std::string& action, bool& pressed) {
     auto* c = controller<ConfigController>(engine_);
     if (!c) return false;
-    if (action == "back") {
-        pressed = ::press(c->btnBack, "the back button");
+    if (action == "back" || action == "flash") {
+        pressed = action == "back" ? ::press(c->btnBack, "the back button")
+                                   : ::press(c->btnFlash, "the reduce-flashing toggle");
         return true;
     }
     if (action.rfind("lang:", 0) != 0) return false;

@@ -1,5 +1,6 @@
 #include "app/SimControls.h"
 
+#include "app/PadActs.h"
 #include "app/ScreenControls.h"
 
 #include "battle/LightItem.h"
@@ -68,6 +69,7 @@ constexpr std::string_view LIGHT_PREFIX = "light:";
 
 bool SimControls::knows(const std::string& action) {
     if (ScreenControls::handles(action)) return true;
+    if (action.starts_with(PadActs::PREFIX)) return PadActs::knows(action.substr(4));
     if (action == "autopilot:on" || action == "autopilot:off") return true;
     if (action.starts_with(LIGHT_PREFIX)) return action.size() > LIGHT_PREFIX.size();
     for (const char* known : ACTIONS) {
@@ -78,6 +80,7 @@ bool SimControls::knows(const std::string& action) {
 
 bool SimControls::press(const std::string& action) {
     if (ScreenControls::handles(action)) return ScreenControls(engine_).press(action);
+    if (action.starts_with(PadActs::PREFIX)) return PadActs::press(action.substr(4));
     MainController* mc = director(engine_);
     if (!mc) {
         engine::Log::line("sim: no battle for action " + action);

@@ -7,7 +7,7 @@ class Engine;
 }
 
 // Presses the on-screen controls a headless run names (--act): the battle's buttons and
-// the light panel, and the screens' own controls.
+// the light panel, the screens' own controls, and gamepad buttons (pad:a, pad:down...).
 class SimControls {
   public:
     explicit SimControls(engine::Engine& engine) : engine_(engine) {}

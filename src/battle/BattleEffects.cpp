@@ -1,9 +1,12 @@
 #include "battle/BattleEffects.h"
 
+#include <algorithm>
+
 #include "battle/MainController.h"
 #include "battle/SoundController.h"
 #include "battle/StatusPanel.h"
 #include "battle/Sun.h"
+#include "battle/fx/ThunderFlicker.h"
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
 #include "data/GameState.h"
@@ -94,15 +97,20 @@ void BattleEffects::moveCameraForShakeSmall() {
     seq->append(tw::moveTo(camera, Vec3{0, 0, -10}, 0.1f)->setEase(tw::Ease::Linear));
 }
 
+// The bolt asks the flash budget even by default, so repeated strikes never pass three flashes a
+// second; a skipped picture leaves the bolt's sound and stun alone. A bolt while one shows adds
+// nothing: a second sequence would hide and show it again, and that would be a fresh strike.
 void BattleEffects::effectThunder() {
     engine::GameObject* fx = director_.goEffectThunder;
-    if (!fx) return;
+    if (!fx || fx->activeSelf()) return;
+    auto* flicker = fx->getComponent<ThunderFlicker>();
+    if (flicker) flicker->setReduced(flashes_.reduced());
+    const engine::Time& time = director_.engine().time();
+    double spacing = ThunderFlicker::SECOND_STRIKE / std::max(time.timeScale(), 0.01f);
+    if (!flashes_.request(time.unscaledTime(), flicker ? flicker->strikes() : 1, spacing)) return;
+    // Shown at once, so the picture flashes on the frame the budget counted.
+    fx->setActive(true);
     auto seq = director_.newSequence();
-    for (int i = 0; i < 5; ++i) {
-        seq->appendCallback([fx] { fx->setActive(true); });
-        seq->appendInterval(0.1f);
-        seq->appendCallback([fx] { fx->setActive(false); });
-    }
-    seq->appendInterval(0.5f);
+    seq->appendInterval(SHOW_SECONDS);
     seq->appendCallback([fx] { fx->setActive(false); });
 }

@@ -50,6 +50,8 @@ void BattleEndings::goGameover() {
 }
 
 void BattleEndings::gameClear() {
+    if (cleared_) return;
+    cleared_ = true;
     GameManager& manager = director_.sharedState().gameManager();
     saveClear();
     std::string route = clearRoute();

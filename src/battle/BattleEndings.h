@@ -30,4 +30,7 @@ class BattleEndings {
     void routeTo(const std::string& scene, float fade);
 
     MainController& director_;
+    // The clear is taken once: a chapter ending on a trigger would otherwise clear every frame
+    // until the next scene has faded in.
+    bool cleared_ = false;
 };

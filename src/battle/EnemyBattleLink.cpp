@@ -76,6 +76,11 @@ void EnemyBattleLink::effectThunder() {
     if (MainController* d = director()) d->effectThunder();
 }
 
+FlashLimiter* EnemyBattleLink::flashLimiter() {
+    MainController* d = director();
+    return d ? &d->flashLimiter() : nullptr;
+}
+
 void EnemyBattleLink::setGirlContact(bool touched) {
     MainController* d = director();
     if (d && d->girl) d->girl->damage = touched;

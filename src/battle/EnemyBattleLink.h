@@ -21,6 +21,7 @@ class EnemyBattleLink : public engine::Component, public EnemyBattle {
     void playSound(Sound sound) override;
     void addDamageToSun(float seconds) override;
     void effectThunder() override;
+    FlashLimiter* flashLimiter() override;
     void setGirlContact(bool touched) override;
     void carryGirl(Enemy& carrier) override;
     void releaseGirl(Enemy& carrier) override;

@@ -32,6 +32,7 @@
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 
@@ -114,6 +115,7 @@ void MainController::start() {
         lang.applyFontForText(*textLogo);
     }
     if (textStory) lang.applyFontForText(*textStory);
+    effects_->flashLimiter().setReduced(prefs.loadReduceFlash());
     // 2
     manager.initLightInfoUsed();
     if (!manager.lightInfoList.empty()) {
@@ -210,6 +212,9 @@ void MainController::turnSun() {
         sun->transform().rotate(isHeld() ? step : -step);
     }
     if (btnPause) btnPause->setInteractable(rotate);
+    // While the Sun turns, a pad's buttons are the hold: no menu focus to click by accident.
+    auto* focus = engine().services().find<engine::FocusNavigator>();
+    if (focus && rotate && engine().time().timeScale() > 0) focus->holdOnly();
 }
 
 Enemy* MainController::createEnemy(EventEnemy::EnemyId id, Vec3 posi) {
@@ -366,6 +371,9 @@ void MainController::moveCameraForShakeSmall() {
 }
 void MainController::effectThunder() {
     effects_->effectThunder();
+}
+FlashLimiter& MainController::flashLimiter() {
+    return effects_->flashLimiter();
 }
 void MainController::addDamageToSun(float damageTime) {
     if (sun) sun->addDamage(damageTime);

@@ -25,6 +25,7 @@ class BattleSounds;
 class BossFall;
 class BattleTimeline;
 class Enemy;
+class FlashLimiter;
 class GameState;
 class Girl;
 class SoundController;
@@ -123,6 +124,8 @@ class MainController : public engine::Behaviour {
     void moveCameraForShakeSmall();
     void effectThunder();
     void addDamageToSun(float damageTime);
+    // The battle's flash budget and the player's reduce-flashing choice.
+    FlashLimiter& flashLimiter();
 
     // The boss of the last boss event, or null once it is gone.
     Enemy* currentBoss() const;

@@ -3,6 +3,7 @@
 #include "battle/Sun.h"
 #include "data/GameManager.h"
 #include "data/GameState.h"
+#include "data/PrefUtils.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/device/Log.h"
@@ -13,6 +14,10 @@ namespace {
 constexpr float BLINK_SECONDS = 5.0f;
 constexpr float BLINK_ON_ALPHA = 0.5f;
 constexpr float BLINK_OFF_ALPHA = 0.1f;
+// With flashing reduced: two blinks a second, closer together in brightness.
+constexpr float REDUCED_BLINK_STEP = 0.25f;
+constexpr float REDUCED_ON_ALPHA = 0.4f;
+constexpr float REDUCED_OFF_ALPHA = 0.2f;
 }  // namespace
 
 void SunLight::readFields(const engine::FieldReader& r) {
@@ -33,6 +38,8 @@ void SunLight::init() {
     engine::Transform* parent = transform().parent();
     sun = parent ? parent->gameObject()->getComponent<Sun>() : nullptr;
     spLaceRenderer = laceObject ? laceObject->getComponent<engine::SpriteRenderer>() : nullptr;
+    reduced_ = gameState(engine()).prefUtils().loadReduceFlash();
+    if (reduced_) ctFlash = engine::CountTimer(REDUCED_BLINK_STEP);
     if (time > 0) {
         ctLimit = engine::CountTimer(static_cast<float>(time));
         stopFlg = false;
@@ -78,7 +85,11 @@ void SunLight::drawLaceScale() {
             ctFlash.reset();
             flash = !flash;
         }
-        alpha = flash ? BLINK_ON_ALPHA : BLINK_OFF_ALPHA;
+        if (reduced_) {
+            alpha = flash ? REDUCED_ON_ALPHA : REDUCED_OFF_ALPHA;
+        } else {
+            alpha = flash ? BLINK_ON_ALPHA : BLINK_OFF_ALPHA;
+        }
     }
     if (!spLaceRenderer) return;
     engine::Color c = spLaceRenderer->color();

@@ -16,7 +16,8 @@ class Sequence;
 class Sun;
 
 // A light the sun carries: the beam (whose collider reports to the sun) and the lace
-// around the sun whose fading shows how long a time-limited light has left.
+// around the sun whose fading shows how long a time-limited light has left (blinking through its
+// last seconds; slower and softer with flashing reduced).
 class SunLight : public engine::Behaviour {
   public:
     engine::GameObject* laceObject = nullptr;
@@ -51,4 +52,6 @@ class SunLight : public engine::Behaviour {
 
   private:
     void expire();
+
+    bool reduced_ = false;
 };

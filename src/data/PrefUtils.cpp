@@ -182,6 +182,14 @@ void PrefUtils::savePushSettingOpened(int opened) {
     setInt(KEY_PUSH_SETTING_OPENED, opened);
 }
 
+bool PrefUtils::loadReduceFlash() const {
+    return getBoolInt(getInt(KEY_REDUCE_FLASH));
+}
+
+void PrefUtils::saveReduceFlash(int on) {
+    setInt(KEY_REDUCE_FLASH, on);
+}
+
 std::string PrefUtils::loadPushToken() const {
     return getString(KEY_PUSH_TOKEN);
 }

@@ -42,6 +42,7 @@ class PrefUtils {
     static inline const std::string KEY_CHAPTER_RESULT_ = "KEY_CHAPTER_RESULT_";
     static inline const std::string KEY_PUSH_SETTING_OPENED = "KEY_PUSH_SETTING_OPENED";
     static inline const std::string KEY_PUSH_TOKEN = "KEY_PUSH_TOKEN";
+    static inline const std::string KEY_REDUCE_FLASH = "KEY_REDUCE_FLASH";
 
     static inline const std::string DEFAULT_MAIL_VERSION = "0.0";
     // Before any bonus or gift was ever taken: long enough ago that both are due.
@@ -134,6 +135,10 @@ class PrefUtils {
 
     std::string loadPushToken() const;
     void savePushToken(const std::string& token);
+
+    // The settings screen's "reduce flashing" (off until chosen).
+    bool loadReduceFlash() const;
+    void saveReduceFlash(int on);
 
     // Writes every pending change to the device.
     void save();

@@ -119,13 +119,14 @@ class Enemy : public engine::Behaviour {
     // The template name this enemy was made from (its root object's name).
     const std::string& kindName() const;
     static const char* stateName(EnemyState s);
+    // The battle this enemy reports to (null until it starts); its effects ask it too.
+    EnemyBattle* battle() const { return battle_; }
 
   protected:
     void applyDamage();
     void setState(EnemyState s);
 
     // What the kinds share when they build their sequences.
-    EnemyBattle* battle() const { return battle_; }
     engine::Vec3 position() const;
     void place(engine::Vec3 world);
     // A random integer in [minInclusive, maxExclusive) from the seeded Random service.

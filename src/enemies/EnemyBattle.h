@@ -4,6 +4,7 @@
 #include "engine/Math.h"
 
 class Enemy;
+class FlashLimiter;
 
 // What an enemy asks of the battle it fights in. In the game the battle director answers
 // (EnemyBattleLink, a component the enemy makes by this name); a test can answer with its own
@@ -26,6 +27,8 @@ class EnemyBattle {
     virtual void playSound(Sound sound) = 0;
     virtual void addDamageToSun(float seconds) = 0;
     virtual void effectThunder() = 0;
+    // The battle's flash budget, which an enemy's own flashes ask; null: flash freely.
+    virtual FlashLimiter* flashLimiter() { return nullptr; }
 
     // The girl: her contact flag, carrying her off and letting her go again.
     virtual void setGirlContact(bool touched) = 0;

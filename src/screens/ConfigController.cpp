@@ -7,6 +7,7 @@
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/Trace.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/device/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
@@ -20,13 +21,34 @@ void ConfigController::readFields(const engine::FieldReader& r) {
     r.readObject("ConfigLanguage", ConfigLanguage);
     r.readComponent("btnPrivacy", btnPrivacy);
     r.readComponent("btnBack", btnBack);
+    r.readComponent("btnFlash", btnFlash);
+    r.readObject("flashOn", flashOn);
+    r.readObject("flashOff", flashOff);
+    r.readComponent("seButton", seButton);
 }
 
 void ConfigController::start() {
     if (ConfigLanguage) ConfigLanguage->setActive(GameDefine::CONFIG_LANG_SHOW);
     ScreenUi::bind(btnPrivacy, [this] { goPrivacy(); });
     ScreenUi::bind(btnBack, [this] { goBack(); });
+    ScreenUi::bind(btnFlash, [this] { toggleFlash(); });
+    showFlash(gameState(engine()).prefUtils().loadReduceFlash());
     fillLanguages();
+}
+
+void ConfigController::toggleFlash() {
+    PrefUtils& prefs = gameState(engine()).prefUtils();
+    const bool on = !prefs.loadReduceFlash();
+    prefs.saveReduceFlash(on ? 1 : 0);
+    prefs.save();
+    showFlash(on);
+    if (seButton) seButton->play();
+    engine::Trace::to(engine(), "reduce_flash", {{"value", on}});
+}
+
+void ConfigController::showFlash(bool on) {
+    if (flashOn) flashOn->setActive(on);
+    if (flashOff) flashOff->setActive(!on);
 }
 
 void ConfigController::fillLanguages() {

@@ -67,6 +67,18 @@ TEST(SimRun, TheStorysEndRunsFromTheEpilogueToChapterSelect) {
     }
 }
 
+// The story's last chapter ends on a trigger that clears: the clear is taken once, not on every
+// frame the epilogue takes to fade in.
+TEST(SimRun, AChapterEndingOnItsClearTriggerClearsOnce) {
+    SimResult r = sim(std::string("--chapter Chapter07 --chapter-file ") + BRELLITH_TEST_FIXTURES +
+                      "/chapters/EndsOnTrigger.json --trace -");
+    ASSERT_EQ(r.status, 0);
+    size_t first = r.out.find("\"ev\":\"clear\"");
+    ASSERT_NE(first, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("\"ev\":\"clear\"", first + 1), std::string::npos) << r.out;
+    EXPECT_NE(lastLineWith(r.out, "clear").find("\"route\":\"EpilogueScene\""), std::string::npos);
+}
+
 TEST(SimRun, TheAutopilotClearsTheTutorialTheSameWayEveryTime) {
     SimResult a = sim("--chapter Chapter01 --autopilot --seed 3 --trace -");
     SimResult b = sim("--chapter Chapter01 --autopilot --seed 3 --trace -");
@@ -163,6 +175,12 @@ const ChapterRun AUTOPILOT_RUNS[] = {
     {"Chapter06FromTheWitch", "--chapter Chapter06 --save-id boss" + AFTER_TUTORIAL,
      "InterAdScene"},
     {"Chapter06Hard", "--chapter Chapter06 --hard" + AFTER_TUTORIAL, "InterAdScene"},
+    // The last chapter's clear leads to the epilogue.
+    {"Chapter07", "--chapter Chapter07" + AFTER_TUTORIAL, "EpilogueScene"},
+    // From the Moon's checkpoint the continue meets the Moon again.
+    {"Chapter07FromTheMoon", "--chapter Chapter07 --save-id boss" + AFTER_TUTORIAL,
+     "EpilogueScene"},
+    {"Chapter07Hard", "--chapter Chapter07 --hard" + AFTER_TUTORIAL, "EpilogueScene"},
 };
 
 const ChapterRun NO_INPUT_RUNS[] = {
@@ -176,6 +194,8 @@ const ChapterRun NO_INPUT_RUNS[] = {
     {"Chapter05Hard", "--chapter Chapter05 --hard" + AFTER_TUTORIAL, ""},
     {"Chapter06", "--chapter Chapter06" + AFTER_TUTORIAL, ""},
     {"Chapter06Hard", "--chapter Chapter06 --hard" + AFTER_TUTORIAL, ""},
+    {"Chapter07", "--chapter Chapter07" + AFTER_TUTORIAL, ""},
+    {"Chapter07Hard", "--chapter Chapter07 --hard" + AFTER_TUTORIAL, ""},
 };
 
 std::string runName(const testing::TestParamInfo<ChapterRun>& info) {

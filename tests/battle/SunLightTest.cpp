@@ -87,6 +87,29 @@ TEST_F(SunLightTest, TheLaceFadesThenBlinksThroughTheLastFiveSeconds) {
     EXPECT_EQ((engine::Color{last.r, last.g, last.b, start.a}), start);
 }
 
+// With flashing reduced the last seconds blink twice a second, between closer alphas.
+TEST_F(SunLightTest, ReducedFlashingBlinksTheLaceSlowerAndSofter) {
+    data.prefUtils().saveReduceFlash(1);
+    Sun* sun = makeLitSun(GameDefine::LIGHT_FLARE);
+    run(5.05f);
+    std::vector<int> runs{0};
+    float last = -1;
+    while (sun->isRotate()) {
+        engine.frame(DT);
+        if (!sun->isRotate()) break;
+        float a = laceAlpha(sun);
+        EXPECT_TRUE(a == 0.4f || a == 0.2f) << a;
+        if (a == last || last < 0) {
+            ++runs.back();
+        } else {
+            runs.push_back(1);
+        }
+        last = a;
+    }
+    EXPECT_GE(runs.size(), 19u);
+    for (size_t i = 1; i + 1 < runs.size(); ++i) EXPECT_TRUE(runs[i] == 15 || runs[i] == 16);
+}
+
 TEST_F(SunLightTest, ThreeWayFiresOnlyWhileTurningAndTheFlareAlways) {
     struct Case {
         std::string id;

@@ -42,6 +42,7 @@ TEST(PrefUtils, FreshStoreGivesEveryDefault) {
         {"umbrella B", &PrefUtils::loadUmb_B_Equip},
         {"gift button", &PrefUtils::loadGiftBtnClicked},
         {"push setting", &PrefUtils::loadPushSettingOpened},
+        {"reduce flashing", &PrefUtils::loadReduceFlash},
     };
     for (const auto& c : bools) EXPECT_FALSE(c.load(env.prefUtils())) << c.name;
 
@@ -100,6 +101,7 @@ TEST(PrefUtils, IntegerSavesUseTheirKeys) {
         {&PrefUtils::saveGiftGetSumCnt, "KEY_GIFT_GET_SUM_CNT"},
         {&PrefUtils::saveGiftBtnClicked, "KEY_GIFT_BTN_CLICKED"},
         {&PrefUtils::savePushSettingOpened, "KEY_PUSH_SETTING_OPENED"},
+        {&PrefUtils::saveReduceFlash, "KEY_REDUCE_FLASH"},
     };
     int value = 1;
     for (const auto& c : cases) {

@@ -40,9 +40,9 @@ def back_button(name="BtnBack"):
     return text_button(name, (200, 64), (116, 52), anchor=(0, 0))
 
 
-def screen(controller, bg, *children):
+def screen(controller, bg, *children, sounds=()):
     return {"objects": [camera(), canvas(bg, *children),
-                        {"name": controller["type"], "components": [controller]}]}
+                        {"name": controller["type"], "components": [controller, *sounds]}]}
 
 
 # The shop.
@@ -111,9 +111,12 @@ def review_scene():
 
 def config_scene():
     c = "Canvas/Panel/"
+    flash = c + "More/BtnFlash/"
     controller = {"type": "ConfigController", "dropDownLang": c + "ConfigLanguage/DropDownLang",
                   "ConfigLanguage": c + "ConfigLanguage", "btnPrivacy": c + "BtnPrivacy",
-                  "btnBack": "Canvas/BtnBack"}
+                  "btnBack": "Canvas/BtnBack", "btnFlash": c + "More/BtnFlash",
+                  "flashOn": flash + "StateOn", "flashOff": flash + "StateOff",
+                  "seButton": "ConfigController"}
     lang = node("ConfigLanguage", (560, 90), (0, 90), children=[
         label("Label", "CONFIG_LABEL_LANG", (240, 60), (-150, 0), 26, MIDDLE_LEFT),
         node("DropDownLang", (260, 60), (140, 0), [
@@ -121,7 +124,13 @@ def config_scene():
                                        "caption": c + "ConfigLanguage/DropDownLang/Caption"}],
              children=[node("Caption", (230, 52), comps=[text("", 24)])]),
     ])
-    more = node("More", (560, 120), (0, -30))  # sound volume and reduced flashing, once they exist
+    # Reduced flashing; the row below it is kept for the sound volumes.
+    more = node("More", (560, 120), (0, -30), children=[
+        label("Label", "CONFIG_LABEL_FLASH", (240, 60), (-150, 30), 26, MIDDLE_LEFT),
+        button("BtnFlash", BTN, (260, 60), (140, 30), children=[
+            label("StateOn", "CONFIG_FLASH_ON", (244, 52), font=24),
+            label("StateOff", "CONFIG_FLASH_OFF", (244, 52), font=24)]),
+    ])
     return screen(controller, MENU_BG,
                   label("Title", "CHAPTER_BTN_CONFIG", (600, 70), (0, 250), 40),
                   node("Panel", (660, 400), (0, -20), [image("Textures/UI/panel")], children=[
@@ -130,7 +139,8 @@ def config_scene():
                           label("Label", "CONFIG_BTN_PRIVACY", (284, 56), font=24)]),
                   ]),
                   button("BtnBack", BTN, (200, 64), (116, 52), anchor=(0, 0), children=[
-                      label("Label", "CONFIG_BTN_BACK", (184, 56), font=26)]))
+                      label("Label", "CONFIG_BTN_BACK", (184, 56), font=26)]),
+                  sounds=[{"type": "AudioSource", "clip": "Sound/se_button", "volume": 0.35}])
 
 
 def link_item(name="LinkItem"):

@@ -2,12 +2,14 @@
 
 #include <array>
 
+#include "battle/FlashLimiter.h"
 #include "battle/MainController.h"
 #include "battle/SoundController.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweens.h"
@@ -49,10 +51,32 @@ void BossFall::fall(const Enemy& boss) {
     ++fallen_;
     engine::Engine& e = director_.engine();
     Vec3 at = boss.transform().position();
-    e.instantiate(BURST, {at.x, at.y, 0});
+    if (mayFlash()) {
+        engine::GameObject* burst = e.instantiate(BURST, {at.x, at.y, 0});
+        if (burst) dim(*burst, director_.flashLimiter().contrast());
+    }
     holdNext_ = true;
     shakeCamera();
     sound();
+}
+
+// The burst is the fall's flash: with flashing reduced it asks the budget (the killing hit's
+// flash of the same moment merges with it).
+bool BossFall::mayFlash() {
+    FlashLimiter& flashes = director_.flashLimiter();
+    return !flashes.reduced() || flashes.request(director_.engine().time().unscaledTime());
+}
+
+void BossFall::dim(engine::GameObject& burst, float contrast) {
+    if (contrast >= 1.0f) return;
+    for (const auto& c : burst.components()) {
+        if (auto* p = dynamic_cast<engine::ParticleSystem*>(c.get())) {
+            p->startColor.a *= contrast;
+            p->endColor.a *= contrast;
+        }
+    }
+    for (engine::Transform* child : burst.transform().children())
+        dim(*child->gameObject(), contrast);
 }
 
 void BossFall::shakeCamera() {

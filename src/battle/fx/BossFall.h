@@ -3,6 +3,9 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 
+namespace engine {
+class GameObject;
+}
 class Enemy;
 class MainController;
 
@@ -10,7 +13,8 @@ class MainController;
 // fell, the picture held still for a moment, then a camera shake; the boss's music gives way
 // to its death sound and the victory phrase. All of it is picture and sound: the held
 // picture (the frame after the fall, with the burst at its brightest) stops only the drawing (the
-// fight's time runs on), so the timeline plays exactly as it would without it.
+// fight's time runs on), so the timeline plays exactly as it would without it. With flashing
+// reduced the burst is dimmer and only shown when the battle's flash budget allows.
 class BossFall {
   public:
     static constexpr const char* BURST = "Prefab/Effect/BossBurst";
@@ -25,6 +29,8 @@ class BossFall {
 
   private:
     void fall(const Enemy& boss);
+    bool mayFlash();
+    static void dim(engine::GameObject& burst, float contrast);
     void shakeCamera();
     void sound();
 

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "battle/FlashLimiter.h"
 #include "enemies/Enemy.h"
+#include "enemies/EnemyBattle.h"
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
@@ -39,9 +41,20 @@ void HitFlash::noteLife() {
     if (hp < lastHp_) {
         sinceHit_ = 0;
         bool killed = hp <= 0;
-        if (killed || sinceFlash_ >= repeat) sinceFlash_ = 0;
+        if ((killed || sinceFlash_ >= repeat) && allowed()) sinceFlash_ = 0;
     }
     lastHp_ = hp;
+}
+
+// With flashing reduced the battle's budget decides, and the whole overlay is dimmer.
+bool HitFlash::allowed() {
+    FlashLimiter* limiter = enemy_->battle() ? enemy_->battle()->flashLimiter() : nullptr;
+    if (!limiter || !limiter->reduced()) {
+        contrast_ = 1.0f;
+        return true;
+    }
+    contrast_ = limiter->contrast();
+    return limiter->request(engine().time().unscaledTime());
 }
 
 float HitFlash::level() const {
@@ -53,14 +66,15 @@ float HitFlash::level() const {
     }
     float held = hold;
     if (sinceHit_ > HIT_GAP) held *= std::max(0.0f, 1.0f - (sinceHit_ - HIT_GAP) / HOLD_FADE);
-    return std::max(flash, held);
+    return std::max(flash, held) * contrast_;
 }
 
 void HitFlash::apply() {
     if (!overlay) return;
     float under = base ? base->color().a : 1.0f;
     float l = level();
-    float toFlash = peak > hold ? std::clamp((l - hold) / (peak - hold), 0.0f, 1.0f) : 1.0f;
+    float toFlash =
+        peak > hold ? std::clamp((l / contrast_ - hold) / (peak - hold), 0.0f, 1.0f) : 1.0f;
     engine::Color c = engine::lerp(holdColor, color, toFlash);
     c.a *= l * under;
     overlay->setColor(c);

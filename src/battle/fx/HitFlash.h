@@ -15,7 +15,9 @@ class Enemy;
 // ("overlay", a SpriteRenderer under "Sprites", drawn over the "base" sprite it copies and never
 // more opaque than it). A held beam flashes again every "repeat" seconds at most: a bright flash
 // more than about three times a second is hard on the eyes, and a steady strobe stops reading as
-// hits. A kill always flashes. Reads the enemy, never writes it.
+// hits. A kill always flashes. With flashing reduced, each flash asks the battle's FlashLimiter
+// (skipped when it says no) and the overlay keeps its share of brightness. Reads the enemy, never
+// writes it.
 class HitFlash : public engine::Behaviour {
   public:
     engine::SpriteRenderer* base = nullptr;
@@ -33,6 +35,8 @@ class HitFlash : public engine::Behaviour {
 
     // The overlay's strength (0..1) before the sprite's own alpha is applied.
     float level() const;
+    // Whether the last flash began (and the overlay is held) at reduced contrast.
+    bool dimmed() const { return contrast_ < 1.0f; }
 
   private:
     // How long a hit counts as "the light is still on" after it lands.
@@ -43,9 +47,11 @@ class HitFlash : public engine::Behaviour {
     static constexpr float NEVER = 1e6f;
 
     void noteLife();
+    bool allowed();
     void apply();
 
     Enemy* enemy_ = nullptr;
     int lastHp_ = 0;
     float sinceFlash_ = NEVER, sinceHit_ = NEVER;
+    float contrast_ = 1.0f;
 };

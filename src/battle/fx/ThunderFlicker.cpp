@@ -11,27 +11,35 @@ namespace {
 struct Key {
     float t, level;
 };
-// Two strikes in half a second, then an afterglow until the game hides it.
+// Two strikes (the second at SECOND_STRIKE), then an afterglow until the game hides it.
 constexpr std::array<Key, 7> KEYS{{{0.0f, 1.0f},
                                    {0.05f, 0.55f},
                                    {0.09f, 0.2f},
-                                   {0.13f, 0.85f},
+                                   {ThunderFlicker::SECOND_STRIKE, 0.85f},
                                    {0.2f, 0.5f},
                                    {0.35f, 0.3f},
                                    {0.6f, 0.2f}}};
+// Reduced: one strike at half the brightness, dying away without a dip.
+constexpr std::array<Key, 4> REDUCED_KEYS{
+    {{0.0f, 0.5f}, {0.1f, 0.3f}, {0.35f, 0.15f}, {0.6f, 0.1f}}};
 
-}  // namespace
-
-float ThunderFlicker::envelope(float t) {
-    if (t <= KEYS.front().t) return KEYS.front().level;
-    for (size_t i = 1; i < KEYS.size(); ++i) {
-        if (t < KEYS[i].t) {
-            const Key& a = KEYS[i - 1];
-            const Key& b = KEYS[i];
+template <size_t N>
+float follow(const std::array<Key, N>& keys, float t) {
+    if (t <= keys.front().t) return keys.front().level;
+    for (size_t i = 1; i < keys.size(); ++i) {
+        if (t < keys[i].t) {
+            const Key& a = keys[i - 1];
+            const Key& b = keys[i];
             return engine::lerp(a.level, b.level, (t - a.t) / (b.t - a.t));
         }
     }
-    return KEYS.back().level;
+    return keys.back().level;
+}
+
+}  // namespace
+
+float ThunderFlicker::envelope(float t, bool reduced) {
+    return reduced ? follow(REDUCED_KEYS, t) : follow(KEYS, t);
 }
 
 void ThunderFlicker::awake() {
@@ -64,7 +72,7 @@ void ThunderFlicker::update() {
 }
 
 void ThunderFlicker::apply() {
-    float level = envelope(age_);
+    float level = envelope(age_, reduced_);
     for (const Faded& f : sprites_) {
         engine::Color c = f.sprite->color();
         c.a = f.alpha * level;

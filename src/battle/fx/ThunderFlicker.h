@@ -12,14 +12,23 @@ class SpriteRenderer;
 // sprites on it and its children run a short double flash (bright, a dip, a second strike, then
 // an afterglow) on top of their own alpha. The game may hide and show it again within one frame
 // to keep it up; that continues the strike rather than starting a new one, so it never strobes.
+// With flashing reduced it is one strike at half the brightness.
 class ThunderFlicker : public engine::Behaviour {
   public:
+    // When the second strike of the double flash peaks (scaled seconds).
+    static constexpr float SECOND_STRIKE = 0.13f;
+
     void awake() override;
     void update() override;
     void onActiveChanged(bool active) override;
 
+    void setReduced(bool on) { reduced_ = on; }
+    bool reduced() const { return reduced_; }
+    // Bright strikes in one showing.
+    int strikes() const { return reduced_ ? 1 : 2; }
+
     // The envelope, 0..1, at a time since the strike began (scaled seconds).
-    static float envelope(float t);
+    static float envelope(float t, bool reduced = false);
 
   private:
     // Hidden for less than this, it is still the same strike.
@@ -35,4 +44,5 @@ class ThunderFlicker : public engine::Behaviour {
     std::vector<Faded> sprites_;
     float age_ = 0;
     double hiddenAt_ = -1;
+    bool reduced_ = false;
 };

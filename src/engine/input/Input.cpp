@@ -32,16 +32,21 @@ void Input::beginFrame() {
     pointers_.swap(pendingPointers_);
     texts_.swap(pendingTexts_);
     keys_.swap(pendingKeys_);
+    navs_.swap(pendingNavs_);
+    pendingNavs_.clear();
     pendingPointers_.clear();
     pendingTexts_.clear();
     pendingKeys_.clear();
     pressed_ = pendingPressed_;
     released_ = pendingReleased_;
     pendingPressed_ = pendingReleased_ = false;
+    if (source_) playFrame(source_());
+    if (listener_) listener_(frame());
 }
 
 bool Input::isHeld() const {
-    return mouseHeld_ || fingerHeld_ || keysHeld_ != 0 || scripted_;
+    if (playing_) return playedHeld_;
+    return mouseHeld_ || fingerHeld_ || padHeld_ || keysHeld_ != 0 || scripted_;
 }
 
 void Input::noteHeld(bool before) {
@@ -70,15 +75,37 @@ void Input::pushKey(const KeyEvent& e) {
     noteHeld(before);
 }
 
+void Input::setPadHeld(bool held) {
+    bool before = isHeld();
+    padHeld_ = held;
+    noteHeld(before);
+}
+
 void Input::setHeld(bool held) {
     bool before = isHeld();
     scripted_ = held;
     noteHeld(before);
 }
 
+InputFrame Input::frame() const {
+    return {isHeld(), pressed_, released_, pointer_, pointers_, texts_, keys_, navs_};
+}
+
+void Input::playFrame(InputFrame f) {
+    playing_ = true;
+    playedHeld_ = f.held;
+    pressed_ = f.pressed;
+    released_ = f.released;
+    pointer_ = f.pointer;
+    pointers_ = std::move(f.pointers);
+    texts_ = std::move(f.texts);
+    keys_ = std::move(f.keys);
+    navs_ = std::move(f.navs);
+}
+
 void Input::releaseAll() {
     bool before = isHeld();
-    mouseHeld_ = fingerHeld_ = false;
+    mouseHeld_ = fingerHeld_ = padHeld_ = false;
     keysHeld_ = 0;
     noteHeld(before);
 }

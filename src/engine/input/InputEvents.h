@@ -34,4 +34,10 @@ struct KeyEvent {
     int modifiers = 0;  // SDL_Keymod bits
 };
 
+// A menu step from a gamepad (or the arrow keys): move the focus, confirm, go back, pause.
+struct NavEvent {
+    enum class Type { Up, Down, Left, Right, Confirm, Back, Pause };
+    Type type = Type::Confirm;
+};
+
 }  // namespace engine

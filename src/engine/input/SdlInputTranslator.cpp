@@ -64,6 +64,32 @@ void SdlInputTranslator::finger(const SDL_TouchFingerEvent& f, Input& input) {
     input.pushPointer(p);
 }
 
+void SdlInputTranslator::key(const SDL_KeyboardEvent& k, Input& input) {
+    bool down = k.type == SDL_KEYDOWN;
+    input.pushKey(
+        {static_cast<int>(k.keysym.sym), down, k.repeat != 0, static_cast<int>(k.keysym.mod)});
+    if (!down) return;
+    switch (k.keysym.sym) {
+        case SDLK_UP:
+            input.pushNav({NavEvent::Type::Up});
+            break;
+        case SDLK_DOWN:
+            input.pushNav({NavEvent::Type::Down});
+            break;
+        case SDLK_LEFT:
+            input.pushNav({NavEvent::Type::Left});
+            break;
+        case SDLK_RIGHT:
+            input.pushNav({NavEvent::Type::Right});
+            break;
+        case SDLK_ESCAPE:
+            if (!k.repeat) input.pushNav({NavEvent::Type::Back});
+            break;
+        default:
+            break;
+    }
+}
+
 bool SdlInputTranslator::handle(const SDL_Event& e, Input& input) {
     switch (e.type) {
         case SDL_MOUSEBUTTONDOWN:
@@ -88,8 +114,7 @@ bool SdlInputTranslator::handle(const SDL_Event& e, Input& input) {
             return true;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
-            input.pushKey({static_cast<int>(e.key.keysym.sym), e.type == SDL_KEYDOWN,
-                           e.key.repeat != 0, static_cast<int>(e.key.keysym.mod)});
+            key(e.key, input);
             return true;
         case SDL_TEXTINPUT:
             input.pushText({TextEvent::Type::Input, e.text.text, 0, 0});
@@ -98,13 +123,16 @@ bool SdlInputTranslator::handle(const SDL_Event& e, Input& input) {
             input.pushText({TextEvent::Type::Editing, e.edit.text, e.edit.start, e.edit.length});
             return true;
         case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) input.releaseAll();
+            if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                pads_.releaseAll();
+                input.releaseAll();
+            }
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
                 setWindowSize(e.window.data1, e.window.data2);
             }
             return false;
         default:
-            return false;
+            return pads_.handle(e, input);
     }
 }
 

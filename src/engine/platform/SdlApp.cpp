@@ -25,6 +25,10 @@ std::unique_ptr<SdlApp> SdlApp::open(const Options& options) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         return nullptr;
     }
+    // Pads are a bonus: without the subsystem the game plays by touch, mouse and keys.
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        Log::line(std::string("no gamepads: ") + SDL_GetError());
+    }
     return std::unique_ptr<SdlApp>(new SdlApp(std::move(window), options.design));
 }
 
@@ -39,6 +43,8 @@ SdlApp::SdlApp(std::unique_ptr<SdlWindow> window, DesignSize design)
 }
 
 SdlApp::~SdlApp() {
+    translator_.pads().closeAll();
+    if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) SDL_QuitSubSystem(SDL_INIT_GAMECONTROLLER);
     window_.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -133,6 +139,20 @@ float SdlApp::frameDelta() {
     return fixedStep_ > 0 ? fixedStep_ : dt;
 }
 
+void SdlApp::steadyFrames(Engine& engine) {
+    constexpr int MAX_CATCH_UP = 4;
+    steadyDebt_ += frameDelta();
+    int ran = 0;
+    // A frame a little early rather than none and then two: the pacer's sleeps are whole
+    // milliseconds.
+    while (steadyDebt_ > steadyStep_ * 0.75 && ran < MAX_CATCH_UP) {
+        engine.frame(steadyStep_);
+        steadyDebt_ -= steadyStep_;
+        ++ran;
+    }
+    if (ran == MAX_CATCH_UP) steadyDebt_ = std::min(steadyDebt_, 0.0);  // a stall is not made up
+}
+
 void SdlApp::pace() {
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
                      static_cast<double>(SDL_GetPerformanceFrequency());
@@ -148,7 +168,11 @@ int SdlApp::run(Engine& engine, const std::function<bool()>& keepGoing) {
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        engine.frame(frameDelta());
+        if (steadyStep_ > 0) {
+            steadyFrames(engine);
+        } else {
+            engine.frame(frameDelta());
+        }
         pace();
     }
     return 0;

@@ -9,6 +9,8 @@ namespace engine {
 
 void Button::readFields(const FieldReader& r) {
     r.read("interactable", interactable_);
+    r.read("backKey", backKey_);
+    r.read("pauseKey", pauseKey_);
     r.read("normalColor", normal_);
     r.read("pressedColor", pressedColor_);
     r.read("disabledColor", disabled_);

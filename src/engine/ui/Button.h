@@ -34,6 +34,13 @@ class Button : public Component, public PointerHandler {
     size_t listenerCount() const { return listeners_.size(); }
     // What a click does, from code (no state check).
     void click() { listeners_.invoke(); }
+    // The button that the back key (B, Escape) or the pause key (start) taps on its screen.
+    bool backKey() const { return backKey_; }
+    bool pauseKey() const { return pauseKey_; }
+    void setKeys(bool back, bool pause) {
+        backKey_ = back;
+        pauseKey_ = pause;
+    }
 
     Graphic* targetGraphic() const;
     void setTargetGraphic(Graphic* g);
@@ -54,6 +61,7 @@ class Button : public Component, public PointerHandler {
 
     bool interactable_ = true;
     bool pressed_ = false, inside_ = false;
+    bool backKey_ = false, pauseKey_ = false;
     Color normal_ = Color::white();
     Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
     Color disabled_{0.78f, 0.78f, 0.78f, 0.5f};

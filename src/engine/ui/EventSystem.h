@@ -47,6 +47,8 @@ class EventSystem {
 
     // The object of the graphic the pointer would hit; null over nothing.
     GameObject* raycast(Vec2 pos) const;
+    // The press handler a tap at pos would go to; null over nothing or a disabled one.
+    PointerHandler* pressHandlerAt(Vec2 pos) const { return find(raycast(pos), Kind::Press).get(); }
     bool pressing() const { return pressed_; }
     // The element taking typed text, or null.
     GameObject* focused() const;

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/Ref.h"
+#include "engine/input/InputEvents.h"
+#include "engine/render/Renderer.h"
+
+namespace engine {
+
+class Engine;
+class EventSystem;
+class GameObject;
+class Input;
+
+// Menus by gamepad or arrow keys. The focusable controls are those a tap could press right
+// now: an interactable press handler whose centre a tap would reach (a dialog's blocker
+// hides what lies under it). The arrows move the focus to the nearest control that way by
+// their screen rectangles (on a new screen the first step shows the topmost control),
+// confirm taps the focused control at its centre, back taps the
+// topmost reachable button marked backKey, pause the one marked pauseKey. The focus only
+// shows once such input came (the first step only reveals it) and a touch or click hides it.
+// A screen whose own play takes the pad's buttons (the battle, while the Sun turns) calls
+// holdOnly() on each frame: steps and confirm are ignored then, back and pause still work.
+// A service; the highlight is drawn by FocusHighlight.
+class FocusNavigator {
+  public:
+    enum class Direction { Up, Down, Left, Right };
+    struct Target {
+        GameObject* object = nullptr;
+        DesignRect rect;
+    };
+
+    FocusNavigator(Engine& engine, EventSystem& events) : engine_(engine), events_(events) {}
+    // Registers the service and runs pump() on the input hook after what it already does
+    // (install the UI input bridge first).
+    void install(Input& input);
+    void pump(const Input& input);
+    void step(NavEvent::Type type);
+
+    std::vector<Target> targets() const;
+    void move(Direction d);
+    bool confirm();
+    bool back();
+    bool pause();
+
+    GameObject* focused() const { return focus_.get(); }
+    // The focused control's rectangle, once it shows; empty otherwise.
+    DesignRect shownRect() const;
+    bool shown() const { return !shownRect().empty(); }
+    void hide() { shown_ = false; }
+    void holdOnly() { holdOnlyAsked_ = true; }
+
+    // The index of the rectangle nearest `from` in direction `d` (its centre past from's
+    // edge that way; distance across, centre to centre, counts double), or -1.
+    static int pick(const DesignRect& from, Direction d, const std::vector<DesignRect>& rects);
+
+  private:
+    // Where the focused control is, if a tap could reach it now.
+    bool findFocused(const std::vector<Target>& all, DesignRect& rect) const;
+    // Puts the focus on a reachable control when it has none; false when there is none.
+    bool settle(const std::vector<Target>& all);
+    bool tapKeyButton(bool backKey);
+    void tap(const DesignRect& r);
+
+    Engine& engine_;
+    EventSystem& events_;
+    Ref<GameObject> focus_;
+    DesignRect lastRect_;
+    bool shown_ = false, holdOnly_ = false, holdOnlyAsked_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "engine/input/Input.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/FocusHighlight.h"
+#include "engine/ui/FocusNavigator.h"
+#include "engine/ui/Image.h"
+
+using namespace engine;
+using Dir = FocusNavigator::Direction;
+
+namespace {
+
+// A 3 x 2 grid of buttons (A B C over D E F, 250 px apart, 150 px between the rows) that
+// write their clicks down.
+class Focus : public uitest::UiTest {
+  protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        const char* names[] = {"A", "B", "C", "D", "E", "F"};
+        for (int i = 0; i < 6; ++i) {
+            Vec2 at{-250.0f + 250.0f * static_cast<float>(i % 3), i < 3 ? 75.0f : -75.0f};
+            buttons.push_back(add(canvas, names[i], at));
+        }
+    }
+    Button* add(GameObject* parent, const std::string& name, Vec2 at) {
+        Button* b = UiBuilder::button(parent, name, UiPlace::at(at, {200, 80}), name);
+        b->addListener([this, name] { clicks.push_back(name); });
+        return b;
+    }
+    std::string focusName() const {
+        return nav.focused() ? nav.focused()->name() : std::string("none");
+    }
+    void steps(std::initializer_list<Dir> ds) {
+        for (Dir d : ds) nav.move(d);
+    }
+
+    FocusNavigator nav{world, events};
+    std::vector<Button*> buttons;
+    std::vector<std::string> clicks;
+};
+
+}  // namespace
+
+TEST(FocusPick, NearestThatWayWithTheCrossDistanceCountingDouble) {
+    DesignRect from{100, 100, 100, 50};  // centre (150, 125)
+    std::vector<DesignRect> rects = {
+        {300, 100, 100, 50},  // 0: straight right, 200 away
+        {220, 300, 100, 50},  // 1: down-right: 200 down, 120 across
+        {100, 400, 100, 50},  // 2: straight down, 300 away
+        {0, 100, 50, 50},     // 3: left
+        {150, 0, 100, 30},    // 4: up, 50 across
+    };
+    EXPECT_EQ(FocusNavigator::pick(from, Dir::Right, rects), 0);
+    EXPECT_EQ(FocusNavigator::pick(from, Dir::Down, rects), 2);  // 275 beats 175 + 2 x 120
+    EXPECT_EQ(FocusNavigator::pick(from, Dir::Left, rects), 3);
+    EXPECT_EQ(FocusNavigator::pick(from, Dir::Up, rects), 4);
+    EXPECT_EQ(FocusNavigator::pick(from, Dir::Up, {{100, 300, 100, 50}}), -1);
+    EXPECT_EQ(FocusNavigator::pick(from, Dir::Right, {}), -1);
+    // Below and a little to the left is not "left": its centre is not past the left edge.
+    EXPECT_EQ(FocusNavigator::pick(from, Dir::Left, {{60, 300, 100, 50}}), -1);
+}
+
+TEST_F(Focus, TheFirstStepShowsTheTopLeftAndLaterStepsMove) {
+    EXPECT_FALSE(nav.shown());
+    nav.move(Dir::Down);
+    EXPECT_TRUE(nav.shown());
+    EXPECT_EQ(focusName(), "A") << "the first step only reveals";
+    struct Case {
+        Dir d;
+        const char* to;
+    } path[] = {{Dir::Right, "B"}, {Dir::Right, "C"}, {Dir::Right, "C"}, {Dir::Down, "F"},
+                {Dir::Left, "E"},  {Dir::Up, "B"},    {Dir::Up, "B"},    {Dir::Left, "A"}};
+    for (const Case& c : path) {
+        nav.move(c.d);
+        EXPECT_EQ(focusName(), c.to);
+    }
+    EXPECT_EQ(nav.shownRect(), UiFrame::of(*buttons[0]->gameObject()).screenRect());
+}
+
+TEST_F(Focus, ConfirmTapsTheShownFocusOnly) {
+    EXPECT_FALSE(nav.confirm()) << "a confirm with nothing shown only reveals";
+    EXPECT_TRUE(clicks.empty());
+    EXPECT_EQ(focusName(), "A");
+    nav.move(Dir::Right);
+    EXPECT_TRUE(nav.confirm());
+    EXPECT_EQ(clicks, std::vector<std::string>{"B"});
+}
+
+TEST_F(Focus, OnlyWhatATapCouldReachTakesTheFocus) {
+    buttons[1]->setInteractable(false);                              // B
+    buttons[2]->gameObject()->setActive(false);                      // C
+    buttons[4]->gameObject()->transform().setLocalScale({0, 0, 1});  // E, shrunk to nothing
+    std::vector<std::string> names;
+    for (const auto& t : nav.targets()) names.push_back(t.object->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"A", "D", "F"}));
+
+    // A dialog's veil hides the screen; only the dialog's own buttons are left.
+    GameObject* dialog = UiBuilder::canvas(world, "Dialog", 5);
+    UiBuilder::image(dialog, "Veil", UiPlace::fill(), Color{0, 0, 0, 0.5f});
+    add(dialog, "Yes", {-120, 0});
+    add(dialog, "No", {120, 0});
+    names.clear();
+    for (const auto& t : nav.targets()) names.push_back(t.object->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Yes", "No"}));
+    steps({Dir::Down, Dir::Right});
+    EXPECT_EQ(focusName(), "No");
+}
+
+TEST_F(Focus, AHiddenFocusGoesToTheNearestAndAGoneOneToTheTop) {
+    steps({Dir::Right, Dir::Right, Dir::Right});  // C
+    buttons[2]->gameObject()->setActive(false);
+    EXPECT_FALSE(nav.shown());
+    nav.move(Dir::Left);
+    EXPECT_EQ(focusName(), "F") << "nearest where C was; the step only shows it";
+    nav.move(Dir::Left);
+    EXPECT_EQ(focusName(), "E");
+    world.destroy(buttons[4]->gameObject());
+    frame();
+    nav.move(Dir::Left);
+    EXPECT_EQ(focusName(), "A") << "a new screen starts at the top";
+}
+
+TEST_F(Focus, BackAndPauseTapTheTopmostMarkedButton) {
+    buttons[5]->setKeys(true, false);  // F: the screen's back button
+    buttons[3]->setKeys(false, true);  // D: its pause button
+    EXPECT_TRUE(nav.back());
+    EXPECT_TRUE(nav.pause());
+    EXPECT_EQ(clicks, (std::vector<std::string>{"F", "D"}));
+    EXPECT_FALSE(nav.shown()) << "back and pause need no visible focus";
+
+    GameObject* dialog = UiBuilder::canvas(world, "Dialog", 5);
+    UiBuilder::image(dialog, "Veil", UiPlace::fill(), Color{0, 0, 0, 0.5f});
+    add(dialog, "Close", {0, 0})->setKeys(true, false);
+    clicks.clear();
+    EXPECT_TRUE(nav.back());
+    EXPECT_FALSE(nav.pause()) << "the screen's pause button lies under the veil";
+    EXPECT_EQ(clicks, std::vector<std::string>{"Close"});
+}
+
+TEST_F(Focus, PadStepsComeThroughInputAndATouchHidesTheFocus) {
+    Input input;
+    input.install(world);
+    nav.install(input);
+    input.pushNav({NavEvent::Type::Right});  // reveals A
+    input.pushNav({NavEvent::Type::Right});  // B
+    input.pushNav({NavEvent::Type::Confirm});
+    frame();
+    EXPECT_EQ(clicks, std::vector<std::string>{"B"});
+    EXPECT_TRUE(nav.shown());
+    input.pushPointer({PointerEvent::Type::Down, {5, 5}, {}, 0, true});
+    input.pushPointer({PointerEvent::Type::Up, {5, 5}, {}, 0, true});
+    frame();
+    EXPECT_FALSE(nav.shown());
+    EXPECT_EQ(focusName(), "B") << "hidden, not forgotten";
+}
+
+TEST_F(Focus, HoldOnlyFramesIgnoreStepsAndConfirmButNotPause) {
+    Input input;
+    input.install(world);
+    nav.install(input);
+    buttons[3]->setKeys(false, true);
+    nav.holdOnly();  // asked during a frame, in force for the next frame's input
+    input.pushNav({NavEvent::Type::Right});
+    input.pushNav({NavEvent::Type::Confirm});
+    input.pushNav({NavEvent::Type::Pause});
+    frame();
+    EXPECT_FALSE(nav.shown());
+    EXPECT_EQ(clicks, std::vector<std::string>{"D"});
+    input.pushNav({NavEvent::Type::Right});  // nobody asked again: the menu is back
+    frame();
+    EXPECT_TRUE(nav.shown());
+}
+
+TEST_F(Focus, TheHighlightFramesTheFocusOverTheUi) {
+    FocusHighlight highlight(world, nav);
+    draw();
+    highlight.draw(renderer);
+    size_t plain = renderer.draws.size();
+    draw();
+    highlight.draw(renderer);
+    EXPECT_EQ(renderer.draws.size(), plain) << "nothing while the focus does not show";
+    nav.move(Dir::Down);
+    draw();
+    highlight.draw(renderer);
+    ASSERT_EQ(renderer.draws.size(), plain + 3);
+    // Everything drawn lies around A: outside its inner edge, within 16 px of its rect.
+    DesignRect a = UiFrame::of(*buttons[0]->gameObject()).screenRect();
+    for (size_t i = plain; i < renderer.draws.size(); ++i) {
+        for (const Vertex& v : renderer.draws[i].vertices) {
+            EXPECT_GE(v.pos.x, a.x - 16.01f);
+            EXPECT_LE(v.pos.x, a.x + a.w + 16.01f);
+            EXPECT_GE(v.pos.y, a.y - 16.01f);
+            EXPECT_LE(v.pos.y, a.y + a.h + 16.01f);
+        }
+    }
+}
