@@ -56,6 +56,20 @@ void addGameOptions(CLI::App& app, GameOptions& g) {
     app.add_option("--seed", g.seed, "random seed");
     addLangOption(app, g.lang);
     addServerOption(app, g.server);
+    app.add_option("--record", g.record,
+                   "record the run into FILE, to be played again with sim --replay FILE");
+    app.add_option("--trace", g.trace, "write the trace as JSON lines to FILE, or - for stdout");
+}
+
+// A replay brings its own start, seed and store: the options that would change them are refused.
+void addReplayOption(CLI::App& sim, SimOptions& s) {
+    CLI::Option* replay =
+        sim.add_option("--replay", s.replay, "play a run recorded with `brellith --record FILE`");
+    for (const char* name : {"--scene", "--chapter", "--chapter-file", "--hard", "--seed", "--fps",
+                             "--max-seconds", "--data-dir", "--pref", "--save-id", "--input",
+                             "--autopilot", "--act", "--lang", "--server"}) {
+        replay->excludes(sim.get_option(name));
+    }
 }
 
 void addSimOptions(CLI::App& sim, SimOptions& s) {
@@ -73,6 +87,8 @@ void addSimOptions(CLI::App& sim, SimOptions& s) {
     sim.add_option("--save-id", s.saveId, "start as a continue from this checkpoint");
     sim.add_option("--input", s.input, "hold schedule in unscaled seconds, e.g. 0.5-2.0,3-4.25");
     sim.add_flag("--autopilot", s.autopilot, "a bot turns the sun toward the most urgent enemy");
+    sim.add_flag("--autopilot-weak", s.autopilotWeak,
+                 "the bot as a weaker player: it reacts late and aims a little off");
     sim.add_option("--act", s.acts, "T:ACTION, press a control at unscaled time T (repeatable)");
     sim.add_flag("--follow", s.follow, "keep running through the next scenes");
     sim.add_option("--trace", s.trace, "write the trace as JSON lines to FILE, or - for stdout");
@@ -81,6 +97,7 @@ void addSimOptions(CLI::App& sim, SimOptions& s) {
     addServerOption(sim, s.server);
     sim.add_flag("--draw-count", s.drawCount,
                  "draw every frame (headless) and print the number of draw calls on stderr");
+    addReplayOption(sim, s);
 }
 
 }  // namespace

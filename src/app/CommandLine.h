@@ -22,6 +22,8 @@ struct GameOptions {
     std::optional<uint32_t> seed;
     std::string lang;    // a language file name ("japanese"...); empty = as stored
     std::string server;  // the cloud backend's client file; empty = offline
+    std::string record;  // write a replay of the run here (docs/sim.md)
+    std::string trace;   // write the run's trace here, or "-" for stdout
 };
 
 struct SimOptions {
@@ -37,6 +39,7 @@ struct SimOptions {
     std::string saveId;
     std::string input;
     bool autopilot = false;
+    bool autopilotWeak = false;  // the bot as a weaker player: late, slow to switch, a little off
     std::vector<std::string> acts;  // T:ACTION
     bool follow = false;
     std::string trace;
@@ -46,6 +49,7 @@ struct SimOptions {
     // Draw every frame into the null renderer and tell how many draw calls it made; without
     // it nothing is drawn, which the game's logic never notices.
     bool drawCount = false;
+    std::string replay;  // play this recording of `brellith --record`
 };
 
 struct CommandLine {

@@ -8,6 +8,8 @@
 #include "app/Autopilot.h"
 #include "app/GameRuntime.h"
 #include "app/GameScreen.h"
+#include "app/RunOutputs.h"
+#include "app/RunRecorder.h"
 #include "app/SimControls.h"
 #include "app/SimScript.h"
 #include "engine/data/ContentFile.h"
@@ -104,7 +106,8 @@ bool startScene(const GameOptions& o, GameRuntime& rt) {
     return true;
 }
 
-int runHeadless(const GameOptions& o, GameRuntime& rt) {
+int runHeadless(const GameOptions& o, GameRuntime& rt, RunOutputs& outputs) {
+    outputs.attach(rt, rt.random().seed());
     if (!startScene(o, rt)) return 2;
     float seconds = o.after > 0 ? o.after : 5.0f;
     int frames = static_cast<int>(seconds / FRAME + 0.5f);
@@ -112,11 +115,13 @@ int runHeadless(const GameOptions& o, GameRuntime& rt) {
     if (!o.screenshot.empty() && !rt.renderer().capture(o.screenshot)) {
         engine::Log::line("no screenshot without a window (drop --headless)");
     }
+    outputs.finish();
     rt.suspend();
     return 0;
 }
 
-int runWindowed(const GameOptions& o, GameRuntime::Config cfg) {
+int runWindowed(const GameOptions& o, GameRuntime::Config cfg, RunOutputs& outputs,
+                const std::function<bool(engine::Engine&)>& keepGoing) {
     engine::SdlApp::Options window;
     window.title = GameScreen::TITLE;
     window.design = GameScreen::designSize();
@@ -130,11 +135,26 @@ int runWindowed(const GameOptions& o, GameRuntime::Config cfg) {
     cfg.platform = std::make_unique<engine::SdlPlatform>(*raw, cfg.dataDir);
     cfg.renderer = std::move(renderer);
     cfg.sound = true;
+    uint32_t seed = cfg.seed;
     GameRuntime rt(std::move(cfg));
-    app->setOnSuspend([&rt] { rt.suspend(); });
+    engine::SdlApp* shown = app.get();
+    app->setOnSuspend([&rt, &outputs, shown] {
+        rt.suspend();
+        if (!shown->quitRequested()) outputs.suspend();
+    });
+    app->setOnResume([&outputs] { outputs.resume(); });
+    // A recorded frame must mean the same time headless: fixed steps, kept to real time.
+    if (outputs.recording()) app->setSteadyStep(RunRecorder::FRAME);
+    outputs.attach(rt, seed);
     if (!startScene(o, rt)) return 2;
-    int rc = o.screenshot.empty() ? app->run(rt.engine(), [] { return true; })
-                                  : app->screenshotAfter(rt.engine(), o.after, o.screenshot);
+    engine::Engine& e = rt.engine();
+    int rc = 0;
+    if (!o.screenshot.empty()) {
+        rc = app->screenshotAfter(e, o.after, o.screenshot);
+    } else {
+        rc = app->run(e, [&] { return !keepGoing || keepGoing(e); });
+    }
+    outputs.finish();
     rt.suspend();
     return rc;
 }
@@ -151,6 +171,14 @@ bool checkOptions(const GameOptions& o) {
         !engine::ContentFile::read(o.chapterFile, error)) {
         error = "chapter file: " + error;
     }
+    // A press by --act reaches its button without going through the input a recording keeps,
+    // and a replay cannot ask the backend again.
+    if (error.empty() && !o.record.empty() && !o.acts.empty()) {
+        error = "--record cannot keep --act presses; drop one of them";
+    }
+    if (error.empty() && !o.record.empty() && !o.server.empty()) {
+        error = "--record plays offline (a replay cannot ask the backend again); drop --server";
+    }
     if (error.empty()) return true;
     std::fprintf(stderr, "brellith: %s\n", error.c_str());
     return false;
@@ -158,10 +186,17 @@ bool checkOptions(const GameOptions& o) {
 
 }  // namespace
 
-int runGame(const GameOptions& o, const std::string& argv0) {
+int runGame(const GameOptions& o, const std::string& argv0,
+            std::function<bool(engine::Engine&)> keepGoing) {
     if (!checkOptions(o)) return 2;
     auto paths = AppPaths::resolve(argv0, o.resources, o.dataDir);
     if (!paths) return 2;
+    std::string error;
+    auto outputs = RunOutputs::open(o, error);
+    if (!outputs) {
+        std::fprintf(stderr, "brellith: %s\n", error.c_str());
+        return 2;
+    }
     engine::Log::openFile(paths->dataDir / "brellith.log");
     GameRuntime::Config cfg;
     cfg.resources = paths->resources;
@@ -169,8 +204,9 @@ int runGame(const GameOptions& o, const std::string& argv0) {
     cfg.seed = o.seed ? *o.seed : engine::SeededRandom::freshSeed();
     cfg.language = o.lang;
     cfg.cloud = AppPaths::cloudSettings(o.server);
+    if (outputs->recording()) cfg.clock = RunRecorder::recordingClock();
     engine::Log::line("seed " + std::to_string(cfg.seed));
-    if (!o.headless) return runWindowed(o, std::move(cfg));
+    if (!o.headless) return runWindowed(o, std::move(cfg), *outputs, keepGoing);
     GameRuntime rt(std::move(cfg));
-    return runHeadless(o, rt);
+    return runHeadless(o, rt, *outputs);
 }

@@ -3,13 +3,19 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 #include <random>
 
 #include "app/AppPaths.h"
 #include "app/Autopilot.h"
 #include "app/GameRuntime.h"
+#include "app/ReplayFile.h"
+#include "app/ReplayInput.h"
+#include "app/RunClock.h"
+#include "app/RunTrace.h"
 #include "app/SimControls.h"
+#include "app/WeakAutopilot.h"
 #include "data/GameManager.h"
 #include "engine/Trace.h"
 #include "engine/data/ContentFile.h"
@@ -55,11 +61,12 @@ std::optional<std::filesystem::path> freshTempDir(std::string& error) {
 SimRunner::SimRunner(SimOptions options) : o_(std::move(options)) {}
 
 SimRunner::~SimRunner() {
-    if (logSink_) engine::Log::removeSink(logSink_);
     controls_.reset();
     autopilot_.reset();
+    weakPilot_.reset();
+    replayInput_.reset();
+    trace_.reset();
     rt_.reset();
-    if (ownOut_ && out_) std::fclose(out_);
     std::error_code ec;
     if (tempData_) std::filesystem::remove_all(dataDir_, ec);
 }
@@ -77,6 +84,7 @@ int SimRunner::run() {
 }
 
 bool SimRunner::prepare(std::string& error) {
+    if (!o_.replay.empty() && !takeReplay(error)) return false;
     if (!o_.input.empty()) {
         auto holds = SimScript::parseHolds(o_.input, error);
         if (!holds) return false;
@@ -107,19 +115,49 @@ bool SimRunner::prepare(std::string& error) {
         return false;
     }
     dataDir_ = *data;
-    if (o_.trace == "-") {
-        out_ = stdout;
-    } else if (!o_.trace.empty()) {
-        out_ = std::fopen(o_.trace.c_str(), "w");
-        if (!out_) {
-            error = "cannot write the trace to " + o_.trace;
-            return false;
-        }
-        ownOut_ = true;
+    trace_ = RunTrace::open(o_.trace, error);
+    if (!trace_) return false;
+    engine::Log::setQuiet(trace_->toStdout());
+    rt_ = std::make_unique<GameRuntime>(runtimeConfig(*resources));
+    clock_ = std::make_unique<RunClock>(static_cast<engine::FixedClock&>(rt_->clock()));
+    // Nothing the game decides depends on drawing, so a run that is not counting draws skips
+    // the render walk altogether.
+    if (!o_.drawCount) rt_->engine().hooks().render = nullptr;
+    installTrace();
+    presetPrefs();
+    if (replay_) replayInput_ = std::make_unique<ReplayInput>(rt_->input(), replay_->input);
+    return true;
+}
+
+// The recorded run's build, start and store; the rest of the options were refused with it.
+bool SimRunner::takeReplay(std::string& error) {
+    auto replay = ReplayFile::read(o_.replay, error);
+    if (!replay) return false;
+    replay_ = std::make_unique<ReplayFile>(std::move(*replay));
+    const ReplayFile::Start& s = replay_->start;
+    o_.seed = replay_->seed;
+    o_.chapter = s.chapter;
+    o_.scene = s.chapter.empty() ? s.scene : "";
+    o_.hard = s.hard;
+    o_.lang = s.lang;
+    o_.follow = true;
+    o_.maxSeconds = std::numeric_limits<float>::infinity();
+    if (s.hasChapterText) {
+        chapterText_ = s.chapterText;
+        replayChapterText_ = true;
     }
-    engine::Log::setQuiet(out_ == stdout);
-    GameRuntime::Config cfg = GameRuntime::replayable(*resources, dataDir_, o_.seed);
-    cfg.platform = std::make_unique<engine::HeadlessPlatform>(dataDir_, "en");
+    return true;
+}
+
+GameRuntime::Config SimRunner::runtimeConfig(const std::filesystem::path& resources) {
+    GameRuntime::Config cfg = GameRuntime::replayable(resources, dataDir_, o_.seed);
+    std::string language = "en";
+    if (replay_) {
+        cfg.clock =
+            std::make_unique<engine::FixedClock>(engine::LocalTime::fromSeconds(replay_->clock));
+        language = replay_->start.deviceLanguage;
+    }
+    cfg.platform = std::make_unique<engine::HeadlessPlatform>(dataDir_, language);
     cfg.language = o_.lang;
     cfg.cloud = AppPaths::cloudSettings(o_.server);
     cfg.durableStore = !tempData_;
@@ -129,13 +167,7 @@ bool SimRunner::prepare(std::string& error) {
         renderer_ = renderer.get();
         cfg.renderer = std::move(renderer);
     }
-    rt_ = std::make_unique<GameRuntime>(std::move(cfg));
-    // Nothing the game decides depends on drawing, so a run that is not counting draws skips
-    // the render walk altogether.
-    if (!o_.drawCount) rt_->engine().hooks().render = nullptr;
-    installTrace();
-    presetPrefs();
-    return true;
+    return cfg;
 }
 
 // KEY=VALUE; digits are an integer, and one the store's 32 bits cannot hold is refused
@@ -157,6 +189,15 @@ bool SimRunner::checkPref(const std::string& p, std::string& error) {
 }
 
 void SimRunner::presetPrefs() {
+    if (replay_) {
+        for (const auto& [key, value] : replay_->prefs) {
+            if (const int* number = std::get_if<int>(&value)) {
+                rt_->prefs().setInt(key, *number);
+            } else {
+                rt_->prefs().setString(key, std::get<std::string>(value));
+            }
+        }
+    }
     for (const auto& p : o_.prefs) {
         size_t eq = p.find('=');
         std::string key = p.substr(0, eq), value = p.substr(eq + 1);
@@ -171,28 +212,15 @@ void SimRunner::presetPrefs() {
     rt_->prefs().save();
 }
 
-void SimRunner::writeLine(const std::string& line) {
-    if (!out_) return;
-    std::fputs(line.c_str(), out_);
-    std::fputc('\n', out_);
-}
-
 void SimRunner::installTrace() {
     auto& e = rt_->engine();
-    auto trace = std::make_shared<engine::Trace>(e, [this](const std::string& l) { writeLine(l); });
-    traceHolder_ = trace;
-    e.services().set<engine::Trace>(trace.get());
-    e.hooks().sceneStarted = [this](engine::Engine& en, const std::string& name) {
-        engine::Trace::to(en, "scene", {{"name", name}});
+    trace_->install(e, [this](const std::string& name) {
         if (name == "MainScene") {
             battleEntered_ = true;
         } else if (battleEntered_ && !o_.follow) {
             stopReason_ = "scene";
         }
-    };
-    e.hooks().sceneRequested = [](engine::Engine& en, const std::string& name, float fade) {
-        engine::Trace::to(en, "load", {{"name", name}, {"fade", fade}});
-    };
+    });
     e.setUnknownSceneHandler([this](engine::Engine& en, const std::string& name) {
         engine::Log::line("no scene named " + name);
         if (name != "ChapterScene" && en.scenes().has("ChapterScene")) {
@@ -201,15 +229,12 @@ void SimRunner::installTrace() {
             stopReason_ = "scene";
         }
     });
-    logSink_ = engine::Log::addSink([this](const std::string& line) {
-        if (rt_) engine::Trace::to(rt_->engine(), "log", {{"line", line}});
-    });
 }
 
 void SimRunner::start() {
     bool battle = !o_.chapter.empty() || !o_.chapterFile.empty();
     if (!battle) o_.follow = true;
-    autopilot_ = o_.autopilot ? std::make_unique<Autopilot>(rt_->engine()) : nullptr;
+    if (o_.autopilot || o_.autopilotWeak) makeBot();
     controls_ = std::make_unique<SimControls>(rt_->engine());
     if (!battle && !o_.scene.empty()) {
         startAtScene();
@@ -220,7 +245,7 @@ void SimRunner::start() {
         return;
     }
     std::string id = o_.chapter.empty() ? "Chapter01" : o_.chapter;
-    if (!chapterText_.empty() || !o_.chapterFile.empty()) {
+    if (!chapterText_.empty() || !o_.chapterFile.empty() || replayChapterText_) {
         rt_->resources().putText("Chapter/" + id, chapterText_);
     }
     rt_->startBattle(id, o_.hard, o_.saveId);
@@ -242,27 +267,35 @@ void SimRunner::startAtScene() {
 void SimRunner::loop() {
     const float dt = 1.0f / static_cast<float>(o_.fps);
     auto& e = rt_->engine();
-    auto* clock = static_cast<engine::FixedClock*>(&rt_->clock());
     size_t nextAct = 0;
-    double clockCarry = 0;
     std::stable_sort(script_.acts.begin(), script_.acts.end(),
                      [](const auto& a, const auto& b) { return a.at < b.at; });
-    while (stopReason_.empty() && unscaled_ < o_.maxSeconds) {
-        while (nextAct < script_.acts.size() && script_.acts[nextAct].at <= unscaled_) {
+    while (stopReason_.empty() && clock_->seconds() < o_.maxSeconds) {
+        if (replay_ && clock_->frames() >= replay_->frames) {
+            stopReason_ = "quit";  // where the player closed the window
+            break;
+        }
+        while (nextAct < script_.acts.size() && script_.acts[nextAct].at <= clock_->seconds()) {
             act(script_.acts[nextAct++].action);
         }
-        bool held = script_.heldAt(unscaled_);
-        if (autopilot_ && botOn_) held = autopilot_->decide();
-        if (auto* input = e.services().find<engine::Input>()) input->setHeld(held);
+        if (replay_) replayBackground();
+        bool held = script_.heldAt(clock_->seconds());
+        if (botOn_ && (autopilot_ || weakPilot_)) held = botHolds(dt);
+        if (!replay_) rt_->input().setHeld(held);
         e.frame(dt);
         if (renderer_) draws_ += renderer_->drawCount();
-        clockCarry += dt;
-        if (clockCarry >= 1.0) {
-            clock->advance(static_cast<int64_t>(clockCarry));
-            clockCarry -= static_cast<int64_t>(clockCarry);
-        }
-        unscaled_ += dt;
-        ++frames_;
+        clock_->step(dt);
+    }
+}
+
+// The recorded run's trips to the background, at their frames: as the window says them and
+// saves the store.
+void SimRunner::replayBackground() {
+    const auto& trips = replay_->background;
+    while (nextBackground_ < trips.size() && trips[nextBackground_].frame <= clock_->frames()) {
+        bool resumed = trips[nextBackground_++].resumed;
+        engine::Log::line(resumed ? "resumed" : "suspended");
+        if (!resumed) rt_->suspend();
     }
 }
 
@@ -270,22 +303,27 @@ void SimRunner::loop() {
 void SimRunner::act(const std::string& action) {
     if (action == "autopilot:on" || action == "autopilot:off") {
         botOn_ = action == "autopilot:on";
-        if (botOn_ && !autopilot_) autopilot_ = std::make_unique<Autopilot>(rt_->engine());
+        if (botOn_ && !autopilot_ && !weakPilot_) makeBot();
         return;
     }
     controls_->press(action);
 }
 
+void SimRunner::makeBot() {
+    if (o_.autopilotWeak) {
+        weakPilot_ = std::make_unique<WeakAutopilot>(rt_->engine(), o_.seed);
+    } else {
+        autopilot_ = std::make_unique<Autopilot>(rt_->engine());
+    }
+}
+
+bool SimRunner::botHolds(float dt) {
+    if (weakPilot_) return weakPilot_->decide(dt);
+    return autopilot_ && autopilot_->decide();
+}
+
 void SimRunner::finish(const std::string& reason) {
     rt_->suspend();
-    engine::Trace::to(rt_->engine(), "end",
-                      {{"reason", reason},
-                       {"frames", frames_},
-                       {"seconds", std::round(unscaled_ * 1000) / 1000}});
-    // What the teardown does after this (objects going, log lines) is no part of the run.
-    rt_->engine().services().set<engine::Trace>(nullptr);
-    if (logSink_) engine::Log::removeSink(logSink_);
-    logSink_ = 0;
-    if (out_) std::fflush(out_);
+    trace_->end(reason, clock_->frames(), clock_->seconds());
     if (renderer_) std::fprintf(stderr, "draws %lld\n", static_cast<long long>(draws_));
 }

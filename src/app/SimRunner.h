@@ -6,14 +6,19 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/GameRuntime.h"
 #include "app/SimScript.h"
 
-class GameRuntime;
 namespace engine {
 class NullRenderer;
 }
 class Autopilot;
+class WeakAutopilot;
+class ReplayInput;
+class RunClock;
+class RunTrace;
 class SimControls;
+struct ReplayFile;
 
 // `brellith sim`: the game itself with null backends, a fixed frame step and a scripted
 // player, writing what happens as JSON lines.
@@ -28,31 +33,36 @@ class SimRunner {
     bool prepare(std::string& error);
     static bool checkPref(const std::string& p, std::string& error);
     void presetPrefs();
+    bool takeReplay(std::string& error);
+    GameRuntime::Config runtimeConfig(const std::filesystem::path& resources);
     void installTrace();
     void start();
     void startAtScene();
     void loop();
     void act(const std::string& action);
+    void makeBot();
+    bool botHolds(float dt);
+    void replayBackground();
     void finish(const std::string& reason);
-    void writeLine(const std::string& line);
 
     SimOptions o_;
     SimScript script_;
     std::filesystem::path dataDir_;
     bool tempData_ = false;
     std::string chapterText_;
-    FILE* out_ = nullptr;
-    bool ownOut_ = false;
+    bool replayChapterText_ = false;
+    std::unique_ptr<ReplayFile> replay_;  // --replay
+    std::unique_ptr<RunTrace> trace_;
     std::unique_ptr<GameRuntime> rt_;
-    std::shared_ptr<void> traceHolder_;
+    std::unique_ptr<RunClock> clock_;
+    std::unique_ptr<ReplayInput> replayInput_;
     std::unique_ptr<Autopilot> autopilot_;
+    std::unique_ptr<WeakAutopilot> weakPilot_;
     std::unique_ptr<SimControls> controls_;
-    int logSink_ = 0;
+    size_t nextBackground_ = 0;
     bool battleEntered_ = false;
     bool botOn_ = true;
     std::string stopReason_;
-    double unscaled_ = 0;
-    uint64_t frames_ = 0;
     engine::NullRenderer* renderer_ = nullptr;  // set when draws are counted
     uint64_t draws_ = 0;
 };

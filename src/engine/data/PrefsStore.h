@@ -36,6 +36,8 @@ class PrefsStore {
     int getInt(std::string_view key, int defaultValue = 0) const;
     std::string getString(std::string_view key, std::string_view defaultValue = {}) const;
     bool hasKey(std::string_view key) const;
+    // Every value as it reads now, the unsaved writes included.
+    const PrefsDatabase::Values& values() const { return values_; }
 
     void setInt(std::string_view key, int value);
     void setString(std::string_view key, std::string_view value);

@@ -40,9 +40,12 @@ void Input::beginFrame() {
     pressed_ = pendingPressed_;
     released_ = pendingReleased_;
     pendingPressed_ = pendingReleased_ = false;
+    if (source_) playFrame(source_());
+    if (listener_) listener_(frame());
 }
 
 bool Input::isHeld() const {
+    if (playing_) return playedHeld_;
     return mouseHeld_ || fingerHeld_ || padHeld_ || keysHeld_ != 0 || scripted_;
 }
 
@@ -82,6 +85,22 @@ void Input::setHeld(bool held) {
     bool before = isHeld();
     scripted_ = held;
     noteHeld(before);
+}
+
+InputFrame Input::frame() const {
+    return {isHeld(), pressed_, released_, pointer_, pointers_, texts_, keys_, navs_};
+}
+
+void Input::playFrame(InputFrame f) {
+    playing_ = true;
+    playedHeld_ = f.held;
+    pressed_ = f.pressed;
+    released_ = f.released;
+    pointer_ = f.pointer;
+    pointers_ = std::move(f.pointers);
+    texts_ = std::move(f.texts);
+    keys_ = std::move(f.keys);
+    navs_ = std::move(f.navs);
 }
 
 void Input::releaseAll() {

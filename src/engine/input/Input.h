@@ -11,6 +11,16 @@ namespace engine {
 
 class Engine;
 
+// One frame of input as the game reads it: for recording a run and playing it back.
+struct InputFrame {
+    bool held = false, pressed = false, released = false;
+    Vec2 pointer{0, 0};
+    std::vector<PointerEvent> pointers;
+    std::vector<TextEvent> texts;
+    std::vector<KeyEvent> keys;
+    std::vector<NavEvent> navs;
+};
+
 // The player's touches, mouse and keys as a service. Events pushed between frames (by the
 // SDL translator, or by a script in headless runs) make up the next frame's event lists;
 // the held state follows them as they come. Held means: the primary touch or the left
@@ -44,6 +54,13 @@ class Input {
     void setPadHeld(bool held);
     // A scripted hold (headless runs), on top of whatever the devices say.
     void setHeld(bool held);
+    // This frame's input, whatever device or script it came from.
+    InputFrame frame() const;
+    // Told each frame's input as the frame starts (a recorder).
+    void setFrameListener(std::function<void(const InputFrame&)> f) { listener_ = std::move(f); }
+    // Gives each frame's input in place of the devices and scripts (a recording played back).
+    void setFrameSource(std::function<InputFrame()> f) { source_ = std::move(f); }
+
     // Lets go of everything the devices hold (the window lost focus: the key-up may never
     // come).
     void releaseAll();
@@ -57,8 +74,10 @@ class Input {
 
   private:
     void noteHeld(bool before);
+    void playFrame(InputFrame f);
 
     bool mouseHeld_ = false, fingerHeld_ = false, padHeld_ = false, scripted_ = false;
+    bool playing_ = false, playedHeld_ = false;
     int keysHeld_ = 0;
     bool pressed_ = false, released_ = false;
     bool pendingPressed_ = false, pendingReleased_ = false;
@@ -69,6 +88,8 @@ class Input {
     std::vector<NavEvent> navs_, pendingNavs_;
     TextInputHandler textHandler_;
     bool textActive_ = false;
+    std::function<void(const InputFrame&)> listener_;
+    std::function<InputFrame()> source_;
 };
 
 }  // namespace engine

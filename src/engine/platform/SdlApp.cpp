@@ -139,6 +139,20 @@ float SdlApp::frameDelta() {
     return fixedStep_ > 0 ? fixedStep_ : dt;
 }
 
+void SdlApp::steadyFrames(Engine& engine) {
+    constexpr int MAX_CATCH_UP = 4;
+    steadyDebt_ += frameDelta();
+    int ran = 0;
+    // A frame a little early rather than none and then two: the pacer's sleeps are whole
+    // milliseconds.
+    while (steadyDebt_ > steadyStep_ * 0.75 && ran < MAX_CATCH_UP) {
+        engine.frame(steadyStep_);
+        steadyDebt_ -= steadyStep_;
+        ++ran;
+    }
+    if (ran == MAX_CATCH_UP) steadyDebt_ = std::min(steadyDebt_, 0.0);  // a stall is not made up
+}
+
 void SdlApp::pace() {
     double elapsed = static_cast<double>(SDL_GetPerformanceCounter() - frameStart_) /
                      static_cast<double>(SDL_GetPerformanceFrequency());
@@ -154,7 +168,11 @@ int SdlApp::run(Engine& engine, const std::function<bool()>& keepGoing) {
             SDL_WaitEventTimeout(nullptr, 100);
             continue;
         }
-        engine.frame(frameDelta());
+        if (steadyStep_ > 0) {
+            steadyFrames(engine);
+        } else {
+            engine.frame(frameDelta());
+        }
         pace();
     }
     return 0;

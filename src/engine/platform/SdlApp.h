@@ -55,6 +55,13 @@ class SdlApp {
 
     // Frame length: 0 measures real time (normal play); > 0 advances each frame by it.
     void setFixedStep(float dt) { fixedStep_ = dt; }
+    // Every frame advances the game by exactly dt and as many run as real time allows: none
+    // on a display faster than 1/dt, several (at most 4) to catch up. For a run that is
+    // recorded, whose frames must mean the same time wherever they are played again.
+    void setSteadyStep(float dt) {
+        steadyStep_ = dt;
+        steadyDebt_ = 0;
+    }
     void setOnSuspend(std::function<void()> f) { onSuspend_ = std::move(f); }
     void setOnResume(std::function<void()> f) { onResume_ = std::move(f); }
     bool quitRequested() const { return lifecycle_.quitting(); }
@@ -67,6 +74,7 @@ class SdlApp {
     void suspendChanged(Engine& engine, bool suspended);
     void connectTextInput(Engine& engine);
     float frameDelta();
+    void steadyFrames(Engine& engine);
     void pace();
 
     std::unique_ptr<SdlWindow> window_;
@@ -75,6 +83,8 @@ class SdlApp {
     SdlInputTranslator translator_;
     AppLifecycle lifecycle_;
     float fixedStep_ = 0;
+    float steadyStep_ = 0;
+    double steadyDebt_ = 0;  // real seconds not yet played
     uint64_t frameStart_ = 0;
     bool clockRunning_ = false;
     const Input* textInputFor_ = nullptr;

@@ -70,3 +70,27 @@ TEST(SdlAppWindow, BackgroundStopsTheGameAndResumesWithoutALeap) {
     EXPECT_TRUE(app->quitRequested());
     EXPECT_EQ(suspends, 2);  // quitting flushes as well
 }
+
+// A recorded run's window: every frame is exactly the step, and about as many run as real time
+// allows (loose bounds: a display of any rate, a busy machine; unpaced would be hundreds).
+TEST(SdlAppWindow, ASteadyStepRunsExactFramesKeptToRealTime) {
+    SKIP_WITHOUT_DISPLAY();
+    auto app = SdlApp::open();
+    ASSERT_TRUE(app);
+    Engine engine;
+    Input input;
+    input.install(engine);
+    const float step = 1.0f / 60.0f;
+    app->setSteadyStep(step);
+    bool exact = true;
+    const uint64_t start = SDL_GetTicks64();
+    app->run(engine, [&] {
+        if (engine.time().frameCount() > 0 && engine.time().unscaledDeltaTime() != step) {
+            exact = false;
+        }
+        return SDL_GetTicks64() - start < 500;
+    });
+    EXPECT_TRUE(exact);
+    EXPECT_GE(engine.time().frameCount(), 15u);
+    EXPECT_LE(engine.time().frameCount(), 40u);
+}
