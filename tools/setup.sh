@@ -16,6 +16,9 @@ ASSET_PACKAGES=(
   librsvg2-bin imagemagick fonts-noto-cjk fonttools fluidsynth fluid-soundfont-gm sox libsox-fmt-all
 )
 
+# The balance report (tools/balance.sh): its runs are parsed and plotted in Python.
+BALANCE_PACKAGES=(python3 python3-matplotlib)
+
 # Cloud backend: only needed to run server/ (the integration tests start it). Parse Server wants
 # Node 20 or newer; a machine that already has node (with its own npm) keeps it.
 SERVER_PACKAGES=(postgresql curl)
@@ -27,6 +30,7 @@ for arg in "$@"; do
   case "$arg" in
     --assets) BRELLITH_ASSET_TOOLS=1 ;;
     --server) with_server=1 ;;
+    --balance) want+=("${BALANCE_PACKAGES[@]}") ;;
   esac
 done
 if [[ "${BRELLITH_ASSET_TOOLS:-0}" == "1" ]]; then

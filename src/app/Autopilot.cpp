@@ -270,13 +270,27 @@ float Autopilot::idleAngle(float current, bool girlExposed) {
 }
 
 bool Autopilot::decide() {
+    float target = 0;
+    if (!look(target)) return lastHeld_;
+    return steer(target);
+}
+
+bool Autopilot::look(float& target) {
+    engine::GameObject* sun = findSun();
+    if (!sun) return false;
+    float current = normalize(sun->transform().rotation());
+    if (!chooseTarget(sun->transform().position(), current, target)) {
+        target = idleAngle(current, exposed(findGirl()));
+    }
+    return true;
+}
+
+bool Autopilot::steer(float target) {
     engine::GameObject* sun = findSun();
     if (!sun) return lastHeld_;
     engine::Vec3 sunPos = sun->transform().position();
     float current = normalize(sun->transform().rotation());
     engine::GameObject* girl = findGirl();
-    float target = 0;
-    if (!chooseTarget(sunPos, current, target)) target = idleAngle(current, exposed(girl));
     float turn = shortestTurn(current, target);
     // A creature on her while she is down will carry her off: burn it even through her.
     if (exposed(girl) && !grabbed(*girl)) {

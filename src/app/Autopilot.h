@@ -22,6 +22,11 @@ class Autopilot {
 
     // Whether to hold the screen this frame.
     bool decide();
+    // The angle (degrees) it would turn the sun to now; false with no sun on the screen.
+    // Call it once a frame: it follows how the creatures move.
+    bool look(float& target);
+    // Whether to hold this frame to turn the sun toward `target`, the way round her.
+    bool steer(float target);
 
     // The sun's angle (degrees) that points the beam from `sun` at `target`.
     static float aimAngle(engine::Vec3 sun, engine::Vec3 target);

@@ -87,6 +87,8 @@ void addSimOptions(CLI::App& sim, SimOptions& s) {
     sim.add_option("--save-id", s.saveId, "start as a continue from this checkpoint");
     sim.add_option("--input", s.input, "hold schedule in unscaled seconds, e.g. 0.5-2.0,3-4.25");
     sim.add_flag("--autopilot", s.autopilot, "a bot turns the sun toward the most urgent enemy");
+    sim.add_flag("--autopilot-weak", s.autopilotWeak,
+                 "the bot as a weaker player: it reacts late and aims a little off");
     sim.add_option("--act", s.acts, "T:ACTION, press a control at unscaled time T (repeatable)");
     sim.add_flag("--follow", s.follow, "keep running through the next scenes");
     sim.add_option("--trace", s.trace, "write the trace as JSON lines to FILE, or - for stdout");

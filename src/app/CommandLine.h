@@ -39,6 +39,7 @@ struct SimOptions {
     std::string saveId;
     std::string input;
     bool autopilot = false;
+    bool autopilotWeak = false;  // the bot as a weaker player: late, slow to switch, a little off
     std::vector<std::string> acts;  // T:ACTION
     bool follow = false;
     std::string trace;

@@ -15,6 +15,7 @@
 #include "app/RunClock.h"
 #include "app/RunTrace.h"
 #include "app/SimControls.h"
+#include "app/WeakAutopilot.h"
 #include "data/GameManager.h"
 #include "engine/Trace.h"
 #include "engine/data/ContentFile.h"
@@ -62,6 +63,7 @@ SimRunner::SimRunner(SimOptions options) : o_(std::move(options)) {}
 SimRunner::~SimRunner() {
     controls_.reset();
     autopilot_.reset();
+    weakPilot_.reset();
     replayInput_.reset();
     trace_.reset();
     rt_.reset();
@@ -232,7 +234,7 @@ void SimRunner::installTrace() {
 void SimRunner::start() {
     bool battle = !o_.chapter.empty() || !o_.chapterFile.empty();
     if (!battle) o_.follow = true;
-    autopilot_ = o_.autopilot ? std::make_unique<Autopilot>(rt_->engine()) : nullptr;
+    if (o_.autopilot || o_.autopilotWeak) makeBot();
     controls_ = std::make_unique<SimControls>(rt_->engine());
     if (!battle && !o_.scene.empty()) {
         startAtScene();
@@ -278,7 +280,7 @@ void SimRunner::loop() {
         }
         if (replay_) replayBackground();
         bool held = script_.heldAt(clock_->seconds());
-        if (autopilot_ && botOn_) held = autopilot_->decide();
+        if (botOn_ && (autopilot_ || weakPilot_)) held = botHolds(dt);
         if (!replay_) rt_->input().setHeld(held);
         e.frame(dt);
         if (renderer_) draws_ += renderer_->drawCount();
@@ -301,10 +303,23 @@ void SimRunner::replayBackground() {
 void SimRunner::act(const std::string& action) {
     if (action == "autopilot:on" || action == "autopilot:off") {
         botOn_ = action == "autopilot:on";
-        if (botOn_ && !autopilot_) autopilot_ = std::make_unique<Autopilot>(rt_->engine());
+        if (botOn_ && !autopilot_ && !weakPilot_) makeBot();
         return;
     }
     controls_->press(action);
+}
+
+void SimRunner::makeBot() {
+    if (o_.autopilotWeak) {
+        weakPilot_ = std::make_unique<WeakAutopilot>(rt_->engine(), o_.seed);
+    } else {
+        autopilot_ = std::make_unique<Autopilot>(rt_->engine());
+    }
+}
+
+bool SimRunner::botHolds(float dt) {
+    if (weakPilot_) return weakPilot_->decide(dt);
+    return autopilot_ && autopilot_->decide();
 }
 
 void SimRunner::finish(const std::string& reason) {

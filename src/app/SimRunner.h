@@ -13,6 +13,7 @@ namespace engine {
 class NullRenderer;
 }
 class Autopilot;
+class WeakAutopilot;
 class ReplayInput;
 class RunClock;
 class RunTrace;
@@ -39,6 +40,8 @@ class SimRunner {
     void startAtScene();
     void loop();
     void act(const std::string& action);
+    void makeBot();
+    bool botHolds(float dt);
     void replayBackground();
     void finish(const std::string& reason);
 
@@ -54,6 +57,7 @@ class SimRunner {
     std::unique_ptr<RunClock> clock_;
     std::unique_ptr<ReplayInput> replayInput_;
     std::unique_ptr<Autopilot> autopilot_;
+    std::unique_ptr<WeakAutopilot> weakPilot_;
     std::unique_ptr<SimControls> controls_;
     size_t nextBackground_ = 0;
     bool battleEntered_ = false;

@@ -88,6 +88,18 @@ TEST(SimRun, TheAutopilotClearsTheTutorialTheSameWayEveryTime) {
     EXPECT_NE(clear.find("\"route\":\"ShopScene\""), std::string::npos) << clear;
 }
 
+// The weak bot's slips come from the seed: a seed plays the same every time, and not as the
+// plain bot plays it. It still clears the tutorial.
+TEST(SimRun, TheWeakAutopilotPlaysTheSameWayEveryTimeAndNotAsThePlainOne) {
+    SimResult a = sim("--chapter Chapter01 --autopilot-weak --seed 3 --trace -");
+    SimResult b = sim("--chapter Chapter01 --autopilot-weak --seed 3 --trace -");
+    SimResult plain = sim("--chapter Chapter01 --autopilot --seed 3 --trace -");
+    ASSERT_EQ(a.status, 0);
+    EXPECT_EQ(std::hash<std::string>{}(a.out), std::hash<std::string>{}(b.out));
+    EXPECT_NE(a.out, plain.out);
+    EXPECT_NE(lastLineWith(a.out, "clear").find("\"route\":\"ShopScene\""), std::string::npos);
+}
+
 // A continue from the demon's checkpoint meets the demon and clears only once it is dead.
 TEST(SimRun, AContinueFromTheBossCheckpointMeetsTheBoss) {
     SimResult r = sim("--chapter Chapter01 --save-id boss --autopilot --trace -");
