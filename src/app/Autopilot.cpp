@@ -30,6 +30,8 @@ constexpr float CAREFUL_LIFE = 0.8f;     // once she is this burnt the beam stay
 constexpr float STILL_SPEED = 0.5f;      // units a second: slower than this a creature stands
 constexpr double STAND_TIME = 0.5;       // seconds a boss must stand on her to be waiting there
 constexpr float OTHER_SIDE = 2.5f;       // units of urgency a creature beyond her must win by
+constexpr float BOSS_LEAD = 2.0f;        // units of urgency a boss is ahead of the swarm
+constexpr float DROP_NEAR = 1.5f;        // units: a creature this near a broken boss came from it
 
 bool onScreen(engine::Vec3 p) {
     return p.x >= -10 && p.x < 10 && p.y >= -5 && p.y < 5;
@@ -164,6 +166,10 @@ bool Autopilot::chooseTarget(engine::Vec3 sunPos, float current, float& angle) {
             if ((soon > CROSS_NEAR && life < CAREFUL_LIFE) || life < CROSS_LIFE) continue;
             soon += OTHER_SIDE;
         }
+        // A boss that comes for her takes seconds of light to break and its landing costs her the
+        // most: it is taken on a little before a creature of the swarm as near. One seen warping
+        // about is left to the order of distance (its creatures are what comes for her).
+        if (isBoss(*o) && !warpers_.count(o->id())) soon -= BOSS_LEAD;
         if (soon < best) {
             best = soon;
             angle = aimAt;
@@ -190,10 +196,14 @@ void Autopilot::watchTumbles() {
     std::unordered_map<uint64_t, double> standing;
     for (const auto& o : engine_.objects()) {
         if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
-        if (!visible(*o)) continue;
+        if (!visible(*o)) {
+            warpers_.insert(o->id());  // shrunk out of sight: it warps
+            continue;
+        }
         engine::Vec3 p = o->transform().position();
         seen[o->id()] = p;
         auto last = lastSeen_.find(o->id());
+        if (known_.insert(o->id()).second) noteDrop(p);
         if (last == lastSeen_.end() || dt <= 0) continue;
         float moved = (p - last->second).length();
         if (moved > MAX_SPEED * dt) tumbleUntil_[o->id()] = now + TUMBLE_TIME;
@@ -204,6 +214,24 @@ void Autopilot::watchTumbles() {
     }
     lastSeen_.swap(seen);
     standingSince_.swap(standing);
+}
+
+// A creature that appears beside a boss tumbling from its break was dropped by it: broken on
+// her, that boss would leave it on her.
+void Autopilot::noteDrop(engine::Vec3 at) {
+    for (const auto& o : engine_.objects()) {
+        if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
+        if (isBoss(*o) && droppedBy(at, o->transform().position(), tumbling(*o)))
+            droppers_.insert(o->id());
+    }
+}
+
+bool Autopilot::droppedBy(engine::Vec3 creature, engine::Vec3 boss, bool bossTumbling) {
+    return bossTumbling && (creature - boss).length() < DROP_NEAR;
+}
+
+bool Autopilot::leavesDrops(const engine::GameObject& boss) const {
+    return droppers_.count(boss.id()) > 0;
 }
 
 // A boss that stands on her waits there for her; one that lands and goes is left to go.
@@ -237,7 +265,8 @@ engine::GameObject* Autopilot::bossOnHer(engine::Vec3 girlPos) const {
     for (const auto& o : engine_.objects()) {
         if (o->isDestroyed() || !o->activeInHierarchy() || o->tag() != "Enemy") continue;
         if (!onScreen(o->transform().position()) || !visible(*o) || !isBoss(*o)) continue;
-        if (tumbling(*o) || !standing(*o)) continue;
+        // Broken on her, it would drop a creature on her that binds her at once.
+        if (tumbling(*o) || !standing(*o) || leavesDrops(*o)) continue;
         auto* collider = o->getComponent<engine::Collider>();
         engine::Vec3 p = o->transform().position();
         auto half = collider->shape().halfSize;

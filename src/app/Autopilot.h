@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/Math.h"
 
@@ -15,7 +16,8 @@ class GameObject;
 // and only presses or lets go. It turns the beam toward the most urgent creature and
 // never sweeps it across the girl while she is exposed (unless the way round is far longer).
 // While she is down it keeps to its side of her, and it burns a boss standing on her for as
-// long as her life bar says she can take the light too.
+// long as her life bar says she can take the light too, unless that boss has been seen leaving
+// a creature where it broke (broken on her, it would leave it on her).
 class Autopilot {
   public:
     explicit Autopilot(engine::Engine& engine) : engine_(engine) {}
@@ -38,6 +40,9 @@ class Autopilot {
     static float idleAngle(float current, bool girlExposed);
     // How soon a creature at `p` moving at `v` is on her: lower is sooner.
     static float urgency(engine::Vec3 p, engine::Vec3 v, engine::Vec3 girlPos);
+    // Whether a creature first seen at `creature` was dropped by a boss at `boss`: only one
+    // tumbling from its break drops anything, and only where it is.
+    static bool droppedBy(engine::Vec3 creature, engine::Vec3 boss, bool bossTumbling);
 
   private:
     engine::GameObject* findSun() const;
@@ -51,6 +56,8 @@ class Autopilot {
     static bool isBoss(engine::GameObject& creature);
     static bool visible(engine::GameObject& creature);
     void watchTumbles();
+    void noteDrop(engine::Vec3 at);
+    bool leavesDrops(const engine::GameObject& boss) const;
     bool tumbling(const engine::GameObject& creature) const;
     bool standing(const engine::GameObject& creature) const;
     static bool beyondHer(float current, float target, float girlAngle);
@@ -67,4 +74,9 @@ class Autopilot {
     std::unordered_map<uint64_t, engine::Vec3> lastSeen_;
     std::unordered_map<uint64_t, double> tumbleUntil_;
     std::unordered_map<uint64_t, double> standingSince_;
+    // Every creature seen so far, the bosses seen leaving a creature where they broke, and the
+    // creatures seen shrunk out of sight (warping).
+    std::unordered_set<uint64_t> known_;
+    std::unordered_set<uint64_t> droppers_;
+    std::unordered_set<uint64_t> warpers_;
 };

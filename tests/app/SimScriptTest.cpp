@@ -61,3 +61,22 @@ TEST(Autopilot, TheCreatureClosingInFastIsTheMostUrgent) {
     EXPECT_NEAR(knight, 3, 1e-4);
     EXPECT_NEAR(leaving, 2, 1e-4);
 }
+
+// A gear first seen at the feet of the automaton thrown back by its break came from it; a bat
+// appearing where a boss stands still (the Father's warps) or a dog called at the edge while the
+// wolf tumbles did not.
+TEST(Autopilot, OnlyABossTumblingFromItsBreakDropsWhatAppearsBesideIt) {
+    struct Case {
+        engine::Vec3 creature, boss;
+        bool tumbling, dropped;
+    } cases[] = {
+        {{0.3f, -3, 0}, {0.1f, -3, 0}, true, true},
+        {{-1.2f, -2.2f, 0}, {-0.1f, -3, 0}, true, true},
+        {{5, 1, 0}, {5, 1, 0}, false, false},
+        {{-12, -2.5f, 0}, {1, -2.5f, 0}, true, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Autopilot::droppedBy(c.creature, c.boss, c.tumbling), c.dropped)
+            << c.creature.x << "," << c.creature.y;
+    }
+}
