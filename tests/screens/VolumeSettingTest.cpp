@@ -31,8 +31,7 @@ class VolumeSetting : public ScreenFlow {
     }
     // Pad steps down until the focus is on `target` (at most a screenful).
     bool focusOn(engine::GameObject* target) {
-        for (int i = 0; i < 12 && rt->focus().focused() != target; ++i)
-            rt->focus().move(Dir::Down);
+        for (int i = 0; i < 12 && rt->focus().focused() != target; ++i) rt->focus().move(Dir::Down);
         return rt->focus().focused() == target;
     }
 };
@@ -84,6 +83,7 @@ TEST_F(VolumeSetting, TheSlidersStoreWhenLetGoAndTheNextStartPlaysAtThem) {
 }
 
 TEST(SoundVolumeGain, StepsSoundAsTheirSquare) {
-    const std::pair<int, float> cases[] = {{0, 0}, {1, 0.01f}, {5, 0.25f}, {10, 1}, {12, 1}, {-1, 0}};
+    const std::pair<int, float> cases[] = {{0, 0},  {1, 0.01f}, {5, 0.25f},
+                                           {10, 1}, {12, 1},    {-1, 0}};
     for (auto [steps, gain] : cases) EXPECT_FLOAT_EQ(SoundVolume::gain(steps), gain) << steps;
 }

@@ -18,8 +18,8 @@ struct GroupCase {
 
 // long_12s streams (music); tone_1500ms is decoded whole (an effect).
 const GroupCase CASES[] = {
-    {1, 1, 1, 1},     {1, 0.5f, 1, 1},   {1, 1, 0.5f, 1}, {0.5f, 0.5f, 1, 0.5f},
-    {0.5f, 1, 0.2f, 0.8f}, {1, 0, 1, 1}, {0, 1, 1, 1},    {0.8f, 0.3f, 0.6f, 0.25f},
+    {1, 1, 1, 1},          {1, 0.5f, 1, 1}, {1, 1, 0.5f, 1}, {0.5f, 0.5f, 1, 0.5f},
+    {0.5f, 1, 0.2f, 0.8f}, {1, 0, 1, 1},    {0, 1, 1, 1},    {0.8f, 0.3f, 0.6f, 0.25f},
 };
 
 }  // namespace
@@ -60,8 +60,8 @@ TEST(AudioGroup, GroupVolumesAreClamped) {
 // The mixer on SDL's dummy device: the stream's volume and the channels' follow the groups.
 TEST(AudioGroup, TheMixerAppliesGroupsToPlayingVoices) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
-    auto audio = SdlAudio::open(AudioSystem::folder(testing_support::audioFixtures()),
-                                [] { return 0.0; });
+    auto audio =
+        SdlAudio::open(AudioSystem::folder(testing_support::audioFixtures()), [] { return 0.0; });
     ASSERT_FALSE(audio->headless());
     audio->play(audio->clip("long_12s"), true, 1.0f);
     audio->play(audio->clip("blip_250ms"), true, 1.0f);
