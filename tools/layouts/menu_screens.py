@@ -194,13 +194,14 @@ def about_scene():
 # The gift, the timed bonus and the interstitial.
 
 def gift_panel(children):
-    return node("Panel", (720, 420), (0, -30), [image("Textures/UI/panel")], children=[
-        node("Sun", (200, 200), (0, 100), [
+    # Ends above the back button in the corner; the confirm button sits below the message.
+    return node("Panel", (720, 440), (0, -4), [image("Textures/UI/panel")], children=[
+        node("Sun", (180, 180), (0, 120), [
             image("Textures/UI/gift_sun"),
             {"type": "RasterScroll", "divX": 1, "divY": 24, "range": 3, "frequency": 0.5,
              "speed": 3}]),
-        node("TextHeader", (640, 56), (0, -20), [text("", 32, MIDDLE_CENTER, GOLD)]),
-        node("TextMsg", (640, 100), (0, -95), [text("", 22, MIDDLE_CENTER, wrap=True)]),
+        node("TextHeader", (640, 56), (0, -6), [text("", 32, MIDDLE_CENTER, GOLD)]),
+        node("TextMsg", (640, 100), (0, -88), [text("", 22, MIDDLE_CENTER, wrap=True)]),
         *children])
 
 
@@ -210,7 +211,7 @@ def gift_scene():
                   "statusPanel": c + "StatusPanel", "textHeader": c + "Panel/TextHeader",
                   "textMsg": c + "Panel/TextMsg", "btnOk": c + "Panel/BtnOk", "btnBack": c + "BtnBack",
                   "ImageGetItem": c + "ImageGetItem", "ImageGetItemOrb": c + "ImageGetItemOrb"}
-    ok = button("BtnOk", BTN, (200, 70), (0, -160), sound=GIFT, children=[
+    ok = button("BtnOk", BTN, (200, 70), (0, -180), sound=GIFT, children=[
         node("Icon", (52, 52), comps=[image("Textures/UI/icon_resume")])])
     wait = node("PanelOver", (0, 0), anchor=(0, 0), anchor_max=(1, 1), children=[
         dim(), node("Panel", (300, 160), comps=[image("Textures/UI/panel")], children=[
@@ -226,7 +227,7 @@ def bonus_scene():
     controller = {"type": "BonusController", "panelOver": c + "PanelOver",
                   "textHeader": c + "Panel/TextHeader", "textMsg": c + "Panel/TextMsg",
                   "btnOk": c + "Panel/BtnOk", "btnBack": c + "BtnBack"}
-    ok = button("BtnOk", BTN, (200, 70), (0, -160), children=[
+    ok = button("BtnOk", BTN, (200, 70), (0, -180), children=[
         node("Icon", (52, 52), comps=[image("Textures/UI/icon_check")])])
     return screen(controller, MENU_BG, gift_panel([ok]), back_button(),
                   node("PanelOver", (0, 0), comps=[image("Textures/UI/dim", "#00000060",
