@@ -72,12 +72,14 @@ def shop_scene():
     kuma = node("Kuma", (320, 360), (-230, -305), [image("Textures/UI/kuma_idle"), button_component(BEAR)],
                 pivot=(0.5, 0))
     talk = node("Talk", (520, 170), (-270, 160), [image("Textures/UI/speech")], children=[
-        node("TextKumaMsg", (470, 110), (-10, 16), [text("", 22, MIDDLE_CENTER, "#2a2440", wrap=True)]),
-        text_button("ButtonAttack", (150, 52), (180, -62), 22, sound=BEAR),
-        button("ButtonLink", BTN, (120, 52), (20, -62), children=[
+        # The buttons sit inside the bubble, under the message.
+        node("TextKumaMsg", (470, 100), (-10, 22), [text("", 22, MIDDLE_CENTER, "#2a2440", wrap=True)]),
+        text_button("ButtonAttack", (150, 52), (180, -54), 22, sound=BEAR),
+        button("ButtonLink", BTN, (120, 52), (20, -54), children=[
             node("Icon", (40, 40), comps=[image("Textures/UI/icon_link")])]),
     ])
-    items = node("Items", (540, 470), (280, -10), [image("Textures/UI/panel")], children=[
+    # Ends above the present button in the corner.
+    items = node("Items", (540, 450), (280, 0), [image("Textures/UI/panel")], children=[
         node("TextAboutUmb", (500, 80), (0, 180), [text("", 20, MIDDLE_CENTER, GOLD, wrap=True)]),
         node("ItemList", (520, 300), (0, -30), [{"type": "VerticalLayout", "spacing": 12}]),
     ])
@@ -179,8 +181,9 @@ def about_scene():
         rows.append({"template": "Prefab/UI/LinkItem", "name": name})
     return screen(controller, MENU_BG,
                   label("Title", "MAIL_BTN_ABOUT", (600, 64), (0, 270), 36),
-                  node("ListBack", (820, 470), (0, -4), [image("Textures/UI/panel")]),
-                  node("List", (780, 440), (0, -4), [
+                  # Short enough to end above the back button in the corner.
+                  node("ListBack", (820, 450), (0, 6), [image("Textures/UI/panel")]),
+                  node("List", (780, 420), (0, 6), [
                       image("Textures/UI/dim", "#00000001"), {"type": "RectMask"},
                       {"type": "ScrollView", "content": "Canvas/List/Contents"}], children=[
                       node("Contents", (780, 0), anchor=(0.5, 1), pivot=(0.5, 1), comps=[
