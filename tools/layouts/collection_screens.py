@@ -187,9 +187,10 @@ def trophy_list_item():
          "btnSelect": "BtnSelect", "trophyClearImageList": paths}], children=[
         button("BtnSelect", "Textures/UI/row", (ROW_WIDTH, 98), children=[
             node("ImgTrophy", (76, 76), (-430, 0), [image("Textures/Trophy/trophy_off")]),
-            node("TextTitle", (text_width, 36), (text_x, 22), [text("", 26, MIDDLE_LEFT, CAPTION)]),
-            node("TextDetail", (text_width, 48), (text_x, -20),
-                 comps=[text("", 19, UPPER_LEFT, wrap=True)]),
+            # Two lines of detail end above the row's lower edge.
+            node("TextTitle", (text_width, 36), (text_x, 28), [text("", 26, MIDDLE_LEFT, CAPTION)]),
+            node("TextDetail", (text_width, 50), (text_x, -15),
+                 comps=[text("", 18, UPPER_LEFT, wrap=True)]),
             *marks,
         ])])
 
