@@ -375,6 +375,69 @@ def check_layouts(tree, report, components, categories=None):
             LayoutChecker(tree, report, rel, components, categories).check_scene(tree.json[rel])
 
 
+# ------------------------------------------------------------------------ row layouts
+
+# Row templates: the screens stack these, so a control cut off or lying on another repeats on
+# every row.
+ROW_TEMPLATES = "Prefab/UI/"
+
+
+def ui_rect(node, parent=(0, 0)):
+    """(left, bottom, right, top) of a point-anchored node in its parent's centred frame, or None
+    (stretched, unsized or malformed: its box depends on more than the template)."""
+    comps = node.get("components") if isinstance(node, dict) else None
+    r = next((c for c in comps if isinstance(c, dict) and c.get("type") == "UiRect"), None) \
+        if isinstance(comps, list) else None
+    if r is None:
+        return None
+    try:
+        (ax, ay), (bx, by) = r.get("anchorMin", [0.5, 0.5]), r.get("anchorMax", r.get("anchorMin", [0.5, 0.5]))
+        (w, h), (px, py) = r["size"], r.get("pivot", [0.5, 0.5])
+        x, y = node.get("position", [0, 0])[:2]
+        if (ax, ay) != (bx, by) or w <= 0 or h <= 0:
+            return None
+        x, y = x + (ax - 0.5) * parent[0], y + (ay - 0.5) * parent[1]
+        return (x - px * w, y - py * h, x + (1 - px) * w, y + (1 - py) * h)
+    except (KeyError, TypeError, ValueError):
+        return None
+
+
+def crosses(a, b):
+    """True when the rectangles share area and neither holds the other (layered pictures do)."""
+    share = a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+    return share and not (holds(a, b) or holds(b, a))
+
+
+def holds(outer, inner):
+    return outer[0] <= inner[0] and outer[1] <= inner[1] and inner[2] <= outer[2] and inner[3] <= outer[3]
+
+
+def check_row_node(report, rel, node, path):
+    kids = [k for k in node.get("children", []) if isinstance(k, dict) and k.get("active", True)] \
+        if isinstance(node.get("children"), list) else []
+    own = ui_rect(node)
+    size = (0, 0) if own is None else (own[2] - own[0], own[3] - own[1])
+    room = None if own is None else (-size[0] / 2, -size[1] / 2, size[0] / 2, size[1] / 2)
+    placed = [(k.get("name", "?"), ui_rect(k, size)) for k in kids]
+    for i, (name, r) in enumerate(placed):
+        if r is None:
+            continue
+        if room is not None and not holds(room, r):
+            report.problem(rel, f"{path}/{name}: runs out of {path}")
+        for other, q in placed[i + 1:]:
+            if q is not None and crosses(r, q):
+                report.problem(rel, f"{path}: {name} and {other} lie on each other")
+    for k in kids:
+        check_row_node(report, rel, k, f"{path}/{k.get('name', '?')}")
+
+
+def check_row_layouts(tree, report):
+    for rel in tree.sorted_files(ROW_TEMPLATES, ".json"):
+        doc = tree.json.get(rel)
+        if isinstance(doc, dict):
+            check_row_node(report, rel, doc, doc.get("name", "?"))
+
+
 # ------------------------------------------------------------------------ button sounds
 
 # Buttons whose screen plays their sound itself (the battle's controls, the settings' toggle,
@@ -1085,6 +1148,7 @@ def lint(res_dir, components, triggers, header_path, enemies=None, categories=No
     check_json_files(tree, report)
     check_layouts(tree, report, components, categories)
     check_button_sounds(tree, report)
+    check_row_layouts(tree, report)
     chapter_list = check_chapters(tree, report, triggers, enemies)
     lists = ListChecker(tree, report, {e.get("chapterId") for e in chapter_list})
     lists.check()
@@ -1594,6 +1658,34 @@ class SelfTest(unittest.TestCase):
                 self.assertEqual(report.problems, want if isinstance(want, int) else len(want),
                                  "\n".join(lines))
                 for line in want if isinstance(want, list) else []:
+                    self.assertIn(line, lines)
+
+    def test_row_layouts(self):
+        def box(name, size, pos, children=(), anchor=(0.5, 0.5), anchor_max=None):
+            rect = {"type": "UiRect", "size": list(size), "anchorMin": list(anchor),
+                    "anchorMax": list(anchor_max or anchor)}
+            return {"name": name, "position": list(pos), "components": [rect],
+                    "children": list(children)}
+        frame = box("Frame", (200, 40), (0, 0))  # a picture under the whole row holds the others
+        cases = [
+            ([frame, box("A", (90, 40), (-50, 0)), box("B", (90, 40), (50, 0))], []),
+            ([box("A", (100, 40), (-40, 0)), box("B", (100, 40), (50, 0))],
+             ["resources/Prefab/UI/Row.json: Row: A and B lie on each other"]),
+            ([box("Mark", (40, 40), (90, 0))], ["resources/Prefab/UI/Row.json: Row/Mark: runs out of Row"]),
+            ([box("Corner", (20, 20), (-10, -10), anchor=(1, 1))], []),
+            ([box("Fill", (0, 0), (0, 0), anchor=(0, 0), anchor_max=(1, 1)), box("A", (40, 40), (0, 0))], []),
+            ([box("Inner", (100, 40), (0, 0), [box("Dot", (40, 40), (40, 0))])],
+             ["resources/Prefab/UI/Row.json: Row/Inner/Dot: runs out of Row/Inner"]),
+        ]
+        for kids, want in cases:
+            with self.subTest(kids=[k["name"] for k in kids]):
+                write(self.res, "Prefab/UI/Row.json", box("Row", (200, 40), (0, 0), kids))
+                tree, report = Tree(self.res), Report(self.res)
+                check_json_files(tree, report)
+                check_row_layouts(tree, report)
+                lines = report.lines()
+                self.assertEqual(report.problems, len(want), "\n".join(lines))
+                for line in want:
                     self.assertIn(line, lines)
 
     def test_enemy_table_lines(self):

@@ -112,7 +112,63 @@ void fit(const engine::Font& font, const Control& c, const std::string& where,
     if (!c.wrap && r.width > c.width + 0.5f) out.push_back({where + " (width)", r.width, c.width});
 }
 
+const engine::Font* fontFor(engine::FontLibrary& fonts, const std::string& lang, int size) {
+    bool chinese = lang.rfind("zh_", 0) == 0;
+    return fonts.font(
+        chinese ? engine::FontLibrary::CHINESE_FONT : engine::FontLibrary::DEFAULT_FONT, size);
+}
+
+std::string describe(const std::vector<Overflow>& overflows) {
+    std::string report;
+    for (const auto& o : overflows) {
+        report += "\n  " + o.where + ": needs " + std::to_string(static_cast<int>(o.need)) +
+                  " px, has " + std::to_string(static_cast<int>(o.room));
+    }
+    return report;
+}
+
+// The text controls of every menu screen and row template (the battle has its own test).
+std::vector<Control> menuControls() {
+    std::vector<Control> controls;
+    for (const char* folder : {"Scenes", "Prefab/UI"}) {
+        for (const auto& entry : fs::directory_iterator(RESOURCES / folder)) {
+            if (entry.path().extension() != ".json" || entry.path().stem() == "MainScene") continue;
+            auto doc = json::parse(readFile(entry.path()), nullptr, false);
+            std::string file = entry.path().stem().string() + ":";
+            if (doc.is_object() && doc.contains("objects")) {
+                for (const auto& o : doc["objects"]) collectControls(o, file, controls);
+            } else {
+                collectControls(doc, file, controls);
+            }
+        }
+    }
+    return controls;
+}
+
 }  // namespace
+
+// The labels screens show straight from a key, in every language.
+TEST(ContentTextFit, EveryMenuLabelFitsItsControlInEveryLanguage) {
+    std::vector<Control> controls = menuControls();
+    engine::FontLibrary fonts(engine::FontLibrary::folderResolver(RESOURCES));
+    std::vector<Overflow> overflows;
+    int checked = 0;
+    for (const char* lang : LANGUAGES) {
+        LangFile::Table common =
+            readTable(RESOURCES / "Lang/Common" / (std::string(lang) + ".txt"));
+        for (const Control& c : controls) {
+            auto it = common.find(c.langKey);
+            if (c.langKey.empty() || it == common.end()) continue;
+            const engine::Font* font = fontFor(fonts, lang, c.fontSize);
+            ASSERT_NE(font, nullptr);
+            fit(*font, c, std::string(lang) + " " + c.langKey + " in " + c.path, it->second,
+                overflows);
+            ++checked;
+        }
+    }
+    EXPECT_GT(checked, 50);
+    EXPECT_TRUE(overflows.empty()) << "labels longer than their control:" << describe(overflows);
+}
 
 TEST(ContentTextFit, EveryBattleTextFitsItsControlInEveryLanguage) {
     auto scene = json::parse(readFile(RESOURCES / "Scenes/MainScene.json"), nullptr, false);

@@ -158,28 +158,39 @@ def library_scene():
 
 
 CHAPTER_MARKS = 7
+ROW_WIDTH = 972
+MARK_SIZE = 40
+MARK_STEP = 46
+# The marks end inside the row's right edge; the texts end short of the first mark.
+MARK_LAST_X = ROW_WIDTH // 2 - 14 - MARK_SIZE // 2
+MARK_FIRST_X = MARK_LAST_X - (CHAPTER_MARKS - 1) * MARK_STEP
+TEXT_LEFT = -382  # right of the cup
+TEXT_RIGHT = MARK_FIRST_X - MARK_SIZE // 2 - 14
 
 
 def trophy_list_item():
     marks = []
     paths = []
+    text_width = TEXT_RIGHT - TEXT_LEFT
+    text_x = (TEXT_LEFT + TEXT_RIGHT) // 2
     for j in range(CHAPTER_MARKS):
-        x = -150 + j * 50
-        marks.append(node("Slot%d" % j, (40, 40), (x + 330, -18),
+        x = MARK_FIRST_X + j * MARK_STEP
+        marks.append(node("Slot%d" % j, (MARK_SIZE, MARK_SIZE), (x, -18),
                           [image("Textures/Trophy/mark_slot", raycastTarget=False)], children=[
-                              node("Mark", (40, 40), comps=[
+                              node("Mark", (MARK_SIZE, MARK_SIZE), comps=[
                                   image("Textures/Trophy/mark_clear", raycastTarget=False)]),
-                              node("No", (40, 40), comps=[text(str(j + 1), 18)])]))
+                              node("No", (MARK_SIZE, MARK_SIZE), comps=[text(str(j + 1), 18)])]))
         paths.append("BtnSelect/Slot%d/Mark" % j)
     return node("TrophyListItem", (980, 104), comps=[
         {"type": "TrophyListItem", "imgTrophy": "BtnSelect/ImgTrophy",
          "textTitle": "BtnSelect/TextTitle", "textDetail": "BtnSelect/TextDetail",
          "btnSelect": "BtnSelect", "trophyClearImageList": paths}], children=[
-        button("BtnSelect", "Textures/UI/row", (972, 98), children=[
+        button("BtnSelect", "Textures/UI/row", (ROW_WIDTH, 98), children=[
             node("ImgTrophy", (76, 76), (-430, 0), [image("Textures/Trophy/trophy_off")]),
-            node("TextTitle", (560, 36), (-90, 22), [text("", 26, MIDDLE_LEFT, CAPTION)]),
-            node("TextDetail", (560, 50), (-90, -20),
-                 comps=[text("", 19, UPPER_LEFT, wrap=True)]),
+            # Two lines of detail end above the row's lower edge.
+            node("TextTitle", (text_width, 36), (text_x, 28), [text("", 26, MIDDLE_LEFT, CAPTION)]),
+            node("TextDetail", (text_width, 50), (text_x, -15),
+                 comps=[text("", 18, UPPER_LEFT, wrap=True)]),
             *marks,
         ])])
 

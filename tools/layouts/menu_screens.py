@@ -72,12 +72,14 @@ def shop_scene():
     kuma = node("Kuma", (320, 360), (-230, -305), [image("Textures/UI/kuma_idle"), button_component(BEAR)],
                 pivot=(0.5, 0))
     talk = node("Talk", (520, 170), (-270, 160), [image("Textures/UI/speech")], children=[
-        node("TextKumaMsg", (470, 110), (-10, 16), [text("", 22, MIDDLE_CENTER, "#2a2440", wrap=True)]),
-        text_button("ButtonAttack", (150, 52), (180, -62), 22, sound=BEAR),
-        button("ButtonLink", BTN, (120, 52), (20, -62), children=[
+        # The buttons sit inside the bubble, under the message.
+        node("TextKumaMsg", (470, 100), (-10, 22), [text("", 22, MIDDLE_CENTER, "#2a2440", wrap=True)]),
+        text_button("ButtonAttack", (150, 52), (180, -54), 22, sound=BEAR),
+        button("ButtonLink", BTN, (120, 52), (20, -54), children=[
             node("Icon", (40, 40), comps=[image("Textures/UI/icon_link")])]),
     ])
-    items = node("Items", (540, 470), (280, -10), [image("Textures/UI/panel")], children=[
+    # Ends above the present button in the corner.
+    items = node("Items", (540, 450), (280, 0), [image("Textures/UI/panel")], children=[
         node("TextAboutUmb", (500, 80), (0, 180), [text("", 20, MIDDLE_CENTER, GOLD, wrap=True)]),
         node("ItemList", (520, 300), (0, -30), [{"type": "VerticalLayout", "spacing": 12}]),
     ])
@@ -207,8 +209,9 @@ def about_scene():
         rows.append({"template": "Prefab/UI/LinkItem", "name": name})
     return screen(controller, MENU_BG,
                   label("Title", "MAIL_BTN_ABOUT", (600, 64), (0, 270), 36),
-                  node("ListBack", (820, 470), (0, -4), [image("Textures/UI/panel")]),
-                  node("List", (780, 440), (0, -4), [
+                  # Short enough to end above the back button in the corner.
+                  node("ListBack", (820, 450), (0, 6), [image("Textures/UI/panel")]),
+                  node("List", (780, 420), (0, 6), [
                       image("Textures/UI/dim", "#00000001"), {"type": "RectMask"},
                       {"type": "ScrollView", "content": "Canvas/List/Contents"}], children=[
                       node("Contents", (780, 0), anchor=(0.5, 1), pivot=(0.5, 1), comps=[
@@ -222,13 +225,14 @@ def about_scene():
 # The gift, the timed bonus and the interstitial.
 
 def gift_panel(children):
-    return node("Panel", (720, 420), (0, -30), [image("Textures/UI/panel")], children=[
-        node("Sun", (200, 200), (0, 100), [
+    # Ends above the back button in the corner; the confirm button sits below the message.
+    return node("Panel", (720, 440), (0, -4), [image("Textures/UI/panel")], children=[
+        node("Sun", (180, 180), (0, 120), [
             image("Textures/UI/gift_sun"),
             {"type": "RasterScroll", "divX": 1, "divY": 24, "range": 3, "frequency": 0.5,
              "speed": 3}]),
-        node("TextHeader", (640, 56), (0, -20), [text("", 32, MIDDLE_CENTER, GOLD)]),
-        node("TextMsg", (640, 100), (0, -95), [text("", 22, MIDDLE_CENTER, wrap=True)]),
+        node("TextHeader", (640, 56), (0, -6), [text("", 32, MIDDLE_CENTER, GOLD)]),
+        node("TextMsg", (640, 100), (0, -88), [text("", 22, MIDDLE_CENTER, wrap=True)]),
         *children])
 
 
@@ -238,7 +242,7 @@ def gift_scene():
                   "statusPanel": c + "StatusPanel", "textHeader": c + "Panel/TextHeader",
                   "textMsg": c + "Panel/TextMsg", "btnOk": c + "Panel/BtnOk", "btnBack": c + "BtnBack",
                   "ImageGetItem": c + "ImageGetItem", "ImageGetItemOrb": c + "ImageGetItemOrb"}
-    ok = button("BtnOk", BTN, (200, 70), (0, -160), sound=GIFT, children=[
+    ok = button("BtnOk", BTN, (200, 70), (0, -180), sound=GIFT, children=[
         node("Icon", (52, 52), comps=[image("Textures/UI/icon_resume")])])
     wait = node("PanelOver", (0, 0), anchor=(0, 0), anchor_max=(1, 1), children=[
         dim(), node("Panel", (300, 160), comps=[image("Textures/UI/panel")], children=[
@@ -254,7 +258,7 @@ def bonus_scene():
     controller = {"type": "BonusController", "panelOver": c + "PanelOver",
                   "textHeader": c + "Panel/TextHeader", "textMsg": c + "Panel/TextMsg",
                   "btnOk": c + "Panel/BtnOk", "btnBack": c + "BtnBack"}
-    ok = button("BtnOk", BTN, (200, 70), (0, -160), children=[
+    ok = button("BtnOk", BTN, (200, 70), (0, -180), children=[
         node("Icon", (52, 52), comps=[image("Textures/UI/icon_check")])])
     return screen(controller, MENU_BG, gift_panel([ok]), back_button(),
                   node("PanelOver", (0, 0), comps=[image("Textures/UI/dim", "#00000060",

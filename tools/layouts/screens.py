@@ -88,7 +88,7 @@ def chapter_list_item():
          "textTitle": "BtnSelect/TextTitle", "btnSelect": "BtnSelect"}], children=[
         button("BtnSelect", "Textures/UI/row", (312, 70), children=[
             node("TextChapter", (280, 26), (0, 16), [text("", 18, MIDDLE_LEFT)]),
-            node("TextTitle", (280, 34), (0, -12), [text("", 24, MIDDLE_LEFT)]),
+            node("TextTitle", (280, 32), (0, -13), [text("", 24, MIDDLE_LEFT)]),
         ])])
 
 
