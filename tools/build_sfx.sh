@@ -169,6 +169,13 @@ layer clack 0.02 0 whitenoise -- highpass 4000 fade q 0.0005 -0 0.018 vol 0.3
 MIX=(click clack)
 finish se_button 0.12 reverb 10 50 20
 
+# Going back: the same click, lower and falling, duller and a little longer, so leaving a
+# screen sounds softer than going in.
+layer click 0.045 0 sine 950/520 -- fade q 0.001 -0 0.042
+layer clack 0.02 0 whitenoise -- highpass 2500 lowpass 6000 fade q 0.0005 -0 0.018 vol 0.15
+MIX=(click clack)
+finish se_back 0.14 lowpass 4000 reverb 10 50 20
+
 # A panel opening: a soft low swell and a pluck.
 layer swell 0.22 0 pinknoise -- lowpass 1500 fade h 0.12 -0 0.1 vol 0.3
 ping p1 988 0.1 0.2

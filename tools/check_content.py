@@ -375,6 +375,57 @@ def check_layouts(tree, report, components, categories=None):
             LayoutChecker(tree, report, rel, components, categories).check_scene(tree.json[rel])
 
 
+# ------------------------------------------------------------------------ button sounds
+
+# Buttons whose screen plays their sound itself (the battle's controls, the settings' toggle,
+# which clicks once the new state is stored). Every other Button names a "clickSound".
+SOUNDED_FROM_CODE = {
+    "Scenes/MainScene.json": {
+        "Canvas/BtnNext", "Canvas/BtnQuick", "Canvas/BtnMenu", "Canvas/BtnPause",
+        "Canvas/PanelPause/Panel/BtnPauseBack", "Canvas/PanelPause/Panel/BtnStop",
+        "Canvas/StopGamePanel/Panel/BtnStopOk", "Canvas/StopGamePanel/Panel/BtnStopCancel",
+        "Canvas/LightPanel/Panel/ButtonOpen", "Canvas/LightPanel/Panel/BtnCancel"},
+    "Scenes/ConfigScene.json": {"Canvas/Panel/More/BtnFlash"},
+}
+
+
+def buttons(node, path, out):
+    """(path, Button component) of every Button under node; path is its names joined by "/"."""
+    if not isinstance(node, dict):
+        return
+    name = node.get("name") if isinstance(node.get("name"), str) else "?"
+    here = f"{path}/{name}" if path else name
+    for comp in node.get("components", []) if isinstance(node.get("components"), list) else []:
+        if isinstance(comp, dict) and comp.get("type") == "Button":
+            out.append((here, comp))
+    for kid in node.get("children", []) if isinstance(node.get("children"), list) else []:
+        buttons(kid, here, out)
+
+
+def check_button_sounds(tree, report, from_code=None):
+    """Every press answers: a Button names its click sound or is one its screen sounds itself."""
+    from_code = SOUNDED_FROM_CODE if from_code is None else from_code
+    files = [r for r in tree.sorted_files("Scenes/", ".json") if "/" not in r[len("Scenes/"):]]
+    for rel in tree.sorted_files("Prefab/", ".json") + files:
+        doc = tree.json.get(rel)
+        roots = doc.get("objects") if rel.startswith("Scenes/") and isinstance(doc, dict) else [doc]
+        found = []
+        for node in roots if isinstance(roots, list) else []:
+            buttons(node, "", found)
+        listed = from_code.get(rel, set())
+        for path, comp in found:
+            sound = comp.get("clickSound")
+            if path in listed:
+                if sound:
+                    report.problem(rel, f"{path}: its screen plays its sound; a clickSound would "
+                                        "sound twice")
+            elif not isinstance(sound, str) or not sound:
+                report.problem(rel, f'{path}: a Button without a "clickSound" is silent when pressed '
+                                    "(or list it in SOUNDED_FROM_CODE when its screen plays one)")
+        for path in sorted(listed - {p for p, _ in found}):
+            report.problem(rel, f"{path}: listed in SOUNDED_FROM_CODE but no such Button")
+
+
 # ------------------------------------------------------------------------ text files
 
 
@@ -554,6 +605,10 @@ def text_field(entry, field):
     return value if isinstance(value, str) and value else None
 
 
+# Music that is not the game's own story: the developers' demo chapter.
+NOT_IN_MUSIC_ROOM = {"bgm_demo"}
+
+
 class ListChecker:
     """The bestiary, music, credits, library and trophy lists; collects the text keys they name."""
 
@@ -616,6 +671,18 @@ class ListChecker:
             self.need_key(self.common_keys, rel, at, entry, "title")
             self.need_key(self.common_keys, rel, at, entry, "original")
             self.need_chapter(rel, at, entry)
+        self.check_music_rows(rel)
+
+    def check_music_rows(self, rel):
+        """Every piece of music the game ships is in the music room, but the developers' own."""
+        doc = self.tree.json.get(rel)
+        if not isinstance(doc, dict) or not isinstance(doc.get("soundList"), list):
+            return
+        listed = {e.get("file") for e in doc["soundList"] if isinstance(e, dict)}
+        for path in self.tree.sorted_files("Sound/bgm_"):
+            name = os.path.splitext(path[len("Sound/"):])[0]
+            if os.path.splitext(path)[1] in SOUND and name not in listed | NOT_IN_MUSIC_ROOM:
+                self.report.problem(rel, f"no row for {path}")
 
     def check_roll(self):
         rel = "Roll/rollList.json"
@@ -1017,6 +1084,7 @@ def lint(res_dir, components, triggers, header_path, enemies=None, categories=No
     tree = Tree(res_dir)
     check_json_files(tree, report)
     check_layouts(tree, report, components, categories)
+    check_button_sounds(tree, report)
     chapter_list = check_chapters(tree, report, triggers, enemies)
     lists = ListChecker(tree, report, {e.get("chapterId") for e in chapter_list})
     lists.check()
@@ -1388,7 +1456,8 @@ class SelfTest(unittest.TestCase):
         write(self.res, "Sound/soundList.json", {"soundList": [
             {"file": "bgm_stage01", "chapterId": "Chapter01", "title": "CH01_TITLE", "original": "HELLO"},
             {"file": "bgm_none", "chapterId": "Chapter9", "title": "SONG_TITLE", "original": "HELLO"},
-            {"file": "bgm_stage01", "chapterId": "Chapter09", "title": "CH01_TITLE", "original": "HELLO"}]})
+            {"file": "bgm_stage01", "chapterId": "Chapter09", "title": "CH01_TITLE", "original": "HELLO"},
+            {"file": "bgm_boss01", "chapterId": "Chapter01", "title": "CH01_TITLE", "original": "HELLO"}]})
         write(self.res, "Book/bookList.json", {"bookList": [
             {"enemyId": "Bat", "name": "BAT_NAME", "detail": "BAT_DETAIL", "thumbnail": "bat", "chapterId": "Chapter01"}]})
         write(self.res, "Lang/Book/english.txt", "BAT_NAME\tBat\n")
@@ -1408,6 +1477,12 @@ class SelfTest(unittest.TestCase):
         ]:
             self.assertIn(want, lines, "\n".join(lines))
         self.assertEqual(report.problems, 9, "\n".join(lines))
+
+    def test_every_piece_of_music_has_its_row(self):
+        write(self.res, "Sound/bgm_demo.ogg", b"OggS")
+        write(self.res, "Sound/soundList.json", {"soundList": [
+            {"file": "bgm_stage01", "chapterId": "Chapter01", "title": "CH01_TITLE", "original": "HELLO"}]})
+        self.expect("resources/Sound/soundList.json: no row for Sound/bgm_boss01.ogg")
 
     def test_missing_component_list_skips_types(self):
         names, note = list_components(os.path.join(self.root, "no-such-binary"))
@@ -1491,6 +1566,34 @@ class SelfTest(unittest.TestCase):
                 lines = report.lines()
                 self.assertEqual(report.problems, 0 if line is None else 1, "\n".join(lines))
                 if line:
+                    self.assertIn(line, lines)
+
+    def test_button_sounds(self):
+        click = {"type": "Button", "clickSound": "Sound/bgm_stage01"}
+        code = {"Scenes/Main.json": {"Canvas/BtnQuick"}}
+        cases = [
+            ([click], {}, []),
+            ([{"type": "Button"}], {},
+             ['resources/Scenes/Main.json: Canvas/BtnQuick: a Button without a "clickSound" is silent '
+              "when pressed (or list it in SOUNDED_FROM_CODE when its screen plays one)"]),
+            ([{"type": "Button", "clickSound": ""}], {}, 1),
+            ([{"type": "Button"}], code, []),
+            ([click], code, ["resources/Scenes/Main.json: Canvas/BtnQuick: its screen plays its sound; "
+                             "a clickSound would sound twice"]),
+            ([], code, ["resources/Scenes/Main.json: Canvas/BtnQuick: listed in SOUNDED_FROM_CODE but "
+                        "no such Button"]),
+        ]
+        for comps, from_code, want in cases:
+            with self.subTest(comps=comps, from_code=from_code):
+                self.edit_json("Scenes/Main.json",
+                               lambda d: d["objects"][0]["children"][0].__setitem__("components", comps))
+                tree, report = Tree(self.res), Report(self.res)
+                check_json_files(tree, report)
+                check_button_sounds(tree, report, from_code)
+                lines = report.lines()
+                self.assertEqual(report.problems, want if isinstance(want, int) else len(want),
+                                 "\n".join(lines))
+                for line in want if isinstance(want, list) else []:
                     self.assertIn(line, lines)
 
     def test_enemy_table_lines(self):

@@ -28,6 +28,7 @@ DURATIONS = {"bgm_demo": (15, 25), "bgm_": (40, 70), "se_enemy_break": (0.3, 0.7
              "se_item": (0.3, 0.7), "se_hit": (0.08, 0.2), "se_coin": (0.25, 0.5),
              "se_girl_down": (0.4, 0.7), "se_girl_bind": (0.5, 0.8), "se_girl_burn": (0.2, 0.4),
              "se_sun_appear": (0.8, 1.2), "se_light_on": (0.4, 0.8), "se_button": (0.1, 0.16),
+             "se_back": (0.1, 0.18),
              "se_panel": (0.2, 0.4), "se_buy": (0.5, 0.8), "se_boss_death": (1.3, 2.0),
              "se_gameover": (1.4, 2.0), "jingle_": (3, 10)}
 

@@ -10,7 +10,7 @@ bool press(engine::Button* b, const std::string& what) {
         engine::Log::line("sim: " + what + " is not there to press");
         return false;
     }
-    b->click();
+    b->press();
     return true;
 }
 

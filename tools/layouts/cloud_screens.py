@@ -2,7 +2,8 @@
 """Writes the layouts of the two screens that talk to the cloud backend: the news screen with
 its item template, and the present-code screen.
 Run: python3 tools/layouts/cloud_screens.py"""
-from main_scene import MIDDLE_CENTER, MIDDLE_LEFT, button, image, label, node, status_panel, text, write
+from main_scene import MIDDLE_CENTER, MIDDLE_LEFT, button, image, label, node, text, write
+from menu_screens import status_panel  # the shop's: no Sun hangs over this screen
 from screens import camera, canvas
 
 # The makers' other apps: button name = the tag the settings link by, and its tile.
@@ -11,10 +12,10 @@ APPS = [("app01", "app_lantern"), ("app02", "app_moths"), ("app03", "app_tea"),
 COLUMN_X = 392
 
 
-def wide_button(name, pos, key=None):
+def wide_button(name, pos, key=None, **kw):
     lab = label("Label", key, (220, 56), font=26) if key else node("Label", (220, 56),
                                                                     comps=[text("", 26)])
-    return button(name, "Textures/UI/button", (240, 64), pos, children=[lab])
+    return button(name, "Textures/UI/button", (240, 64), pos, children=[lab], **kw)
 
 
 def icon_button(name, sprite, pos, size=72):
@@ -56,7 +57,7 @@ def mail_scene():
             node("TextApp", (300, 40), (COLUMN_X, 118), [text("", 20, MIDDLE_CENTER, "#e8e6ff")]),
             app_grid(),
             wide_button("BtnAbout", (COLUMN_X, -176)),
-            wide_button("BtnBack", (COLUMN_X, -260)),
+            wide_button("BtnBack", (COLUMN_X, -260), back=True),
         ),
         {"name": "MailController", "components": [controller]},
     ]}
@@ -98,7 +99,7 @@ def present_scene():
                 button("BtnOk", "Textures/UI/button", (120, 68), (220, -130), children=[
                     node("Icon", (52, 52), comps=[image("Textures/UI/icon_check")])]),
             ]),
-            button("BtnBack", "Textures/UI/button", (220, 64), (120, 60), anchor=(0, 0),
+            button("BtnBack", "Textures/UI/button", (220, 64), (120, 60), back=True, anchor=(0, 0),
                    children=[node("Label", (210, 58), comps=[text("", 26)])]),
         ),
         {"name": "PresentController", "components": [controller]},

@@ -72,14 +72,14 @@ def book_scene():
                     node("TextStory", (0, 0), anchor=(0, 0), anchor_max=(1, 1),
                          comps=[text("", 24, UPPER_LEFT, wrap=True)])])]),
             text_button("BtnStoryMode", (200, 60), (-130, -235)),
-            text_button("BtnCloseStory", (200, 60), (130, -235)),
+            text_button("BtnCloseStory", (200, 60), (130, -235), back=True),
         ])])
     return {"objects": [
         camera(),
         canvas(
             orb_strip("ARCHIVE_LABEL_BOOK"),
             *row_list("BookList", (-374, 10), (350, 440)),
-            text_button("BtnBack", (200, 58), (-374, -272)),
+            text_button("BtnBack", (200, 58), (-374, -272), back=True),
             node("Picture", (380, 380), (-10, 30), [image("Textures/UI/chapter_frame")], children=[
                 node("ImageEnemy", (320, 320), comps=[image("", raycastTarget=False)])]),
             text_button("BtnChange", (170, 58), (-100, -212)),
@@ -129,7 +129,7 @@ def archive_scene():
             door("BtnBook", "Textures/UI/door_book", -350),
             door("BtnLibrary", "Textures/UI/door_library", 0),
             door("BtnTrophy", "Textures/UI/door_trophy", 350),
-            text_button("BtnBack", (220, 60), (0, -260)),
+            text_button("BtnBack", (220, 60), (0, -260), back=True),
         ),
         {"name": "ArchiveController", "components": [controller]},
     ]}
@@ -146,7 +146,7 @@ def library_scene():
         canvas(
             strip("ARCHIVE_LABEL_LIB"),
             *row_list("BookList", (-374, 10), (350, 440)),
-            text_button("BtnBack", (200, 58), (-374, -272)),
+            text_button("BtnBack", (200, 58), (-374, -272), back=True),
             node("Page", (700, 540), (176, -20), [image(PANEL)], children=[
                 node("ImagePage", (560, 280), (0, 112), [image("", raycastTarget=False)]),
                 node("TextDetail", (640, 210), (0, -140),
@@ -200,7 +200,7 @@ def trophy_scene():
         canvas(
             top,
             *row_list("TrophyList", (0, 16), (980, 436)),
-            text_button("BtnBack", (200, 58), (-200, -274)),
+            text_button("BtnBack", (200, 58), (-200, -274), back=True),
             text_button("BtnShare", (200, 58), (200, -274)),
         ),
         {"name": "TrophyController", "components": [controller]},
@@ -229,7 +229,7 @@ def sound_scene():
         canvas(
             strip("CHAPTER_BTN_SOUND"),
             *row_list("SoundList", (-260, 10), (520, 440)),
-            text_button("BtnBack", (200, 58), (-260, -272)),
+            text_button("BtnBack", (200, 58), (-260, -272), back=True),
             node("Credit", (500, 300), (290, 10), [image(PANEL)], children=[
                 node("Note", (96, 96), (0, 80), [image("Textures/UI/mark_note")]),
                 node("TextLabel", (440, 40), (0, 0), [text("", 24, MIDDLE_CENTER, CAPTION)]),

@@ -158,7 +158,7 @@ def share_scene():
                                                          "#ffffff00")]),
             button("BtnShare", "Textures/UI/button", (220, 64), (-140, -250), children=[
                 node("Label", (210, 58), comps=[text("", 26)])]),
-            button("BtnBack", "Textures/UI/button", (220, 64), (140, -250), children=[
+            button("BtnBack", "Textures/UI/button", (220, 64), (140, -250), back=True, children=[
                 node("Icon", (48, 48), comps=[image("Textures/UI/icon_back")])]),
         ),
         {"name": "ShareController", "components": [{

@@ -44,8 +44,31 @@ def label(name, key, size, pos=(0, 0), font=24, align=MIDDLE_CENTER, wrap=False)
     return node(name, size, pos, [text("", font, align, wrap=wrap), {"type": "LangLabel", "key": key}])
 
 
-def button(name, sprite, size, pos=(0, 0), children=(), **kw):
-    return node(name, size, pos, [image(sprite), {"type": "Button"}], children, **kw)
+# What a press sounds like. A menu button names its click (a back button the softer one);
+# FROM_CODE marks the controls whose screen plays their sound itself (the battle's).
+def click(sound, volume):
+    return {"clickSound": "Sound/" + sound, "clickVolume": volume}
+
+
+CLICK = click("se_button", 0.35)
+BACK_CLICK = click("se_back", 0.28)  # longer and lower, so as loud (RMS) at less volume
+FROM_CODE = {}
+
+
+def button_component(sound=None, back=False, pause=False):
+    """back/pause: the button the pad's back or pause key taps on its screen."""
+    comp = {"type": "Button"}
+    if back:
+        comp["backKey"] = True
+    if pause:
+        comp["pauseKey"] = True
+    comp.update((BACK_CLICK if back else CLICK) if sound is None else sound)
+    return comp
+
+
+def button(name, sprite, size, pos=(0, 0), children=(), sound=None, back=False, pause=False, **kw):
+    return node(name, size, pos, [image(sprite), button_component(sound, back, pause)], children,
+                **kw)
 
 
 def dim():
@@ -77,9 +100,10 @@ def pause_panel():
         dim(),
         node("Panel", (560, 330), comps=[image("Textures/UI/panel")], children=[
             label("Title", "BATTLE_PAUSE_TITLE", (480, 60), (0, 110), 36),
-            button("BtnPauseBack", "Textures/UI/button", (280, 80), (0, 10), children=[
+            button("BtnPauseBack", "Textures/UI/button", (280, 80), (0, 10), sound=FROM_CODE,
+                   back=True, pause=True, children=[
                 label("Label", "BATTLE_BTN_RESUME", (260, 70), font=28)]),
-            button("BtnStop", "Textures/UI/button", (280, 80), (0, -100), children=[
+            button("BtnStop", "Textures/UI/button", (280, 80), (0, -100), sound=FROM_CODE, children=[
                 label("Label", "BATTLE_BTN_STOP", (260, 70), font=28)]),
         ])])
 
@@ -89,9 +113,11 @@ def stop_panel():
         dim(),
         node("Panel", (600, 330), comps=[image("Textures/UI/panel")], children=[
             label("Message", "BATTLE_STOP_MSG", (520, 150), (0, 60), 28, wrap=True),
-            button("BtnStopOk", "Textures/UI/button", (240, 80), (-135, -100), children=[
+            button("BtnStopOk", "Textures/UI/button", (240, 80), (-135, -100), sound=FROM_CODE,
+                   children=[
                 label("Label", "BATTLE_BTN_STOP_OK", (220, 70), font=28)]),
-            button("BtnStopCancel", "Textures/UI/button", (240, 80), (135, -100), children=[
+            button("BtnStopCancel", "Textures/UI/button", (240, 80), (135, -100), sound=FROM_CODE,
+                   back=True, children=[
                 label("Label", "BATTLE_BTN_STOP_CANCEL", (220, 70), font=28)]),
         ])])
 
@@ -114,9 +140,11 @@ def light_panel():
                 node("TextLightDetail", (440, 220), (230, 10), [text("", 22, 0, wrap=True)]),
                 node("TextBalance", (440, 26), (230, -112), [text("", 22, MIDDLE_LEFT, "#d8d4ff")]),
                 node("TextReason", (300, 26), (300, -142), [text("", 22, MIDDLE_CENTER, "#ff9ab8")]),
-                button("ButtonOpen", "Textures/UI/button", (250, 80), (300, -200), children=[
+                button("ButtonOpen", "Textures/UI/button", (250, 80), (300, -200), sound=FROM_CODE,
+                       children=[
                     node("Label", (230, 70), comps=[text("", 28)])]),
-                button("BtnCancel", "Textures/UI/button", (150, 80), (90, -200), children=[
+                button("BtnCancel", "Textures/UI/button", (150, 80), (90, -200), sound=FROM_CODE,
+                       back=True, children=[
                     node("Icon", (56, 56), comps=[image("Textures/UI/icon_back")])]),
             ])])
 
@@ -153,11 +181,14 @@ def canvas():
         node("HelpImg", (420, 242), (-285, 45), [image("Textures/UI/help_turn", "#ffffff00")]),
         node("HelpGirlImg", (420, 242), (-285, 45), [image("Textures/UI/help_girl", "#ffffff00")]),
         story_box(),
-        button("BtnNext", "Textures/UI/btn_next", (72, 72), (460, -45)),
-        button("BtnQuick", "Textures/UI/btn_quick", (90, 90), (-70, -110), anchor=(1, 1)),
-        button("BtnMenu", "Textures/UI/btn_pause", (80, 80), (60, -110), anchor=(0, 1)),
+        button("BtnNext", "Textures/UI/btn_next", (72, 72), (460, -45), sound=FROM_CODE),
+        button("BtnQuick", "Textures/UI/btn_quick", (90, 90), (-70, -110), sound=FROM_CODE,
+               anchor=(1, 1)),
+        button("BtnMenu", "Textures/UI/btn_pause", (80, 80), (60, -110), sound=FROM_CODE,
+               pause=True, anchor=(0, 1)),
         # Below the road, so no creature's way in is hidden behind it.
-        button("BtnPause", "Textures/UI/btn_light", (88, 88), (-78, 48), anchor=(1, 0)),
+        button("BtnPause", "Textures/UI/btn_light", (88, 88), (-78, 48), sound=FROM_CODE,
+               anchor=(1, 0)),
         node("TextLogo", (700, 120), (0, -200), [text("Brellith", 72, MIDDLE_CENTER, "#e8e6ff")]),
         pause_panel(),
         stop_panel(),

@@ -2,7 +2,14 @@
 """Writes the layouts of the small menu screens: the shop and its umbrella row, the review
 request, settings, about and its credit row, the gift screen, the timed bonus screen and the
 interstitial. Run: python3 tools/layouts/menu_screens.py"""
-from main_scene import MIDDLE_CENTER, MIDDLE_LEFT, button, dim, image, label, node, text, write
+from main_scene import (FROM_CODE, MIDDLE_CENTER, MIDDLE_LEFT, button, button_component, click, dim,
+                        image, label, node, text, write)
+
+# The bear squeaks like a panel opening; an umbrella taken or put away chimes; a gift asked for
+# rings like a coin.
+BEAR = click("se_panel", 0.32)
+EQUIP = click("se_item", 0.4)
+GIFT = click("se_coin", 0.3)
 from screens import camera
 
 MENU_BG = "Textures/UI/menu_bg"
@@ -37,7 +44,7 @@ def status_panel():
 
 
 def back_button(name="BtnBack"):
-    return text_button(name, (200, 64), (116, 52), anchor=(0, 0))
+    return text_button(name, (200, 64), (116, 52), back=True, anchor=(0, 0))
 
 
 def screen(controller, bg, *children, sounds=()):
@@ -62,11 +69,11 @@ def shop_scene():
         {"type": "RasterScroll", "divX": 1, "divY": 40, "range": 5, "frequency": 0.35,
          "speed": 1.6}])
     # Pivot at the feet, so the squash when he is pressed keeps him on the floor.
-    kuma = node("Kuma", (320, 360), (-230, -305), [image("Textures/UI/kuma_idle"), {"type": "Button"}],
+    kuma = node("Kuma", (320, 360), (-230, -305), [image("Textures/UI/kuma_idle"), button_component(BEAR)],
                 pivot=(0.5, 0))
     talk = node("Talk", (520, 170), (-270, 160), [image("Textures/UI/speech")], children=[
         node("TextKumaMsg", (470, 110), (-10, 16), [text("", 22, MIDDLE_CENTER, "#2a2440", wrap=True)]),
-        text_button("ButtonAttack", (150, 52), (180, -62), 22),
+        text_button("ButtonAttack", (150, 52), (180, -62), 22, sound=BEAR),
         button("ButtonLink", BTN, (120, 52), (20, -62), children=[
             node("Icon", (40, 40), comps=[image("Textures/UI/icon_link")])]),
     ])
@@ -87,7 +94,7 @@ def shop_item():
         node("Image", (110, 110), (-180, 0), [image("", preserveAspect=True)]),
         node("TextName", (220, 40), (0, 30), [text("", 24, MIDDLE_LEFT, GOLD)]),
         node("TextDetail", (220, 56), (0, -22), [text("", 16, MIDDLE_LEFT, wrap=True)]),
-        text_button("BtnChange", (130, 56), (175, 0), 22),
+        text_button("BtnChange", (130, 56), (175, 0), 22, sound=EQUIP),
     ])
 
 
@@ -103,7 +110,7 @@ def review_scene():
                       node("Sun", (150, 150), (0, 120), [image("Textures/UI/gift_sun")]),
                       node("TextMsg", (620, 110), (0, 0), [text("", 26, MIDDLE_CENTER, wrap=True)]),
                       text_button("BtnReview", (280, 72), (-150, -120), 26),
-                      text_button("BtnCancel", (240, 72), (160, -120), 26),
+                      text_button("BtnCancel", (240, 72), (160, -120), 26, back=True),
                   ]),
                   node("ImgOver", (0, 0), comps=[image("Textures/UI/dim", "#000000ff")], anchor=(0, 0),
                        anchor_max=(1, 1), active=False))
@@ -127,7 +134,8 @@ def config_scene():
     # Reduced flashing; the row below it is kept for the sound volumes.
     more = node("More", (560, 120), (0, -30), children=[
         label("Label", "CONFIG_LABEL_FLASH", (240, 60), (-150, 30), 26, MIDDLE_LEFT),
-        button("BtnFlash", BTN, (260, 60), (140, 30), children=[
+        # Its screen clicks it from code once the new state is stored.
+        button("BtnFlash", BTN, (260, 60), (140, 30), sound=FROM_CODE, children=[
             label("StateOn", "CONFIG_FLASH_ON", (244, 52), font=24),
             label("StateOff", "CONFIG_FLASH_OFF", (244, 52), font=24)]),
     ])
@@ -138,7 +146,7 @@ def config_scene():
                       button("BtnPrivacy", BTN, (300, 64), (0, -140), children=[
                           label("Label", "CONFIG_BTN_PRIVACY", (284, 56), font=24)]),
                   ]),
-                  button("BtnBack", BTN, (200, 64), (116, 52), anchor=(0, 0), children=[
+                  button("BtnBack", BTN, (200, 64), (116, 52), back=True, anchor=(0, 0), children=[
                       label("Label", "CONFIG_BTN_BACK", (184, 56), font=26)]),
                   sounds=[{"type": "AudioSource", "clip": "Sound/se_button", "volume": 0.35}])
 
@@ -202,7 +210,7 @@ def gift_scene():
                   "statusPanel": c + "StatusPanel", "textHeader": c + "Panel/TextHeader",
                   "textMsg": c + "Panel/TextMsg", "btnOk": c + "Panel/BtnOk", "btnBack": c + "BtnBack",
                   "ImageGetItem": c + "ImageGetItem", "ImageGetItemOrb": c + "ImageGetItemOrb"}
-    ok = button("BtnOk", BTN, (200, 70), (0, -160), children=[
+    ok = button("BtnOk", BTN, (200, 70), (0, -160), sound=GIFT, children=[
         node("Icon", (52, 52), comps=[image("Textures/UI/icon_resume")])])
     wait = node("PanelOver", (0, 0), anchor=(0, 0), anchor_max=(1, 1), children=[
         dim(), node("Panel", (300, 160), comps=[image("Textures/UI/panel")], children=[

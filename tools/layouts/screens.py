@@ -2,7 +2,8 @@
 """Writes the layouts of the screens around the battle: the first scene, chapter select and
 its row template, the continue and game-over screens and the hard-mode opening message.
 Run: python3 tools/layouts/screens.py"""
-from main_scene import MIDDLE_CENTER, MIDDLE_LEFT, button, dim, image, label, node, text, write
+from main_scene import (MIDDLE_CENTER, MIDDLE_LEFT, button, button_component, dim, image, label, node,
+                        text, write)
 
 BG = "Textures/UI/chapter_bg"
 PLAY_HARD_TINT = "#ffb4c4"
@@ -10,7 +11,7 @@ PLAY_HARD_TINT = "#ffb4c4"
 
 def faded_button(name, sprite, size, pos, color):
     """A button whose own picture starts transparent; the screen fades it in."""
-    return node(name, size, pos, [image(sprite, color), {"type": "Button"}])
+    return node(name, size, pos, [image(sprite, color), button_component()])
 
 
 def camera(fit=True):
@@ -132,7 +133,7 @@ def gameover_scene():
                 button("BtnReward", "Textures/UI/button", (200, 76), (0, -70), children=[
                     node("Icon", (56, 56), comps=[image("Textures/UI/icon_resume")])]),
             ]),
-            button("BtnBack", "Textures/UI/button", (220, 64), (120, 60), anchor=(0, 0),
+            button("BtnBack", "Textures/UI/button", (220, 64), (120, 60), back=True, anchor=(0, 0),
                    children=[node("Label", (210, 58), comps=[text("", 26)])]),
             button("BtnShare", "Textures/UI/button", (180, 60), (-110, 60), anchor=(1, 0),
                    children=[label("Label", "SHARE_BTN_YES", (170, 54), font=24)]),

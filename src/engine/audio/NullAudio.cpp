@@ -23,6 +23,7 @@ AudioSystem::Voice NullAudio::play(const AudioClipPtr& clip, bool loop, float vo
         music_ = v;
     }
     voices_[v] = {now(), clip->seconds(), loop, clip->streams(), volume};
+    ++plays_[clip->path()];
     return v;
 }
 
@@ -47,6 +48,11 @@ int NullAudio::playingCount() const {
     int n = 0;
     for (const auto& [v, p] : voices_) n += isPlaying(v);
     return n;
+}
+
+int NullAudio::playsOf(const std::string& path) const {
+    auto it = plays_.find(path);
+    return it == plays_.end() ? 0 : it->second;
 }
 
 void NullAudio::pauseAll() {

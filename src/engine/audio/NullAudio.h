@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 #include <unordered_map>
 
 #include "engine/audio/AudioSystem.h"
@@ -30,6 +31,8 @@ class NullAudio : public AudioSystem {
     float volumeOf(Voice voice) const;
     // Voices started and not yet stopped or run out.
     int playingCount() const;
+    // How often a clip (by resource path) was started, so a test can hear what played.
+    int playsOf(const std::string& path) const;
 
   protected:
     AudioClipPtr load(const std::string& path, const std::filesystem::path& file) override;
@@ -45,6 +48,7 @@ class NullAudio : public AudioSystem {
 
     Clock clock_;
     std::unordered_map<Voice, Playing> voices_;
+    std::unordered_map<std::string, int> plays_;
     Voice next_ = 1, music_ = 0;
     double pausedAt_ = -1, pausedFor_ = 0;
 };

@@ -1,7 +1,11 @@
 #include "engine/ui/Button.h"
 
+#include <algorithm>
+
+#include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Text.h"
 
@@ -15,6 +19,16 @@ void Button::readFields(const FieldReader& r) {
     r.read("pressedColor", pressedColor_);
     r.read("disabledColor", disabled_);
     r.readObject("targetGraphic", targetRead_);
+    std::string sound = clickSound_;
+    float volume = clickVolume_;
+    r.read("clickSound", sound);
+    r.read("clickVolume", volume);
+    setClickSound(std::move(sound), volume);
+}
+
+void Button::setClickSound(std::string path, float volume) {
+    clickSound_ = std::move(path);
+    clickVolume_ = std::clamp(volume, 0.0f, 1.0f);
 }
 
 void Button::bind() {
@@ -83,7 +97,19 @@ void Button::pointerUp(const UiPointerEvent&) {
 }
 
 void Button::pointerClick(const UiPointerEvent&) {
-    if (interactable_) listeners_.invoke();
+    press();
+}
+
+void Button::press() {
+    if (!interactable_) return;
+    playClickSound();
+    click();
+}
+
+void Button::playClickSound() {
+    if (clickSound_.empty() || listeners_.size() == 0 || !gameObject()) return;
+    if (auto* audio = engine().services().find<AudioSystem>())
+        audio->playOnce(clickSound_, clickVolume_);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/Component.h"
 #include "engine/Math.h"
@@ -16,7 +17,9 @@ class Text;
 
 // A pressable element. It tints its target graphic (its own graphic unless one is named)
 // with the normal, pressed or disabled colour, and calls its listeners when a press on it is
-// released on it. Its label is the first Text among its children.
+// released on it. Its label is the first Text among its children. A click sound (a resource
+// path) plays through the audio service when a click fires, before the listeners run, so a
+// listener that leaves the screen does not cut it; a button without listeners stays silent.
 class Button : public Component, public PointerHandler {
   public:
     void readFields(const FieldReader& r) override;
@@ -32,8 +35,13 @@ class Button : public Component, public PointerHandler {
     void removeListener(int id) { listeners_.remove(id); }
     void removeAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }
-    // What a click does, from code (no state check).
+    // What a click does, from code (no state check, no sound).
     void click() { listeners_.invoke(); }
+    // A press as a player makes it: nothing unless interactable, else the sound, then click().
+    void press();
+    const std::string& clickSound() const { return clickSound_; }
+    float clickVolume() const { return clickVolume_; }
+    void setClickSound(std::string path, float volume = 1.0f);
     // The button that the back key (B, Escape) or the pause key (start) taps on its screen.
     bool backKey() const { return backKey_; }
     bool pauseKey() const { return pauseKey_; }
@@ -58,6 +66,7 @@ class Button : public Component, public PointerHandler {
 
   private:
     void refreshTint();
+    void playClickSound();
 
     bool interactable_ = true;
     bool pressed_ = false, inside_ = false;
@@ -68,6 +77,8 @@ class Button : public Component, public PointerHandler {
     GameObject* targetRead_ = nullptr;
     Ref<GameObject> targetObject_;
     bool hasTarget_ = false;
+    std::string clickSound_;
+    float clickVolume_ = 1.0f;
     Listeners<> listeners_;
 };
 
