@@ -91,8 +91,9 @@ def present_scene():
         camera(),
         canvas(
             status_panel(),
-            node("Panel", (760, 460), (0, -24), [image("Textures/UI/panel")], children=[
-                label("Title", "SHOP_BTN_PRESENT", (600, 50), (0, 186), 32),
+            # Short enough to end above the back button in the corner.
+            node("Panel", (760, 440), (0, -4), [image("Textures/UI/panel")], children=[
+                label("Title", "SHOP_BTN_PRESENT", (600, 50), (0, 180), 32),
                 node("ImagePresent", (160, 160), (0, 80), [image("Textures/UI/present_box")]),
                 node("TextMsg", (680, 100), (0, -34), [text("", 26, MIDDLE_CENTER, wrap=True)]),
                 field,
