@@ -309,6 +309,16 @@ void Girl::deleteBindEnemyIf(Enemy* enemy) {
     ctBind.max = GameDefine::GIRL_DANGER_MAX;
 }
 
+// A binder that died or was destroyed on her sends no exit she can match (a destroyed object's
+// exit comes without it), so its quick limit would outlive it: a slower creature lying on her
+// could then neither bind her nor let her up, and the battle would wait on it for good.
+void Girl::forgetLostBinder() {
+    Enemy* binder = enemyBind.get();
+    if (binder && !binder->isDead() && !binder->gameObject()->isDestroyed()) return;
+    enemyBind.reset();
+    ctBind.max = GameDefine::GIRL_DANGER_MAX;
+}
+
 void Girl::setGirlStateBindCancel() {
     setState(State::BindCancel);
 }
@@ -363,6 +373,7 @@ void Girl::onContactStay(engine::Collider&, engine::Collider& other) {
         enemy->addDamage(ONE_SHOT_KILL);
     }
     damage = true;
+    forgetLostBinder();
     // The quickest binder among those touching her wins; a tie goes to the last reported.
     if (ctBind.max >= enemy->dangerMax) {
         ctBind.max = enemy->dangerMax;

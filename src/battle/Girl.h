@@ -107,6 +107,8 @@ class Girl : public engine::Behaviour, public engine::ContactListener {
     void drawLifeBar();
     void traceHp();
     void cureTick();
+    // Gives the binder's slot and its limit back once the binder is dead or gone.
+    void forgetLostBinder();
     Enemy* touchingEnemy(engine::Collider& other) const;
 
     int tracedHp_ = -1;

@@ -141,6 +141,14 @@ void Enemy::actionDead() {
     });
 }
 
+void Enemy::leave() {
+    if (enemyState == EnemyState::Dead) return;
+    if (enemyState == EnemyState::GirlBind) unBindGirl();
+    if (seqMove && !seqMove->isComplete()) seqMove->kill();
+    traceAction("leave");
+    engine().destroy(gameObject());
+}
+
 void Enemy::actionDeadCustom(tw::Sequence& seq) {
     seq.append(tw::jumpBy(gameObject(), {}, 2, 10, 1));
 }

@@ -108,6 +108,9 @@ class Enemy : public engine::Behaviour {
 
     void actionDead();
     void actionCancel();
+    // Goes away without dying (no drop, no sound): a creature whose path is over, so nothing
+    // waiting for an empty enemy layer waits on it for good.
+    void leave();
 
     // Writes the trace's "enemy" line (the director calls it once the enemy is set up).
     void traceCreated(bool boss);

@@ -15,6 +15,9 @@ void EnemyHasami::move() {
     seqMove = newSequence();
     traceAction("cut");
     for (int i = 0; i < CYCLES; ++i) appendCycle(*seqMove);
+    // Back at their start below the screen, out of the light's reach: left there, they would
+    // hold up the battle's wait for an empty field for good.
+    seqMove->appendCallback([this] { leave(); });
 }
 
 void EnemyHasami::appendCycle(tw::Sequence& seq) {

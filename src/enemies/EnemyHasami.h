@@ -3,7 +3,7 @@
 #include "enemies/Enemy.h"
 
 // The witch's scissors: they shoot along their own axis (their creator turns them first), snap
-// at the sun and draw back to where they started, ten times over. Only live scissors cut.
+// at the sun and draw back to where they started, ten times over, then go. Only live scissors cut.
 class EnemyHasami : public Enemy {
   public:
     static constexpr int CYCLES = 10;

@@ -205,6 +205,28 @@ TEST_F(GirlTest, TheQuickestOfTwoBindersTakesHer) {
     EXPECT_EQ(girl->ctBind.cnt, 0);
 }
 
+// The quicker binder dies on her, burnt by the beam (which takes the "Enemy" tag off the dead, so
+// its exit from her no longer counts), and is removed: the slower creature still lying on her binds
+// her in its own time, her contact time kept, instead of holding her down for good.
+TEST_F(GirlTest, WhenTheQuickerBinderDiesTheSlowerOneOnHerTakesOver) {
+    Girl* girl = readyGirl();
+    Enemy* slow = makeEnemy({0.9f, -2.5f, 0}, 5.0f);
+    Enemy* quick = makeEnemy({-0.9f, -2.5f, 0}, 4.0f);
+    run(0.5f);
+    ASSERT_EQ(girl->enemyBind.get(), quick);
+    quick->addDamage(999999);
+    frames(1);
+    ASSERT_TRUE(quick->isDead());
+    quick->gameObject()->setTag(GameDefine::TAG_NONE);
+    const float hop = runUntil([this] { return countLive("EnemyTest") == 1; }, 2);
+    ASSERT_GT(hop, 0);
+    const float rest = secondsUntilState(girl, State::Bind, 10);
+    ASSERT_GT(rest, 0) << "she stays down under the slower one";
+    EXPECT_NEAR(0.5f + DT + hop + rest, GameDefine::GIRL_DANGER_MAX, 0.1f);
+    EXPECT_EQ(girl->enemyBind.get(), slow);
+    EXPECT_EQ(slow->enemyState, Enemy::EnemyState::GirlBind);
+}
+
 TEST_F(GirlTest, FreedSheRunsBackAndTakesUpTheUmbrellaThreeSecondsLater) {
     Girl* girl = readyGirl();
     Enemy* binder = makeEnemy({0.9f, -2.5f, 0}, 1.0f);

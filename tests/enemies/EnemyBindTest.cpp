@@ -71,6 +71,25 @@ TEST_F(EnemyBindTest, KillingTheCarrierSavesHerEvenNearTheEndOfTheCarry) {
               &battle.director->transform());  // she did not go with it
 }
 
+// A creature that leaves while carrying her puts her down first: she must not go with it.
+TEST_F(EnemyBindTest, ACarrierThatLeavesLetsHerGoAndDropsNothing) {
+    Enemy* bat = make("EnemyBat", {1, -3, 0});
+    frames(6);
+    knockDown();
+    bat->actionGirlBind();
+    bool lost = false;
+    bat->getSeqMove()->appendCallback([&lost] { lost = true; });
+    seconds(1);
+    bat->leave();
+    frames(1);
+    EXPECT_EQ(girlParent(), &battle.director->transform());
+    EXPECT_EQ(battle.releases, 1);
+    EXPECT_EQ(battle.layer->transform().childCount(), 0);
+    seconds(10);
+    EXPECT_FALSE(lost);
+    EXPECT_TRUE(battle.drops.empty());
+}
+
 TEST_F(EnemyBindTest, CarryOffLengthsPerKind) {
     struct Case {
         const char* kind;

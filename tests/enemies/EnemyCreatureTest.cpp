@@ -39,7 +39,7 @@ struct PathCase {
 }  // namespace
 
 // The girl stands at (0, -2.5): zombies and souls end one and a half unit short on their own side,
-// stars on her, scissors back where they began.
+// stars on her (the scissors, which go away at the end, are below).
 TEST_F(EnemyCreatureTest, PathsEndWhereTheyShouldFromBothSides) {
     const float gy = GIRL_AT.y;
     const PathCase cases[] = {
@@ -52,9 +52,6 @@ TEST_F(EnemyCreatureTest, PathsEndWhereTheyShouldFromBothSides) {
         {"EnemySoulRed", {-6, 1, 0}, 0, 1 + 3.5f + 0.3f, {-0.5f, gy, 0}},
         {"EnemyStar", {6, 3, 0}, 0, 1 + 0.2f + 0.5f + 2 + 0.3f, GIRL_AT},
         {"EnemyStar", {-6, 3, 0}, 0, 1 + 0.2f + 0.5f + 2 + 0.3f, GIRL_AT},
-        // Ten cycles of 9.6 s each along their own axis, whichever way they point.
-        {"EnemyHasami", {3, -9, 0}, 0, 10 * 9.6f + 0.5f, {3, -9, 0}},
-        {"EnemyHasami", {-9, 2, 0}, -90, 10 * 9.6f + 0.5f, {-9, 2, 0}},
     };
     for (const PathCase& c : cases) {
         Enemy* en = make(c.kind, c.from);
@@ -68,6 +65,32 @@ TEST_F(EnemyCreatureTest, PathsEndWhereTheyShouldFromBothSides) {
         e.destroy(en->gameObject());
         frames(1);
     }
+}
+
+// Ten cycles of 9.6 s each along their own axis, whichever way they point, end where they began
+// (below the screen, where the witch puts them); then they go: no death, no drop, an empty layer.
+TEST_F(EnemyCreatureTest, ScissorsEndTheirTenCyclesWhereTheyBeganAndLeave) {
+    struct {
+        Vec3 from;
+        float rotation;
+    } cases[] = {{{3, -9, 0}, 0}, {{-9, 2, 0}, -90}, {{-15, -10, 0}, -45}};
+    for (const auto& c : cases) {
+        auto* h = make<EnemyHasami>("EnemyHasami", c.from);
+        h->transform().setLocalRotation(c.rotation);
+        const int uid = h->uid;
+        engine::Ref<engine::GameObject> self = h->gameObject()->ref();
+        h->move();
+        seconds(EnemyHasami::CYCLES * 9.6f - 0.2f);
+        ASSERT_NE(self.get(), nullptr) << "rotation " << c.rotation;
+        expectNear(h->transform().position(), c.from, "rotation " + std::to_string(c.rotation));
+        seconds(0.4f);
+        EXPECT_EQ(self.get(), nullptr) << "rotation " << c.rotation;
+        EXPECT_EQ(actions(uid, "leave"), 1);
+        EXPECT_TRUE(states(uid).empty() || states(uid).back() != "Dead");
+    }
+    EXPECT_TRUE(battle.drops.empty());
+    EXPECT_EQ(battle.deleteSounds, 0);
+    EXPECT_EQ(battle.layer->transform().childCount(), 0);
 }
 
 TEST_F(EnemyCreatureTest, ScissorsTravelAlongTheirOwnAxis) {
