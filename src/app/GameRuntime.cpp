@@ -21,6 +21,7 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/UiInputBridge.h"
 #include "engine/ui/UiSystem.h"
+#include "screens/SoundVolume.h"
 #include "screens/SplashController.h"
 #include "services/DesktopAdverts.h"
 #include "services/DesktopPushMessages.h"
@@ -246,6 +247,7 @@ void GameRuntime::startBattle(const std::string& chapterId, bool hard, const std
     TrophyUtils& trophies = gameState_->trophyUtils();
     manager.load();
     applyLanguage();
+    SoundVolume::apply(engine_, gameState_->prefUtils());
     for (const auto& c : manager.chapterList.chapterInfoList) {
         if (c.chapterId == chapterId) manager.currentChapterInfo = c;
     }
@@ -268,6 +270,7 @@ void GameRuntime::startBattle(const std::string& chapterId, bool hard, const std
 void GameRuntime::loadSharedState() {
     gameState_->gameManager().load();
     applyLanguage();
+    SoundVolume::apply(engine_, gameState_->prefUtils());
 }
 
 void GameRuntime::suspend() {

@@ -2,12 +2,20 @@
 
 #include "app/SimPress.h"
 
+#include <algorithm>
+#include <optional>
+#include <utility>
+
 #include "data/GameDefine.h"
 #include "data/LangUtils.h"
+#include "data/PrefUtils.h"
 #include "engine/Engine.h"
 #include "engine/device/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/UiFrame.h"
 #include "screens/AboutController.h"
 #include "screens/AdBonusController.h"
 #include "screens/BonusController.h"
@@ -22,6 +30,39 @@ namespace {
 using simpress::controller;
 using simpress::press;
 
+// "volume:bgm:5" or "volume:se:0": the group and a step within the slider's range.
+std::optional<std::pair<std::string, int>> volumeOf(const std::string& action) {
+    static const std::string PREFIX = "volume:";
+    if (action.rfind(PREFIX, 0) != 0) return std::nullopt;
+    const std::string rest = action.substr(PREFIX.size());
+    const size_t colon = rest.find(':');
+    if (colon == std::string::npos) return std::nullopt;
+    const std::string group = rest.substr(0, colon), steps = rest.substr(colon + 1);
+    if ((group != "bgm" && group != "se") || steps.empty() || steps.size() > 3 ||
+        steps.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const int n = std::stoi(steps);
+    if (n > PrefUtils::VOLUME_MAX) return std::nullopt;
+    return std::make_pair(group, n);
+}
+
+// A finger taps the slider where `steps` lies on it and lifts, through the UI's events.
+bool slide(engine::Engine& e, engine::Slider* s, int steps, const std::string& what) {
+    auto* events = e.services().find<engine::EventSystem>();
+    if (!s || !events || !s->gameObject()->activeInHierarchy() || !s->interactable()) {
+        engine::Log::line("sim: " + what + " is not there to move");
+        return false;
+    }
+    const engine::DesignRect r = engine::UiFrame::of(*s->gameObject()).screenRect();
+    const float span = s->maxValue() - s->minValue();
+    const float t = span > 0 ? (static_cast<float>(steps) - s->minValue()) / span : 0.0f;
+    // Just inside the ends, so the tap lands on the slider.
+    const engine::Vec2 at{r.x + r.w * std::clamp(t, 0.005f, 0.995f), r.y + r.h * 0.5f};
+    events->pointerDown(at);
+    events->pointerUp(at);
+    return true;
+}
+
 // A button grown in from nothing is only there once it has some size.
 bool grown(engine::Button* b) {
     return b && b->gameObject()->transform().localScale().x > 0.01f;
@@ -35,6 +76,7 @@ bool MenuControls::handles(const std::string& action) {
     for (const char* n : names) {
         if (action == n) return true;
     }
+    if (volumeOf(action)) return true;
     if (action.rfind("lang:", 0) != 0) return false;
     for (LangUtils::LANGUAGE l : GameDefine::LANG_LIST) {
         if (action.substr(5) == LangUtils::getLangName(l)) return true;
@@ -74,6 +116,12 @@ bool MenuControls::config(const std::string& action, bool& pressed) {
     if (action == "back" || action == "flash") {
         pressed = action == "back" ? ::press(c->btnBack, "the back button")
                                    : ::press(c->btnFlash, "the reduce-flashing toggle");
+        return true;
+    }
+    if (auto volume = volumeOf(action)) {
+        const bool music = volume->first == "bgm";
+        pressed = slide(engine_, music ? c->sliderBgm : c->sliderSe, volume->second,
+                        music ? "the music slider" : "the sound slider");
         return true;
     }
     if (action.rfind("lang:", 0) != 0) return false;

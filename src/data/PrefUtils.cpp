@@ -1,5 +1,7 @@
 #include "data/PrefUtils.h"
 
+#include <algorithm>
+
 #include "data/GameDefine.h"
 #include "data/TimeStamp.h"
 #include "engine/data/PrefsStore.h"
@@ -188,6 +190,22 @@ bool PrefUtils::loadReduceFlash() const {
 
 void PrefUtils::saveReduceFlash(int on) {
     setInt(KEY_REDUCE_FLASH, on);
+}
+
+int PrefUtils::loadVolumeBgm() const {
+    return std::clamp(getInt(KEY_VOLUME_BGM, VOLUME_MAX), 0, VOLUME_MAX);
+}
+
+void PrefUtils::saveVolumeBgm(int steps) {
+    setInt(KEY_VOLUME_BGM, steps);
+}
+
+int PrefUtils::loadVolumeSe() const {
+    return std::clamp(getInt(KEY_VOLUME_SE, VOLUME_MAX), 0, VOLUME_MAX);
+}
+
+void PrefUtils::saveVolumeSe(int steps) {
+    setInt(KEY_VOLUME_SE, steps);
 }
 
 std::string PrefUtils::loadPushToken() const {

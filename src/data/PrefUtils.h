@@ -43,6 +43,10 @@ class PrefUtils {
     static inline const std::string KEY_PUSH_SETTING_OPENED = "KEY_PUSH_SETTING_OPENED";
     static inline const std::string KEY_PUSH_TOKEN = "KEY_PUSH_TOKEN";
     static inline const std::string KEY_REDUCE_FLASH = "KEY_REDUCE_FLASH";
+    static inline const std::string KEY_VOLUME_BGM = "KEY_VOLUME_BGM";
+    static inline const std::string KEY_VOLUME_SE = "KEY_VOLUME_SE";
+    // The volumes are whole steps, 0 (silent) to VOLUME_MAX (full, the default).
+    static constexpr int VOLUME_MAX = 10;
 
     static inline const std::string DEFAULT_MAIL_VERSION = "0.0";
     // Before any bonus or gift was ever taken: long enough ago that both are due.
@@ -139,6 +143,13 @@ class PrefUtils {
     // The settings screen's "reduce flashing" (off until chosen).
     bool loadReduceFlash() const;
     void saveReduceFlash(int on);
+
+    // The settings screen's music and sound volumes; a stored number outside 0..VOLUME_MAX
+    // loads as the nearest end.
+    int loadVolumeBgm() const;
+    void saveVolumeBgm(int steps);
+    int loadVolumeSe() const;
+    void saveVolumeSe(int steps);
 
     // Writes every pending change to the device.
     void save();

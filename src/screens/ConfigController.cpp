@@ -11,9 +11,11 @@
 #include "engine/device/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "screens/LangLabel.h"
 #include "screens/ScreenUi.h"
+#include "screens/SoundVolume.h"
 #include "screens/SunUtils.h"
 
 void ConfigController::readFields(const engine::FieldReader& r) {
@@ -24,6 +26,8 @@ void ConfigController::readFields(const engine::FieldReader& r) {
     r.readComponent("btnFlash", btnFlash);
     r.readObject("flashOn", flashOn);
     r.readObject("flashOff", flashOff);
+    r.readComponent("sliderBgm", sliderBgm);
+    r.readComponent("sliderSe", sliderSe);
     r.readComponent("seButton", seButton);
 }
 
@@ -33,6 +37,7 @@ void ConfigController::start() {
     ScreenUi::bind(btnBack, [this] { goBack(); });
     ScreenUi::bind(btnFlash, [this] { toggleFlash(); });
     showFlash(gameState(engine()).prefUtils().loadReduceFlash());
+    setUpVolumes();
     fillLanguages();
 }
 
@@ -49,6 +54,51 @@ void ConfigController::toggleFlash() {
 void ConfigController::showFlash(bool on) {
     if (flashOn) flashOn->setActive(on);
     if (flashOff) flashOff->setActive(!on);
+}
+
+namespace {
+
+void bindVolume(engine::Slider* slider, int steps, std::function<void(int)> moved,
+                std::function<void(int)> letGo) {
+    if (!slider) return;
+    slider->removeAllListeners();
+    slider->setRange(0, PrefUtils::VOLUME_MAX);
+    slider->setWholeNumbers(true);
+    slider->setValue(static_cast<float>(steps), false);
+    slider->addListener([moved](float v) { moved(static_cast<int>(v)); });
+    slider->addReleaseListener([letGo](float v) { letGo(static_cast<int>(v)); });
+}
+
+}  // namespace
+
+void ConfigController::setUpVolumes() {
+    const PrefUtils& prefs = gameState(engine()).prefUtils();
+    bindVolume(
+        sliderBgm, prefs.loadVolumeBgm(),
+        [this](int v) { SoundVolume::set(engine(), engine::AudioClip::Group::Music, v); },
+        [this](int v) { storeVolumeBgm(v); });
+    bindVolume(
+        sliderSe, prefs.loadVolumeSe(),
+        [this](int v) { SoundVolume::set(engine(), engine::AudioClip::Group::Effects, v); },
+        [this](int v) { storeVolumeSe(v); });
+}
+
+void ConfigController::storeVolumeBgm(int steps) {
+    PrefUtils& prefs = gameState(engine()).prefUtils();
+    SoundVolume::set(engine(), engine::AudioClip::Group::Music, steps);
+    prefs.saveVolumeBgm(steps);
+    prefs.save();
+    engine::Trace::to(engine(), "volume", {{"group", "bgm"}, {"value", steps}});
+}
+
+// The player hears the new level on a short click.
+void ConfigController::storeVolumeSe(int steps) {
+    PrefUtils& prefs = gameState(engine()).prefUtils();
+    SoundVolume::set(engine(), engine::AudioClip::Group::Effects, steps);
+    prefs.saveVolumeSe(steps);
+    prefs.save();
+    if (seButton) seButton->play();
+    engine::Trace::to(engine(), "volume", {{"group", "se"}, {"value", steps}});
 }
 
 void ConfigController::fillLanguages() {

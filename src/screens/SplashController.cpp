@@ -4,6 +4,7 @@
 #include "data/GameManager.h"
 #include "data/GameState.h"
 #include "engine/Engine.h"
+#include "screens/SoundVolume.h"
 #include "services/Adverts.h"
 #include "services/Analytics.h"
 
@@ -13,6 +14,7 @@ void SplashController::start() {
         adverts->initialize(gameState(engine()).gameSettings().AD_APPID, nullptr);
     }
     manager.load();
+    SoundVolume::apply(engine(), gameState(engine()).prefUtils());
     if (afterLoad) afterLoad();
     manager.addPlayCnt();
     goChapter();

@@ -102,12 +102,28 @@ TEST(PrefUtils, IntegerSavesUseTheirKeys) {
         {&PrefUtils::saveGiftBtnClicked, "KEY_GIFT_BTN_CLICKED"},
         {&PrefUtils::savePushSettingOpened, "KEY_PUSH_SETTING_OPENED"},
         {&PrefUtils::saveReduceFlash, "KEY_REDUCE_FLASH"},
+        {&PrefUtils::saveVolumeBgm, "KEY_VOLUME_BGM"},
+        {&PrefUtils::saveVolumeSe, "KEY_VOLUME_SE"},
     };
     int value = 1;
     for (const auto& c : cases) {
         c.save(env.prefUtils(), value);
         EXPECT_EQ(env.prefs().getInt(c.key, -1), value) << c.key;
         ++value;
+    }
+}
+
+// Full until chosen; a number from elsewhere (an old or edited store) loads as the nearest end.
+TEST(PrefUtils, VolumesLoadFullByDefaultAndWithinTheirSteps) {
+    DataTestEnv env;
+    EXPECT_EQ(env.prefUtils().loadVolumeBgm(), PrefUtils::VOLUME_MAX);
+    EXPECT_EQ(env.prefUtils().loadVolumeSe(), PrefUtils::VOLUME_MAX);
+    const std::pair<int, int> cases[] = {{0, 0}, {4, 4}, {10, 10}, {11, 10}, {-3, 0}};
+    for (auto [stored, loaded] : cases) {
+        env.prefs().setInt("KEY_VOLUME_BGM", stored);
+        env.prefs().setInt("KEY_VOLUME_SE", stored);
+        EXPECT_EQ(env.prefUtils().loadVolumeBgm(), loaded) << stored;
+        EXPECT_EQ(env.prefUtils().loadVolumeSe(), loaded) << stored;
     }
 }
 

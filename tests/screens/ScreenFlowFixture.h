@@ -31,11 +31,13 @@ class ScreenFlow : public ::testing::Test {
     services::DesktopRewardedVideo::Settings adverts{0.2f, false, 2.0f};
 
     void SetUp() override { build(); }
-    void build() {
+    // On a new data folder, or on `keep` (the next start of the same install).
+    void build(const std::filesystem::path& keep = {}) {
         engine::Log::setQuiet(true);
         std::random_device rd;
-        dataDir =
-            std::filesystem::temp_directory_path() / ("brellith-flow-" + std::to_string(rd()));
+        dataDir = !keep.empty() ? keep
+                                : std::filesystem::temp_directory_path() /
+                                      ("brellith-flow-" + std::to_string(rd()));
         GameRuntime::Config cfg = GameRuntime::replayable(BRELLITH_SOURCE_RESOURCES, dataDir, 3);
         cfg.adverts = adverts;
         rt = std::make_unique<GameRuntime>(std::move(cfg));
@@ -56,6 +58,13 @@ class ScreenFlow : public ::testing::Test {
     void restart() {
         TearDown();
         build();
+    }
+    // The app closed and started again on the same store.
+    void restartKeepingData() {
+        const std::filesystem::path keep = dataDir;
+        rt.reset();
+        lines.clear();
+        build(keep);
     }
 
     void step(float seconds) {

@@ -116,6 +116,31 @@ def review_scene():
                        anchor_max=(1, 1), active=False))
 
 
+def volume_slider(name, path):
+    """A volume in ten steps: a clear hit area a finger can catch, the track, a gold fill and a
+    handle at its end. Its screen sets the range and the stored value."""
+    fill = path + "/Track/Fill"
+    return node(name, (260, 56), comps=[
+        image("", "#00000000"),
+        {"type": "Slider", "minValue": 0, "maxValue": 10, "value": 10, "wholeNumbers": True,
+         "fill": fill}], pos=(140, 0), children=[
+        node("Track", (244, 24), comps=[image("Textures/UI/lifebar_back", raycastTarget=False)],
+             children=[
+                 node("Fill", (0, 0), comps=[image("Textures/UI/lifebar_fill", GOLD,
+                                                   raycastTarget=False)],
+                      anchor=(0, 0), anchor_max=(1, 1), children=[
+                          node("Handle", (14, 44), (0, 0), [image("", "#fff6dc",
+                                                                   raycastTarget=False)],
+                               anchor=(1, 0.5))])])])
+
+
+def volume_row(name, key, y, path):
+    return node(name, (560, 60), (0, y), children=[
+        label("Label", key, (240, 60), (-150, 0), 26, MIDDLE_LEFT),
+        volume_slider("Slider", path + "/Slider"),
+    ])
+
+
 def config_scene():
     c = "Canvas/Panel/"
     flash = c + "More/BtnFlash/"
@@ -123,27 +148,30 @@ def config_scene():
                   "ConfigLanguage": c + "ConfigLanguage", "btnPrivacy": c + "BtnPrivacy",
                   "btnBack": "Canvas/BtnBack", "btnFlash": c + "More/BtnFlash",
                   "flashOn": flash + "StateOn", "flashOff": flash + "StateOff",
+                  "sliderBgm": c + "More/VolumeBgm/Slider", "sliderSe": c + "More/VolumeSe/Slider",
                   "seButton": "ConfigController"}
-    lang = node("ConfigLanguage", (560, 90), (0, 90), children=[
+    lang = node("ConfigLanguage", (560, 90), (0, 130), children=[
         label("Label", "CONFIG_LABEL_LANG", (240, 60), (-150, 0), 26, MIDDLE_LEFT),
         node("DropDownLang", (260, 60), (140, 0), [
             image("Textures/UI/row"), {"type": "Dropdown", "itemHeight": 52,
                                        "caption": c + "ConfigLanguage/DropDownLang/Caption"}],
              children=[node("Caption", (230, 52), comps=[text("", 24)])]),
     ])
-    # Reduced flashing; the row below it is kept for the sound volumes.
-    more = node("More", (560, 120), (0, -30), children=[
-        label("Label", "CONFIG_LABEL_FLASH", (240, 60), (-150, 30), 26, MIDDLE_LEFT),
+    # Reduced flashing, then the music and sound volumes.
+    more = node("More", (560, 200), (0, 5), children=[
+        label("Label", "CONFIG_LABEL_FLASH", (240, 60), (-150, 65), 26, MIDDLE_LEFT),
         # Its screen clicks it from code once the new state is stored.
-        button("BtnFlash", BTN, (260, 60), (140, 30), sound=FROM_CODE, children=[
+        button("BtnFlash", BTN, (260, 60), (140, 65), sound=FROM_CODE, children=[
             label("StateOn", "CONFIG_FLASH_ON", (244, 52), font=24),
             label("StateOff", "CONFIG_FLASH_OFF", (244, 52), font=24)]),
+        volume_row("VolumeBgm", "CONFIG_LABEL_BGM", 0, c + "More/VolumeBgm"),
+        volume_row("VolumeSe", "CONFIG_LABEL_SE", -65, c + "More/VolumeSe"),
     ])
     return screen(controller, MENU_BG,
-                  label("Title", "CHAPTER_BTN_CONFIG", (600, 70), (0, 250), 40),
-                  node("Panel", (660, 400), (0, -20), [image("Textures/UI/panel")], children=[
+                  label("Title", "CHAPTER_BTN_CONFIG", (600, 70), (0, 260), 40),
+                  node("Panel", (660, 440), (0, -15), [image("Textures/UI/panel")], children=[
                       lang, more,
-                      button("BtnPrivacy", BTN, (300, 64), (0, -140), children=[
+                      button("BtnPrivacy", BTN, (300, 64), (0, -160), children=[
                           label("Label", "CONFIG_BTN_PRIVACY", (284, 56), font=24)]),
                   ]),
                   button("BtnBack", BTN, (200, 64), (116, 52), back=True, anchor=(0, 0), children=[

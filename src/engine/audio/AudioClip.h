@@ -10,6 +10,9 @@ namespace engine {
 // decoded whole (effects). Backends subclass it to hold their handles.
 class AudioClip {
   public:
+    // Volume groups: a player sets music and effects apart. The streamed clips are the music.
+    enum class Group { Music, Effects };
+
     // Clips longer than this stream instead of being decoded into memory.
     static constexpr double STREAM_SECONDS = 10.0;
 
@@ -24,6 +27,7 @@ class AudioClip {
     // The length; 0 when it could not be read.
     double seconds() const { return seconds_; }
     bool streams() const { return seconds_ > STREAM_SECONDS; }
+    Group group() const { return streams() ? Group::Music : Group::Effects; }
 
   private:
     std::string path_;

@@ -39,7 +39,16 @@ AudioClipPtr AudioSystem::clip(const std::string& resourcePath) {
 
 void AudioSystem::setMasterVolume(float v) {
     master_ = std::clamp(v, 0.0f, 1.0f);
-    masterChanged();
+    volumesChanged();
+}
+
+float AudioSystem::groupVolume(AudioClip::Group group) const {
+    return group == AudioClip::Group::Music ? music_ : effects_;
+}
+
+void AudioSystem::setGroupVolume(AudioClip::Group group, float v) {
+    (group == AudioClip::Group::Music ? music_ : effects_) = std::clamp(v, 0.0f, 1.0f);
+    volumesChanged();
 }
 
 }  // namespace engine

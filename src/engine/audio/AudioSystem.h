@@ -56,6 +56,13 @@ class AudioSystem {
     // The global volume, 0..1, applied on top of every voice's own.
     float masterVolume() const { return master_; }
     void setMasterVolume(float v);
+    // A group's volume, 0..1, on top of the master; voices already playing follow at once.
+    float groupVolume(AudioClip::Group group) const;
+    void setGroupVolume(AudioClip::Group group, float v);
+    // What a voice of the group at its own `volume` sounds at: voice x group x master.
+    float effectiveVolume(AudioClip::Group group, float volume) const {
+        return volume * groupVolume(group) * master_;
+    }
 
     // Fire and forget.
     Voice playOnce(const std::string& resourcePath, float volume = 1.0f) {
@@ -64,13 +71,14 @@ class AudioSystem {
 
   protected:
     virtual AudioClipPtr load(const std::string& path, const std::filesystem::path& file) = 0;
-    virtual void masterChanged() = 0;
+    // The master or a group volume changed: apply it to every playing voice.
+    virtual void volumesChanged() = 0;
 
   private:
     Resolver resolver_;
     std::shared_ptr<AudioSystem*> self_;
     std::unordered_map<std::string, AudioClipPtr> clips_;
-    float master_ = 1.0f;
+    float master_ = 1.0f, music_ = 1.0f, effects_ = 1.0f;
 };
 
 }  // namespace engine

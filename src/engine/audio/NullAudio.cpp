@@ -41,7 +41,9 @@ void NullAudio::setVolume(Voice voice, float volume) {
 
 float NullAudio::volumeOf(Voice voice) const {
     auto it = voices_.find(voice);
-    return it == voices_.end() ? 0.0f : it->second.volume * masterVolume();
+    if (it == voices_.end()) return 0.0f;
+    const auto group = it->second.music ? AudioClip::Group::Music : AudioClip::Group::Effects;
+    return effectiveVolume(group, it->second.volume);
 }
 
 int NullAudio::playingCount() const {

@@ -28,6 +28,7 @@ class NullAudio : public AudioSystem {
     void resumeAll() override;
     bool headless() const override { return true; }
 
+    // What the voice sounds at (its own volume x its group's x the master), 0 when it is gone.
     float volumeOf(Voice voice) const;
     // Voices started and not yet stopped or run out.
     int playingCount() const;
@@ -36,7 +37,7 @@ class NullAudio : public AudioSystem {
 
   protected:
     AudioClipPtr load(const std::string& path, const std::filesystem::path& file) override;
-    void masterChanged() override {}
+    void volumesChanged() override {}
 
   private:
     struct Playing {

@@ -132,14 +132,15 @@ void SdlAudio::setVolume(Voice voice, float volume) {
 }
 
 void SdlAudio::applyVolume(int ch) {
-    Mix_Volume(ch, mixVolume(channels_[static_cast<size_t>(ch)].volume * masterVolume()));
+    const float own = channels_[static_cast<size_t>(ch)].volume;
+    Mix_Volume(ch, mixVolume(effectiveVolume(AudioClip::Group::Effects, own)));
 }
 
 void SdlAudio::applyMusicVolume() {
-    Mix_VolumeMusic(mixVolume(musicVolume_ * masterVolume()));
+    Mix_VolumeMusic(mixVolume(effectiveVolume(AudioClip::Group::Music, musicVolume_)));
 }
 
-void SdlAudio::masterChanged() {
+void SdlAudio::volumesChanged() {
     for (int ch = 0; ch < CHANNELS; ++ch) applyVolume(ch);
     applyMusicVolume();
 }

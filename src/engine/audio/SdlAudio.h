@@ -9,7 +9,7 @@
 namespace engine {
 
 // Sound through SDL2_mixer: effects are decoded chunks on mixer channels, long clips
-// stream as the one Mix_Music.
+// stream as the one Mix_Music (so the channels are the effects group, the stream the music).
 class SdlAudio : public AudioSystem {
   public:
     // Opens the mixer; without a sound device it logs one line and gives NullAudio on
@@ -28,7 +28,7 @@ class SdlAudio : public AudioSystem {
 
   protected:
     AudioClipPtr load(const std::string& path, const std::filesystem::path& file) override;
-    void masterChanged() override;
+    void volumesChanged() override;
 
   private:
     static constexpr int CHANNELS = 32;

@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/UiTraversal.h"
 
 namespace engine {
@@ -161,12 +162,23 @@ void FocusNavigator::move(Direction d) {
     shown_ = true;
     // The first step only shows where the focus is.
     if (!settle(all) || !wasShown) return;
+    if (stepSlider(d)) return;
     std::vector<DesignRect> rects;
     for (const Target& t : all) rects.push_back(t.rect);
     int next = pick(from, d, rects);
     if (next < 0) return;
     focus_ = all[static_cast<size_t>(next)].object->ref();
     lastRect_ = all[static_cast<size_t>(next)].rect;
+}
+
+// Left and right move a focused slider's value instead of the focus.
+bool FocusNavigator::stepSlider(Direction d) {
+    if (d != Direction::Left && d != Direction::Right) return false;
+    GameObject* f = focus_.get();
+    auto* slider = f ? f->getComponent<Slider>() : nullptr;
+    if (!slider || !slider->enabled() || !slider->interactable()) return false;
+    slider->step(d == Direction::Right ? 1 : -1);
+    return true;
 }
 
 DesignRect FocusNavigator::shownRect() const {

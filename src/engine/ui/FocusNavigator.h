@@ -16,7 +16,8 @@ class Input;
 // Menus by gamepad or arrow keys. The focusable controls are those a tap could press right
 // now: an interactable press handler whose centre a tap would reach (a dialog's blocker
 // hides what lies under it). The arrows move the focus to the nearest control that way by
-// their screen rectangles (on a new screen the first step shows the topmost control),
+// their screen rectangles (on a new screen the first step shows the topmost control; left
+// and right on a focused slider step its value instead),
 // confirm taps the focused control at its centre, back taps the
 // topmost reachable button marked backKey, pause the one marked pauseKey. The focus only
 // shows once such input came (the first step only reveals it) and a touch or click hides it.
@@ -60,6 +61,7 @@ class FocusNavigator {
     bool findFocused(const std::vector<Target>& all, DesignRect& rect) const;
     // Puts the focus on a reachable control when it has none; false when there is none.
     bool settle(const std::vector<Target>& all);
+    bool stepSlider(Direction d);
     bool tapKeyButton(bool backKey);
     void tap(const DesignRect& r);
 

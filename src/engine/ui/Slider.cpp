@@ -86,3 +86,21 @@ void Slider::follow(const UiPointerEvent& e) {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+float Slider::stepSize() const {
+    return whole_ ? 1.0f : (max_ - min_) / 10.0f;
+}
+
+void Slider::step(int direction) {
+    if (!interactable_ || direction == 0) return;
+    setValue(value_ + (direction > 0 ? stepSize() : -stepSize()));
+    releases_.invoke(value_);
+}
+
+void Slider::pointerUp(const UiPointerEvent&) {
+    if (interactable_) releases_.invoke(value_);
+}
+
+}  // namespace engine

@@ -12,7 +12,8 @@ class GameObject;
 // A value between min and max shown by a fill element growing from the left: by width
 // (the fill's right anchor follows the value; give it anchors 0..1 and size 0) or by scale
 // (the fill's x scale follows; give it a left pivot). Life bars switch interaction off;
-// interactive sliders take the value from the pointer's x.
+// interactive sliders take the value from the pointer's x, and a pad steps them. Release
+// listeners hear the value once it is let go: the pointer lifted, or after each step.
 class Slider : public Component, public PointerHandler {
   public:
     enum class FillMode { Width, Scale };
@@ -40,12 +41,22 @@ class Slider : public Component, public PointerHandler {
     void setInteractable(bool on) { interactable_ = on; }
 
     int addListener(std::function<void(float)> f) { return listeners_.add(std::move(f)); }
-    void removeAllListeners() { listeners_.clear(); }
+    int addReleaseListener(std::function<void(float)> f) { return releases_.add(std::move(f)); }
+    void removeAllListeners() {
+        listeners_.clear();
+        releases_.clear();
+    }
+
+    // One whole number with wholeNumbers, else a tenth of the range.
+    float stepSize() const;
+    // Moves one step up (direction > 0) or down, then lets go; nothing when not interactable.
+    void step(int direction);
 
     bool handlesPress() const override { return true; }
     bool handlesDrag() const override { return true; }
     void pointerDown(const UiPointerEvent& e) override { follow(e); }
     void drag(const UiPointerEvent& e) override { follow(e); }
+    void pointerUp(const UiPointerEvent&) override;
 
   private:
     void apply();
@@ -56,7 +67,7 @@ class Slider : public Component, public PointerHandler {
     FillMode mode_ = FillMode::Width;
     GameObject* fillRead_ = nullptr;
     Ref<GameObject> fill_;
-    Listeners<float> listeners_;
+    Listeners<float> listeners_, releases_;
 };
 
 }  // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/ui/FocusHighlight.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 
 using namespace engine;
 using Dir = FocusNavigator::Direction;
@@ -157,6 +158,47 @@ TEST_F(Focus, PadStepsComeThroughInputAndATouchHidesTheFocus) {
     frame();
     EXPECT_FALSE(nav.shown());
     EXPECT_EQ(focusName(), "B") << "hidden, not forgotten";
+}
+
+// A volume slider under the grid: left and right step it (and let go each time), up and down
+// still move the focus; a slider that is off lets the focus pass sideways as before.
+TEST_F(Focus, LeftAndRightStepAFocusedSlider) {
+    Slider* s = UiBuilder::slider(canvas, "Volume", UiPlace::at({0, -200}, {300, 40}),
+                                  Color{1, 1, 1, 1}, true);
+    s->setRange(0, 10);
+    s->setWholeNumbers(true);
+    s->setValue(5, false);
+    std::vector<float> released;
+    s->addReleaseListener([&](float v) { released.push_back(v); });
+    steps({Dir::Down, Dir::Down, Dir::Right, Dir::Down});  // reveal A, D, E, the slider
+    ASSERT_EQ(focusName(), "Volume");
+    struct Case {
+        Dir d;
+        float value;
+    } path[] = {{Dir::Right, 6}, {Dir::Right, 7}, {Dir::Left, 6}, {Dir::Left, 5}};
+    for (const Case& c : path) {
+        nav.move(c.d);
+        EXPECT_EQ(focusName(), "Volume");
+        EXPECT_FLOAT_EQ(s->value(), c.value);
+    }
+    EXPECT_EQ(released, (std::vector<float>{6, 7, 6, 5}));
+    s->setValue(10, false);
+    nav.move(Dir::Right);
+    EXPECT_FLOAT_EQ(s->value(), 10) << "held at the end of the range";
+    nav.move(Dir::Up);
+    EXPECT_EQ(focusName(), "E");
+}
+
+TEST(SliderStep, ATenthOfTheRangeUnlessWholeNumbers) {
+    Engine world;
+    auto* s = world.createObject("s")->addComponent<Slider>();
+    s->setRange(0, 2);
+    s->setValue(1, false);
+    s->step(1);
+    EXPECT_FLOAT_EQ(s->value(), 1.2f);
+    s->setInteractable(false);
+    s->step(-1);
+    EXPECT_FLOAT_EQ(s->value(), 1.2f) << "a life bar is not stepped";
 }
 
 TEST_F(Focus, HoldOnlyFramesIgnoreStepsAndConfirmButNotPause) {

@@ -7,6 +7,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -144,4 +145,24 @@ TEST_F(UiEvents, LabelsAndInactiveElementsDoNotCatchThePointer) {
     EXPECT_EQ(clicks, 1);
     EXPECT_EQ(hiddenClicks, 0);
     EXPECT_EQ(events.raycast({5, 5}), nullptr);
+}
+
+// A volume slider follows the drag and is let go once, at the value where the pointer lifted.
+TEST_F(UiEvents, ASliderIsLetGoOnceWhereThePointerLifts) {
+    Slider* s = UiBuilder::slider(canvas, "Volume", UiPlace::at({0, 0}, {400, 40}),
+                                  Color{1, 1, 1, 1}, true);
+    s->setRange(0, 10);
+    s->setWholeNumbers(true);
+    s->setValue(10, false);
+    std::vector<float> changes, released;
+    s->addListener([&](float v) { changes.push_back(v); });
+    s->addReleaseListener([&](float v) { released.push_back(v); });
+    Vec2 c = centreOf(s->gameObject());  // 400 wide: 40 px a step
+    events.pointerDown({c.x - 200 + 40, c.y});
+    events.pointerMove({c.x, c.y});
+    events.pointerMove({c.x + 80, c.y});
+    EXPECT_TRUE(released.empty()) << "still held";
+    events.pointerUp({c.x + 80, c.y});
+    EXPECT_EQ(changes, (std::vector<float>{1, 5, 7}));
+    EXPECT_EQ(released, std::vector<float>{7});
 }
