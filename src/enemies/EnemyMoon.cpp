@@ -71,7 +71,7 @@ void EnemyMoon::appendEye(tw::Sequence& seq, const char* name, bool stopParticle
 }
 
 void EnemyMoon::createStar(tw::Sequence& seq, Vec3 point) {
-    seq.appendCallback([this, point] { spawn(Id::Star, point); });
+    seq.appendCallback([this, point] { keepThrown(spawn(Id::Star, point)); });
 }
 
 void EnemyMoon::createMeteo(tw::Sequence& seq, Vec3 from, Vec3 to) {
@@ -82,7 +82,23 @@ void EnemyMoon::createMeteo(tw::Sequence& seq, Vec3 from, Vec3 to) {
         if (auto* meteor = dynamic_cast<EnemyMeteor*>(made)) meteor->dest = to;
         made->traceCreated(false);
         made->move();
+        keepThrown(made);
     });
+}
+
+void EnemyMoon::keepThrown(Enemy* made) {
+    std::erase_if(thrown_, [](const engine::Ref<Enemy>& e) { return e.expired(); });
+    if (made) thrown_.push_back(made->gameObject()->getRef<Enemy>());
+}
+
+// Its stars and meteors fall with it: the fight ends when the field is clear, and a meteor still
+// on its ten-second way to her would otherwise take her life after the Moon is beaten.
+void EnemyMoon::dispelThrown() {
+    for (const engine::Ref<Enemy>& ref : thrown_) {
+        Enemy* e = ref.get();
+        if (e && !e->isDead()) e->addDamage(DISPEL_DAMAGE);
+    }
+    thrown_.clear();
 }
 
 void EnemyMoon::move() {
@@ -378,6 +394,13 @@ void EnemyMoon::appendVolley(tw::Sequence& seq) {
         seqMove = newSequence();
         appendVolley(*seqMove);
     });
+}
+
+void EnemyMoon::actionDeadCustom(tw::Sequence& seq) {
+    // The volley must not throw more while the Moon falls.
+    if (seqMove) seqMove->kill();
+    dispelThrown();
+    Enemy::actionDeadCustom(seq);
 }
 
 void EnemyMoon::actionCancelCustom(tw::Sequence& seq) {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "enemies/Enemy.h"
 #include "engine/Math.h"
+#include "engine/Ref.h"
 
 // The Moon, the last boss. Its eye decides whether the light can hurt it: open, it can; closed or
 // showing the boy's eye, it is guarded. It sweeps the sky throwing stars, lulls the sun and the
@@ -30,6 +32,9 @@ class EnemyMoon : public Enemy {
     static constexpr int SLEEP_GIRL_DAMAGE = 15;
     static constexpr int SLEEP_GIRL_DAMAGE_HARD = 29;
     static constexpr int SLEEP_RINGS = 3;
+    // What a thrown star or meteor still in the sky takes when the Moon dies: it falls at once,
+    // as a meteor does at the end of its flight.
+    static constexpr int DISPEL_DAMAGE = 9999;
 
     engine::GameObject* spEyeOpen = nullptr;
     engine::GameObject* spEyeClose = nullptr;
@@ -41,6 +46,7 @@ class EnemyMoon : public Enemy {
     void awakeExe() override;
     void move() override;
     void actionCancelCustom(engine::tween::Sequence& seq) override;
+    void actionDeadCustom(engine::tween::Sequence& seq) override;
 
     // The action for the life left now; spends or clears sleepFlg as the middle band says.
     Action chooseAction();
@@ -58,6 +64,8 @@ class EnemyMoon : public Enemy {
     void createMeteo(engine::tween::Sequence& seq, engine::Vec3 from, engine::Vec3 to);
 
   private:
+    void keepThrown(Enemy* made);
+    void dispelThrown();
     void appendEye(engine::tween::Sequence& seq, const char* name, bool stopParticle);
     void appendAction(Action a, engine::tween::Sequence& seq);
     void actionNormal(engine::tween::Sequence& seq);
@@ -77,4 +85,6 @@ class EnemyMoon : public Enemy {
     void releaseSleepRing();
     void lullSunAndGirl();
     void setRootScale(float s);
+
+    std::vector<engine::Ref<Enemy>> thrown_;  // its stars and meteors, while they fly
 };

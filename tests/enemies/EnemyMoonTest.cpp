@@ -324,3 +324,30 @@ TEST_F(EnemyMoonTest, ABreakDuringTheRainStartsItAgainFromItsFirstStep) {
     EXPECT_EQ(actions(m), (std::vector<std::string>{"meteor", "meteor"}));
     EXPECT_NEAR(m->transform().position().y, -10, 0.1f);
 }
+
+// A meteor on its ten-second way to her would otherwise outlive the beaten Moon, and the fight
+// only ends once the field is clear.
+TEST_F(EnemyMoonTest, ItsStarsAndMeteorsFallWithItAndOthersStay) {
+    EnemyMoon* m = moon(20);
+    Enemy* other = make("EnemyStar", {5, 3, 0});
+    ASSERT_EQ(nextAction(m), "meteor");
+    seconds(5);  // in (1 s), three meteors 1.3 s apart, then the star fan at 4.9 s
+    ASSERT_EQ(madeOf(Id::Meteor), 3);
+    ASSERT_EQ(madeOf(Id::Star), 4);
+    m->changeImage("SpEyeOpen");
+    m->addDamage(m->hp);
+    frames(2);
+    ASSERT_TRUE(m->isDead());
+    int thrown = 0;
+    for (const auto& o : e.objects()) {
+        auto* en = o->getComponent<Enemy>();
+        if (!en || en == m || en == other) continue;
+        ++thrown;
+        EXPECT_TRUE(en->isDead()) << en->kindName();
+    }
+    EXPECT_EQ(thrown, 7);
+    EXPECT_FALSE(other->isDead());
+    // The volley throws nothing more while the Moon falls.
+    seconds(3);
+    EXPECT_EQ(madeOf(Id::Meteor), 3);
+}
