@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 
+#include "CommandOutput.h"
 #include "engine/data/TempFolder.h"
 
 // The real binary given bad command lines and unusable folders: one line and exit 2 before
@@ -18,16 +19,8 @@ struct Outcome {
 };
 
 Outcome run(const std::string& env, const std::string& args) {
-    std::string cmd = env + " " + BRELLITH_BINARY + " " + args + " 2>&1";
-    Outcome r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    CommandOutput run = runCommand(env + " " + BRELLITH_BINARY + " " + args + " 2>&1");
+    return {run.status, std::move(run.out)};
 }
 
 int lineCount(const std::string& s) {

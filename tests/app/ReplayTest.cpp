@@ -13,6 +13,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CommandOutput.h"
 #include "app/GameMain.h"
 #include "app/ReplayFile.h"
 #include "engine/Engine.h"
@@ -32,16 +33,9 @@ struct CommandRun {
 
 // The command with its stderr kept apart: stdout, and stderr into `err`.
 CommandRun shell(const std::string& args, const fs::path& err) {
-    std::string cmd = std::string(BRELLITH_BINARY) + " " + args + " 2>" + err.string();
-    CommandRun r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    CommandOutput run =
+        runCommand(std::string(BRELLITH_BINARY) + " " + args + " 2>" + err.string());
+    return {run.status, std::move(run.out)};
 }
 
 std::string readText(const fs::path& file) {

@@ -11,6 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "CommandOutput.h"
+
 // `brellith sim` draws nothing unless draws are counted; what the game does must not notice.
 namespace {
 
@@ -31,13 +33,9 @@ SimOutput sim(const std::string& args) {
     std::string cmd =
         std::string(BRELLITH_BINARY) + " sim " + args + " --trace - 2>" + err.string();
     SimOutput r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 65536> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.trace.append(buf.data(), n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
+    CommandOutput run = runCommand(cmd);
+    r.status = run.status;
+    r.trace = std::move(run.out);
     r.err = slurp(err);
     std::filesystem::remove(err);
     return r;

@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <string>
 
+#include "CommandOutput.h"
+
 // `brellith sim` as a user runs it: exit codes, and whole battles of the tutorial.
 namespace {
 
@@ -15,16 +17,8 @@ struct SimResult {
 };
 
 SimResult sim(const std::string& args) {
-    std::string cmd = std::string(BRELLITH_BINARY) + " sim " + args + " 2>/dev/null";
-    SimResult r;
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    std::array<char, 4096> buf{};
-    size_t n;
-    while ((n = fread(buf.data(), 1, buf.size(), p)) > 0) r.out.append(buf.data(), n);
-    int st = pclose(p);
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : -1;
-    return r;
+    CommandOutput run = runCommand(std::string(BRELLITH_BINARY) + " sim " + args + " 2>/dev/null");
+    return {run.status, std::move(run.out)};
 }
 
 std::string lastLineWith(const std::string& out, const std::string& ev) {
