@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFrame.h"
+#include "screens/RewardedVideoHandlers.h"
 #include "screens/ScreenUi.h"
 #include "services/Adverts.h"
 #include "services/RewardedVideo.h"
@@ -172,21 +173,7 @@ void AdBonusController::flyPicture(engine::Image* picture, engine::Text* target,
 // Adverts.
 
 void AdBonusController::setupAdVideo() {
-    auto* adverts = engine().services().find<services::Adverts>();
-    rewardBasedVideo = adverts ? &adverts->rewardedVideo() : nullptr;
-    if (!rewardBasedVideo) {
-        engine::Log::line("no adverts for the gift video");
-        return;
-    }
-    services::RewardedVideo::Handlers h;
-    h.loaded = [this] { HandleRewardBasedVideoLoaded(); };
-    h.failedToLoad = [this](const std::string& m) { HandleRewardBasedVideoFailedToLoad(m); };
-    h.opening = [this] { HandleRewardBasedVideoOpened(); };
-    h.started = [this] { HandleRewardBasedVideoStarted(); };
-    h.rewarded = [this](double a, const std::string& t) { HandleRewardBasedVideoRewarded(a, t); };
-    h.closed = [this] { HandleRewardBasedVideoClosed(); };
-    h.leftApplication = [this] { HandleRewardBasedVideoLeftApplication(); };
-    rewardBasedVideo->setHandlers(std::move(h));
+    rewardBasedVideo = connectRewardedVideo(engine(), *this, "gift");
 }
 
 void AdBonusController::RequestRewardBasedVideo() {

@@ -12,6 +12,7 @@
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
+#include "screens/RewardedVideoHandlers.h"
 #include "services/Adverts.h"
 #include "services/RewardedVideo.h"
 
@@ -116,21 +117,7 @@ void GameoverController::showReward() {
 // Adverts.
 
 void GameoverController::setupAdVideo() {
-    auto* adverts = engine().services().find<services::Adverts>();
-    rewardBasedVideo = adverts ? &adverts->rewardedVideo() : nullptr;
-    if (!rewardBasedVideo) {
-        engine::Log::line("no adverts for the continue video");
-        return;
-    }
-    services::RewardedVideo::Handlers h;
-    h.loaded = [this] { HandleRewardBasedVideoLoaded(); };
-    h.failedToLoad = [this](const std::string& m) { HandleRewardBasedVideoFailedToLoad(m); };
-    h.opening = [this] { HandleRewardBasedVideoOpened(); };
-    h.started = [this] { HandleRewardBasedVideoStarted(); };
-    h.rewarded = [this](double a, const std::string& t) { HandleRewardBasedVideoRewarded(a, t); };
-    h.closed = [this] { HandleRewardBasedVideoClosed(); };
-    h.leftApplication = [this] { HandleRewardBasedVideoLeftApplication(); };
-    rewardBasedVideo->setHandlers(std::move(h));
+    rewardBasedVideo = connectRewardedVideo(engine(), *this, "continue");
 }
 
 void GameoverController::RequestRewardBasedVideo() {
