@@ -3,8 +3,10 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <stdexcept>
 #include <type_traits>
+#include <utility>
 
 #include <nlohmann/json.hpp>
 
@@ -25,12 +27,22 @@ T field(const json& j, const char* key) {
         throw std::invalid_argument(std::string("no \"") + key + "\"");
     }
     try {
-        T value = j[key].get<T>();
-        if constexpr (std::is_floating_point_v<T>) {
-            // A number too big for a float would come back as infinity, which JSON cannot hold.
-            if (!std::isfinite(value)) throw std::invalid_argument("");
+        const json& v = j[key];
+        if constexpr (std::is_integral_v<T> && !std::is_same_v<T, bool>) {
+            // The library casts a fraction or an out-of-range number without a check.
+            if (!v.is_number_integer()) throw std::invalid_argument("");
+            bool fits = v.is_number_unsigned() ? std::in_range<T>(v.get<uint64_t>())
+                                               : std::in_range<T>(v.get<int64_t>());
+            if (!fits) throw std::invalid_argument("");
+        } else if constexpr (std::is_floating_point_v<T>) {
+            // A number too big for the type would come back as infinity, which JSON cannot hold.
+            if (!v.is_number()) throw std::invalid_argument("");
+            double d = v.get<double>();
+            if (!std::isfinite(d) || std::abs(d) > std::numeric_limits<T>::max()) {
+                throw std::invalid_argument("");
+            }
         }
-        return value;
+        return v.get<T>();
     } catch (const std::exception&) {
         throw std::invalid_argument(std::string("\"") + key + "\" is not what it should be (" +
                                     j[key].type_name() + ")");
@@ -149,7 +161,9 @@ void readBody(const json& j, ReplayFile& r) {
     r.start = startFrom(field<json>(j, "start"));
     r.clock = field<int64_t>(j, "clock");
     for (const auto& [key, value] : field<json::object_t>(j, "prefs")) {
-        if (value.is_number_integer()) {
+        if (value.is_number_unsigned()
+                ? std::in_range<int>(value.get<uint64_t>())
+                : value.is_number_integer() && std::in_range<int>(value.get<int64_t>())) {
             r.prefs.emplace(key, value.get<int>());
         } else if (value.is_string()) {
             r.prefs.emplace(key, value.get<std::string>());

@@ -266,6 +266,11 @@ TEST(Replay, ABrokenReplayFileGivesAPlainMessage) {
     badNav["input"][0]["navs"] = {"jump"};
     nlohmann::json noInput = goodReplay();
     noInput.erase("input");
+    // The JSON library would cast these without a check.
+    nlohmann::json hugeFrame = goodReplay(), halfFrame = goodReplay(), hugeSeed = goodReplay();
+    hugeFrame["frames"] = 1.0e20;
+    halfFrame["input"][0]["f"] = 2.5;
+    hugeSeed["seed"] = 1ll << 40;
     const std::vector<std::pair<std::string, std::string>> cases = {
         {"truncated", good.substr(0, good.size() / 2)},
         {"empty", ""},
@@ -275,6 +280,9 @@ TEST(Replay, ABrokenReplayFileGivesAPlainMessage) {
         {"bad-pointer", badPointer.dump()},
         {"bad-menu-step", badNav.dump()},
         {"no-input", noInput.dump()},
+        {"huge-frame-count", hugeFrame.dump()},
+        {"fractional-frame", halfFrame.dump()},
+        {"seed-out-of-range", hugeSeed.dump()},
     };
     for (const auto& [name, text] : cases) {
         fs::path file = dir.path / (name + ".replay");
