@@ -68,7 +68,9 @@ TEST(FlashLimiter, SteadyStreamsNeverPassThreeASecond) {
             if (limiter.request(t)) shown.push_back(t);
         }
         EXPECT_LE(mostFlashesInASecond(shown), FlashLimiter::MAX_PER_SECOND);
-        if (rate <= 3.0) EXPECT_EQ(static_cast<int>(shown.size()), asked);
+        if (rate <= 3.0) {
+            EXPECT_EQ(static_cast<int>(shown.size()), asked);
+        }
         EXPECT_GE(shown.size(), 20u);  // still flashes, about three a second
     }
 }
