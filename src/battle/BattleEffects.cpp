@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "battle/BattleHud.h"
 #include "battle/MainController.h"
 #include "battle/SoundController.h"
 #include "battle/StatusPanel.h"
@@ -31,7 +32,7 @@ void BattleEffects::dropMoney(int drop, Vec3 posi) {
     engine::GameObject* coin = d->engine().instantiate(d->preMoney, posi);
     if (!coin) {
         d->sharedState().gameManager().addMoney(drop);
-        d->updateMoney();
+        d->hud().updateMoney();
         return;
     }
     Vec3 target = sunPosition();
@@ -44,7 +45,7 @@ void BattleEffects::dropMoney(int drop, Vec3 posi) {
         d->sharedState().gameManager().addMoney(drop);
         engine::Trace::to(d->engine(), "money",
                           {{"value", d->sharedState().gameManager().getMoney()}});
-        d->updateMoney();
+        d->hud().updateMoney();
         if (d->soundController && d->soundController->seCoin) d->soundController->seCoin->play();
         if (auto* c = life.get()) d->engine().destroy(c);
     });

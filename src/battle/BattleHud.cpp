@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "battle/BattleEndings.h"
 #include "battle/LightPanel.h"
 #include "battle/MainController.h"
 #include "battle/ShowHide.h"
@@ -36,18 +37,18 @@ void BattleHud::wireControls() {
             f();
         });
     };
-    on(d->btnQuick, [d] { d->quickEvent(); });
+    on(d->btnQuick, [this] { quickEvent(); });
     on(d->btnNext, [d] { d->nextStep(); });
-    on(d->btnPause, [d] { d->showStatusScene(); });
-    on(d->btnPauseBack, [d] { d->pauseOut(); });
-    on(d->btnMenu, [d] {
+    on(d->btnPause, [this] { showStatusScene(); });
+    on(d->btnPauseBack, [this] { pauseOut(); });
+    on(d->btnMenu, [this, d] {
         show(d->panelPause, true);
         playSound(d->soundController ? d->soundController->sePanel : nullptr);
-        d->pauseIn();
+        pauseIn();
     });
-    on(d->btnStop, [d] { d->OnClickStopGameButton(); });
-    on(d->btnStopOk, [d] { d->OnClickStopGameOkButton(); });
-    on(d->btnStopCancel, [d] { d->OnClickStopGameCancelButton(); });
+    on(d->btnStop, [this] { OnClickStopGameButton(); });
+    on(d->btnStopOk, [this] { OnClickStopGameOkButton(); });
+    on(d->btnStopCancel, [this] { OnClickStopGameCancelButton(); });
 }
 
 void BattleHud::quickEvent() {
@@ -85,7 +86,7 @@ void BattleHud::OnClickStopGameButton() {
 void BattleHud::OnClickStopGameOkButton() {
     if (stopGameFlg) return;
     stopGameFlg = true;
-    director_.goChapter();
+    director_.endings().goChapter();
 }
 
 void BattleHud::OnClickStopGameCancelButton() {

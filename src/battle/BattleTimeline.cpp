@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleEndings.h"
 #include "battle/MainController.h"
 #include "battle/ShowHide.h"
 #include "battle/Sun.h"
@@ -48,7 +49,7 @@ void BattleTimeline::takeEvent() {
                               {{"saveId", manager.currentSaveId}});
         }
     } else {
-        director_.gameClear();
+        director_.endings().gameClear();
     }
     if (director_.textStory) director_.textStory->setText("");
     if (currentEventInfo) handleEvent(*currentEventInfo);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "battle/BattleHud.h"
 #include "battle/LightItem.h"
 #include "battle/MainController.h"
 #include "battle/SoundController.h"
@@ -200,12 +201,12 @@ void LightPanel::openLight() {
 }
 
 void LightPanel::close() {
-    if (mainController) mainController->closeStatus(true);
+    if (mainController) mainController->hud().closeStatus(true);
 }
 
 void LightPanel::cancel() {
     playSound(mainController, &SoundController::seButton);
-    if (mainController) mainController->closeStatus(false);
+    if (mainController) mainController->hud().closeStatus(false);
 }
 
 std::string LightPanel::getLightNameWithLang(const std::string& id) const {

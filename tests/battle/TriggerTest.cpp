@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "BattleRunFixture.h"
+#include "battle/BattleHud.h"
 #include "battle/Sun.h"
 #include "battle/triggers/TriggerTable.h"
 #include "data/GameDefine.h"
@@ -114,7 +115,7 @@ TEST_F(BattleRun, TriggerHoldsTheTimelineForItsSteps) {
 // Fast-forward shortens the hold in real time by the same factor: 8 s of game time are 0.32 s.
 TEST_F(BattleRun, HeadShakeUnderFastForwardTakesAThirdOfASecond) {
     start({trigger("sun_kubifuri"), trigger("marker", 1000)});
-    director()->quickEvent();
+    director()->hud().quickEvent();
     step(1);
     const auto* fired = first("trigger", "id", "sun_kubifuri");
     const auto* ended = first("trigger_end", "id", "sun_kubifuri");
@@ -319,7 +320,7 @@ TEST_F(BattleRun, QuickOffEndsFastForwardAndHidesTheButton) {
     step(0.8f);
     EXPECT_TRUE(button->activeSelf());
     EXPECT_FLOAT_EQ(button->transform().localScale().x, 1);
-    director()->quickEvent();
+    director()->hud().quickEvent();
     step(STEP);
     const auto* off = first("trigger", "id", "quick_off");
     ASSERT_NE(off, nullptr);

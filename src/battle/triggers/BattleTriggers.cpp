@@ -1,5 +1,6 @@
 #include "battle/triggers/BattleTriggers.h"
 
+#include "battle/BattleEndings.h"
 #include "battle/MainController.h"
 #include "battle/triggers/TriggerContext.h"
 #include "data/GameDefine.h"
@@ -16,5 +17,5 @@ void stageBattleStart(TriggerContext& ctx, tw::Sequence&) {
 }
 
 void stageGoEnding(TriggerContext& ctx, tw::Sequence&) {
-    ctx.director().gameClear();
+    ctx.director().endings().gameClear();
 }
