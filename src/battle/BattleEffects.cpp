@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "battle/BattleHud.h"
 #include "battle/MainController.h"
 #include "battle/SoundController.h"
 #include "battle/StatusPanel.h"
@@ -32,7 +31,7 @@ void BattleEffects::dropMoney(int drop, Vec3 posi) {
     engine::GameObject* coin = d->engine().instantiate(d->preMoney, posi);
     if (!coin) {
         d->sharedState().gameManager().addMoney(drop);
-        d->hud().updateMoney();
+        d->updateMoney();
         return;
     }
     Vec3 target = sunPosition();
@@ -45,7 +44,7 @@ void BattleEffects::dropMoney(int drop, Vec3 posi) {
         d->sharedState().gameManager().addMoney(drop);
         engine::Trace::to(d->engine(), "money",
                           {{"value", d->sharedState().gameManager().getMoney()}});
-        d->hud().updateMoney();
+        d->updateMoney();
         if (d->soundController && d->soundController->seCoin) d->soundController->seCoin->play();
         if (auto* c = life.get()) d->engine().destroy(c);
     });

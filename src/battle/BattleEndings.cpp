@@ -1,6 +1,5 @@
 #include "battle/BattleEndings.h"
 
-#include "battle/BattleHud.h"
 #include "battle/MainController.h"
 #include "battle/SoundController.h"
 #include "battle/Sun.h"
@@ -140,7 +139,7 @@ void BattleEndings::takeSharePicture() {
     auto shot = d->newSequence();
     float wait = 0.1f + 1.4f * d->engine().service<engine::Random>().value();
     shot->appendInterval(wait);
-    shot->appendCallback([d] { d->hud().showLogo(true); });
+    shot->appendCallback([d] { d->showLogo(true); });
     shot->appendInterval(0.05f);
     shot->appendCallback([d] {
         if (auto* device = d->engine().services().find<engine::PlatformServices>()) {
@@ -148,5 +147,5 @@ void BattleEndings::takeSharePicture() {
         }
     });
     shot->appendInterval(0.1f);
-    shot->appendCallback([d] { d->hud().showLogo(false); });
+    shot->appendCallback([d] { d->showLogo(false); });
 }

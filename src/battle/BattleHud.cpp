@@ -2,7 +2,6 @@
 
 #include <functional>
 
-#include "battle/BattleEndings.h"
 #include "battle/LightPanel.h"
 #include "battle/MainController.h"
 #include "battle/ShowHide.h"
@@ -37,18 +36,18 @@ void BattleHud::wireControls() {
             f();
         });
     };
-    on(d->btnQuick, [this] { quickEvent(); });
+    on(d->btnQuick, [d] { d->quickEvent(); });
     on(d->btnNext, [d] { d->nextStep(); });
-    on(d->btnPause, [this] { showStatusScene(); });
-    on(d->btnPauseBack, [this] { pauseOut(); });
-    on(d->btnMenu, [this, d] {
+    on(d->btnPause, [d] { d->showStatusScene(); });
+    on(d->btnPauseBack, [d] { d->pauseOut(); });
+    on(d->btnMenu, [d] {
         show(d->panelPause, true);
         playSound(d->soundController ? d->soundController->sePanel : nullptr);
-        pauseIn();
+        d->pauseIn();
     });
-    on(d->btnStop, [this] { OnClickStopGameButton(); });
-    on(d->btnStopOk, [this] { OnClickStopGameOkButton(); });
-    on(d->btnStopCancel, [this] { OnClickStopGameCancelButton(); });
+    on(d->btnStop, [d] { d->OnClickStopGameButton(); });
+    on(d->btnStopOk, [d] { d->OnClickStopGameOkButton(); });
+    on(d->btnStopCancel, [d] { d->OnClickStopGameCancelButton(); });
 }
 
 void BattleHud::quickEvent() {
@@ -86,7 +85,7 @@ void BattleHud::OnClickStopGameButton() {
 void BattleHud::OnClickStopGameOkButton() {
     if (stopGameFlg) return;
     stopGameFlg = true;
-    director_.endings().goChapter();
+    director_.goChapter();
 }
 
 void BattleHud::OnClickStopGameCancelButton() {

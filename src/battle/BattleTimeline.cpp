@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/BattleEndings.h"
 #include "battle/MainController.h"
 #include "battle/ShowHide.h"
 #include "battle/Sun.h"
@@ -49,7 +48,7 @@ void BattleTimeline::takeEvent() {
                               {{"saveId", manager.currentSaveId}});
         }
     } else {
-        director_.endings().gameClear();
+        director_.gameClear();
     }
     if (director_.textStory) director_.textStory->setText("");
     if (currentEventInfo) handleEvent(*currentEventInfo);

@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "battle/BattleHud.h"
 #include "battle/LightItem.h"
 #include "battle/MainController.h"
 #include "battle/SoundController.h"
@@ -201,12 +200,12 @@ void LightPanel::openLight() {
 }
 
 void LightPanel::close() {
-    if (mainController) mainController->hud().closeStatus(true);
+    if (mainController) mainController->closeStatus(true);
 }
 
 void LightPanel::cancel() {
     playSound(mainController, &SoundController::seButton);
-    if (mainController) mainController->hud().closeStatus(false);
+    if (mainController) mainController->closeStatus(false);
 }
 
 std::string LightPanel::getLightNameWithLang(const std::string& id) const {

@@ -109,7 +109,7 @@ void MainController::start() {
     PrefUtils& prefs = sharedState().prefUtils();
     LangUtils& lang = sharedState().langUtils();
     // 1: the title only shows while a game-over screenshot is taken.
-    hud_->showLogo(false);
+    showLogo(false);
     if (textLogo) {
         lang.applyLangForText(*textLogo, LangUtils::KEY::MAIN_APP_TITLE);
         lang.applyFontForText(*textLogo);
@@ -138,7 +138,7 @@ void MainController::start() {
         s->append(tw::fadeTo(textStory, textStory->gameObject()->shared_from_this(), 0, 0.01f));
     }
     // 6
-    hud_->updateMoney();
+    updateMoney();
     scaleNow(btnPause, 0);
     scaleNow(btnQuick, 0);
     // 7
@@ -177,7 +177,7 @@ void MainController::loadChapter(const std::string& chapterId) {
         engine::Log::line(std::string("chapter could not be read: ") + e.what());
         currentChapterInfo.reset();
         gameState = GameState::GamePrepare;
-        endings_->goChapter();
+        goChapter();
         return;
     }
     engine().instantiate("Prefab/Stage/" + currentChapterInfo->stageGround, {0, 0, 0});
@@ -197,7 +197,7 @@ void MainController::update() {
     bossFall_->watch();
     if (gameState != GameState::GamePlay) return;
     if (girl && girl->girlState == Girl::GirlState::Dead) {
-        endings_->gameover();
+        gameover();
         return;
     }
     timeline_->step(engine().time().deltaTime());
@@ -286,11 +286,72 @@ Enemy* MainController::currentBoss() const {
     return timeline_->currentBoss();
 }
 
-BattleHud& MainController::hud() {
-    return *hud_;
+void MainController::quickEvent() {
+    hud_->quickEvent();
 }
-BattleEndings& MainController::endings() {
-    return *endings_;
+void MainController::pauseIn() {
+    hud_->pauseIn();
+}
+void MainController::pauseOut() {
+    hud_->pauseOut();
+}
+void MainController::showStatusScene() {
+    hud_->showStatusScene();
+}
+void MainController::closeStatus(bool change) {
+    hud_->closeStatus(change);
+}
+void MainController::OnClickStopGameButton() {
+    hud_->OnClickStopGameButton();
+}
+void MainController::OnClickStopGameOkButton() {
+    hud_->OnClickStopGameOkButton();
+}
+void MainController::OnClickStopGameCancelButton() {
+    hud_->OnClickStopGameCancelButton();
+}
+void MainController::showStopGamePanel() {
+    hud_->showStopGamePanel();
+}
+void MainController::hideStopGamePanel() {
+    hud_->hideStopGamePanel();
+}
+void MainController::updateMoney() {
+    hud_->updateMoney();
+}
+void MainController::showLogo(bool on) {
+    hud_->showLogo(on);
+}
+
+void MainController::gameClear() {
+    endings_->gameClear();
+}
+void MainController::gameover() {
+    endings_->gameover();
+}
+void MainController::gameFinish() {
+    endings_->gameFinish();
+}
+void MainController::goShop() {
+    endings_->goShop();
+}
+void MainController::goEnding() {
+    endings_->goEnding();
+}
+void MainController::goReview() {
+    endings_->goReview();
+}
+void MainController::goInterAd() {
+    endings_->goInterAd();
+}
+void MainController::goChapter() {
+    endings_->goChapter();
+}
+void MainController::goContinue() {
+    endings_->goContinue();
+}
+void MainController::goGameover() {
+    endings_->goGameover();
 }
 
 void MainController::dropMoney(int drop, Vec3 posi) {

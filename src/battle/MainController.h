@@ -90,10 +90,31 @@ class MainController : public engine::Behaviour {
     void nextStep();
     void fireTrigger(const std::string& triggerId);
 
-    // The screen's controls (fast-forward, pause, light panel, stop dialog, orb count, title)
-    // and the endings (clear, game over and the scene routes).
-    BattleHud& hud();
-    BattleEndings& endings();
+    // The screen's controls.
+    void quickEvent();
+    void pauseIn();
+    void pauseOut();
+    void showStatusScene();
+    void closeStatus(bool change);
+    void OnClickStopGameButton();
+    void OnClickStopGameOkButton();
+    void OnClickStopGameCancelButton();
+    void showStopGamePanel();
+    void hideStopGamePanel();
+    void updateMoney();
+    void showLogo(bool show);
+
+    // The endings.
+    void gameClear();
+    void gameover();
+    void gameFinish();
+    void goShop();
+    void goEnding();
+    void goReview();
+    void goInterAd();
+    void goChapter();
+    void goContinue();
+    void goGameover();
 
     // Asked for by enemies.
     void dropMoney(int drop, engine::Vec3 posi);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "BattleRunFixture.h"
-#include "battle/BattleHud.h"
 #include "battle/Girl.h"
 #include "battle/StatusPanel.h"
 #include "data/GameState.h"
@@ -167,7 +166,7 @@ TEST_F(BattleRun, GameOverRoutesByCheckpointAndContinues) {
         step(1);
         Girl* girl = director()->girl;
         ASSERT_NE(girl, nullptr);
-        if (c.quick) director()->hud().quickEvent();
+        if (c.quick) director()->quickEvent();
         girl->forceDamageGirl(999999);
         for (int i = 0; i < 60 && !first("girl", "state", "Dead"); ++i) step(STEP);
         step(STEP);  // the director sees her dead

@@ -1,7 +1,6 @@
 #include <fmt/format.h>
 
 #include "BattleRunFixture.h"
-#include "battle/BattleHud.h"
 #include "battle/LightItem.h"
 #include "battle/LightPanel.h"
 #include "battle/StatusPanel.h"
@@ -38,7 +37,7 @@ class LightPanelRun : public BattleRun {
     }
     // Opens the panel as the light button does and returns its rows in list order.
     std::vector<LightItem*> open() {
-        mc->hud().showStatusScene();
+        mc->showStatusScene();
         std::vector<LightItem*> rows;
         for (engine::Transform* t : panel->contentsLight->transform().children()) {
             if (t->gameObject()->isDestroyed()) continue;
@@ -168,7 +167,7 @@ TEST_F(LightPanelRun, OpeningPaysAgainEvenForTheCarriedLight) {
 TEST_F(LightPanelRun, CancelKeepsLightAndOrbsAndEndsFastForward) {
     startLit();
     rt->gameState().prefUtils().saveMoney(500);
-    mc->hud().quickEvent();
+    mc->quickEvent();
     auto rows = open();
     ASSERT_TRUE(press(rows[CROSS]->btnLace));
     size_t litBefore = events("sun_light").size();

@@ -1,5 +1,4 @@
 #include "BattleRunFixture.h"
-#include "battle/BattleHud.h"
 #include "enemies/Enemy.h"
 #include "engine/Engine.h"
 #include "engine/ui/Button.h"
@@ -34,7 +33,7 @@ TEST_F(BattleRun, NextButtonOnlyOutsideTheFightAtNormalSpeed) {
         ev.push_back(story("c01_001", 6));
         ev.push_back(trigger("marker", 1000));  // no clear (it ends fast-forward) in sight
         start(ev);
-        if (c.quick) director()->hud().quickEvent();
+        if (c.quick) director()->quickEvent();
         engine::Button* next = director()->btnNext;
         bool everShown = false;
         for (int i = 0; i < 60 * 3; ++i) {
@@ -112,7 +111,7 @@ TEST_F(BattleRun, ContinueSkipsToItsCheckpointWithoutTheSkippedEffects) {
 
 TEST_F(BattleRun, FastForwardRunsTheTimelineAndTheFightEndsIt) {
     start({story("c01_001", 10), trigger("battle_start"), trigger("marker", 10)});
-    director()->hud().quickEvent();
+    director()->quickEvent();
     step(0.5f);  // 12.5 s of game time
     const auto* begun = first("trigger", "id", "battle_start");
     ASSERT_NE(begun, nullptr);

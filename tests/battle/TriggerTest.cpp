@@ -3,7 +3,6 @@
 #include <string_view>
 
 #include "BattleRunFixture.h"
-#include "battle/BattleHud.h"
 #include "battle/Sun.h"
 #include "battle/triggers/TriggerTable.h"
 #include "data/GameDefine.h"
@@ -115,7 +114,7 @@ TEST_F(BattleRun, TriggerHoldsTheTimelineForItsSteps) {
 // Fast-forward shortens the hold in real time by the same factor: 8 s of game time are 0.32 s.
 TEST_F(BattleRun, HeadShakeUnderFastForwardTakesAThirdOfASecond) {
     start({trigger("sun_kubifuri"), trigger("marker", 1000)});
-    director()->hud().quickEvent();
+    director()->quickEvent();
     step(1);
     const auto* fired = first("trigger", "id", "sun_kubifuri");
     const auto* ended = first("trigger_end", "id", "sun_kubifuri");
@@ -320,7 +319,7 @@ TEST_F(BattleRun, QuickOffEndsFastForwardAndHidesTheButton) {
     step(0.8f);
     EXPECT_TRUE(button->activeSelf());
     EXPECT_FLOAT_EQ(button->transform().localScale().x, 1);
-    director()->hud().quickEvent();
+    director()->quickEvent();
     step(STEP);
     const auto* off = first("trigger", "id", "quick_off");
     ASSERT_NE(off, nullptr);

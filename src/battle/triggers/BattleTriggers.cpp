@@ -1,6 +1,5 @@
 #include "battle/triggers/BattleTriggers.h"
 
-#include "battle/BattleEndings.h"
 #include "battle/MainController.h"
 #include "battle/triggers/TriggerContext.h"
 #include "data/GameDefine.h"
@@ -17,5 +16,5 @@ void stageBattleStart(TriggerContext& ctx, tw::Sequence&) {
 }
 
 void stageGoEnding(TriggerContext& ctx, tw::Sequence&) {
-    ctx.director().endings().gameClear();
+    ctx.director().gameClear();
 }
