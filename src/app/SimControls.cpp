@@ -2,6 +2,7 @@
 
 #include "app/PadActs.h"
 #include "app/ScreenControls.h"
+#include "app/SimPress.h"
 
 #include "battle/LightItem.h"
 #include "battle/LightPanel.h"
@@ -14,23 +15,8 @@
 
 namespace {
 
-MainController* director(engine::Engine& e) {
-    for (const auto& o : e.objects()) {
-        if (o->isDestroyed()) continue;
-        if (auto* mc = o->getComponent<MainController>()) return mc;
-    }
-    return nullptr;
-}
-
-// A press as a person makes it: only on a control that is on screen and interactable.
-bool press(engine::Button* b, const std::string& what) {
-    if (!b || !b->gameObject()->activeInHierarchy() || !b->interactable()) {
-        engine::Log::line("sim: " + what + " is not there to press");
-        return false;
-    }
-    b->press();
-    return true;
-}
+using simpress::controller;
+using simpress::press;
 
 bool open(engine::GameObject* panel) {
     return panel && panel->activeInHierarchy();
@@ -81,7 +67,7 @@ bool SimControls::knows(const std::string& action) {
 bool SimControls::press(const std::string& action) {
     if (ScreenControls::handles(action)) return ScreenControls(engine_).press(action);
     if (action.starts_with(PadActs::PREFIX)) return PadActs::press(action.substr(4));
-    MainController* mc = director(engine_);
+    MainController* mc = controller<MainController>(engine_);
     if (!mc) {
         engine::Log::line("sim: no battle for action " + action);
         return false;

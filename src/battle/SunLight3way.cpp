@@ -3,18 +3,11 @@
 #include "battle/LightBullet.h"
 #include "battle/Sun.h"
 #include "engine/Engine.h"
-#include "engine/FieldReader.h"
 
 namespace {
 constexpr float SHOT_PERIOD = 0.25f;
 constexpr float FLIGHT_SECONDS = 1.5f;
-constexpr float NO_MORE_SHOTS = 9999.0f;
 }  // namespace
-
-void SunLight3way::readFields(const engine::FieldReader& r) {
-    SunLight::readFields(r);
-    r.read("ballet", ballet);
-}
 
 void SunLight3way::startExe() {
     ctBallet = engine::CountTimer(SHOT_PERIOD);
@@ -22,16 +15,10 @@ void SunLight3way::startExe() {
 
 void SunLight3way::updateExe() {
     if (!sun || !sun->rotateEnable) return;
-    ctBallet.update(engine().time().deltaTime());
-    if (!ctBallet.isTimeout()) return;
-    ctBallet.reset();
+    if (!shotDue()) return;
     makeBullet(20, 0.5f);
     makeBullet(0, 1.3f);
     makeBullet(-20, 0.5f);
-}
-
-void SunLight3way::updateStopExe() {
-    ctBallet.max = NO_MORE_SHOTS;
 }
 
 void SunLight3way::makeBullet(int rotate, float scale) {

@@ -3,34 +3,20 @@
 #include "battle/LightBullet.h"
 #include "battle/Sun.h"
 #include "engine/Engine.h"
-#include "engine/FieldReader.h"
 
 namespace {
 constexpr float SHOT_PERIOD = 0.5f;
 constexpr float RING_STEP_DEGREES = 22.5f;
 constexpr float FLIGHT_SECONDS = 2.5f;
 constexpr float END_SCALE = 2.5f;
-constexpr float NO_MORE_SHOTS = 9999.0f;
 }  // namespace
-
-void SunLightFlare::readFields(const engine::FieldReader& r) {
-    SunLight::readFields(r);
-    r.read("ballet", ballet);
-}
 
 void SunLightFlare::startExe() {
     ctBallet = engine::CountTimer(SHOT_PERIOD);
 }
 
 void SunLightFlare::updateExe() {
-    ctBallet.update(engine().time().deltaTime());
-    if (!ctBallet.isTimeout()) return;
-    ctBallet.reset();
-    makeRing();
-}
-
-void SunLightFlare::updateStopExe() {
-    ctBallet.max = NO_MORE_SHOTS;
+    if (shotDue()) makeRing();
 }
 
 void SunLightFlare::makeRing() {

@@ -17,6 +17,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiFrame.h"
+#include "screens/GiftLabels.h"
 #include "screens/RewardedVideoHandlers.h"
 #include "screens/ScreenUi.h"
 #include "services/Adverts.h"
@@ -37,7 +38,7 @@ void AdBonusController::readFields(const engine::FieldReader& r) {
 }
 
 void AdBonusController::start() {
-    label();
+    GiftLabels::label(engine(), textHeader, textMsg, btnBack, btnOk);
     ScreenUi::bind(btnOk, [this] { showReward(); });
     ScreenUi::bind(btnBack, [this] { goChapter(); });
     if (panelOver) panelOver->setActive(false);
@@ -52,18 +53,6 @@ void AdBonusController::start() {
     ScreenUi::label(engine(), textHeader, LangKey::BONAS_MSG_HEADER_STOP);
     ScreenUi::label(engine(), textMsg, LangKey::BONAS_MSG_STOP);
     gameState(engine()).prefUtils().saveGiftBtnClicked(PrefUtils::BOOLINT_FALSE);
-}
-
-void AdBonusController::label() {
-    ScreenUi::label(engine(), textHeader, LangKey::BONAS_MSG_HEADER);
-    if (textMsg) {
-        textMsg->setText(ScreenUi::formatted(
-            engine(), LangKey::BONAS_MSG_RESULT,
-            {GameDefine::REWARD_GIFT_ORB_MIN, GameDefine::REWARD_GIFT_ORB_MAX}));
-        ScreenUi::font(engine(), textMsg);
-    }
-    ScreenUi::label(engine(), btnBack, LangKey::BONAS_BTN_BACK);
-    ScreenUi::font(engine(), btnOk);
 }
 
 // Waiting for the video: it shows as soon as it has loaded, or the wait gives up.

@@ -74,7 +74,6 @@ class AdBonusController : public engine::Behaviour {
     static Reward drawReward(engine::Engine& engine);
 
   private:
-    void label();
     void showError();
     void grant(const Reward& reward);
     void flyPicture(engine::Image* picture, engine::Text* target, bool continues);

@@ -66,11 +66,9 @@ TEST_F(CollectionWalk, ABotRunWithoutAKnockDownWinsTheNoKnockDownTrophy) {
     }
     auto walk = sim("--lang japanese --pref KEY_CHAPTER_CLEAR_Chapter07=1" + others +
                     " --act 3:menu:book --act 5:door:trophy --act 7:back --max-seconds 9");
-    std::vector<std::string> scenes;
-    for (const auto& l : of(walk, "scene")) scenes.push_back(l.value("name", ""));
     const std::vector<std::string> expected = {"SplashScene", "ChapterScene", "ArchiveScene",
                                                "TrophyScene", "ArchiveScene"};
-    EXPECT_EQ(scenes, expected);
+    EXPECT_EQ(scenes(walk), expected);
     auto judged = of(walk, "trophy");
     ASSERT_EQ(judged.size(), 15u);
     EXPECT_EQ(judged[2].value("title", ""), "一度も傘を落とさない");
@@ -94,10 +92,9 @@ TEST_F(CollectionWalk, TheBestiaryIsOpenedAndReadWithPresses) {
         if (line.rfind("sim: ", 0) == 0) ++refused;
     }
     EXPECT_EQ(refused, 1) << "only the hard-story press (no hard clear) finds no control";
-    std::vector<std::string> scenes;
-    for (const auto& l : of(walk, "scene")) scenes.push_back(l.value("name", ""));
-    EXPECT_EQ(scenes.back(), "ChapterScene");
-    EXPECT_EQ(scenes.size(), 4u);
+    const std::vector<std::string> shown = scenes(walk);
+    EXPECT_EQ(shown.back(), "ChapterScene");
+    EXPECT_EQ(shown.size(), 4u);
 }
 
 TEST_F(CollectionWalk, TheLibraryTurnsPagesAndTheMusicRoomPlaysWithPresses) {
@@ -105,11 +102,9 @@ TEST_F(CollectionWalk, TheLibraryTurnsPagesAndTheMusicRoomPlaysWithPresses) {
         sim("--lang korea --pref KEY_CHAPTER_CLEAR_Chapter01=1 --act 3:menu:book --act "
             "5:door:library --act 7:page:next "
             "--act 8:page:next --act 9:page:prev --act 10:back --max-seconds 11");
-    std::vector<std::string> scenes;
-    for (const auto& l : of(walk, "scene")) scenes.push_back(l.value("name", ""));
     const std::vector<std::string> expected = {"SplashScene", "ChapterScene", "ArchiveScene",
                                                "LibraryScene", "ArchiveScene"};
-    EXPECT_EQ(scenes, expected);
+    EXPECT_EQ(scenes(walk), expected);
 
     auto music =
         sim("--pref KEY_CHAPTER_CLEAR_Chapter01=1 --pref KEY_CHAPTER_CLEAR_Chapter02=1 "

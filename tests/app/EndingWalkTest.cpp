@@ -16,23 +16,6 @@ namespace {
 const std::string LAST_CHAPTER =
     "--chapter Chapter07 --pref KEY_CHAPTER_CLEAR_Chapter01=1 --autopilot --seed 2 --follow";
 
-// Unscaled seconds at the first scene line of this name, or -1.
-double sceneAt(const std::vector<nlohmann::json>& lines, const std::string& name) {
-    for (const auto& l : lines) {
-        if (l.value("ev", "") == "scene" && l.value("name", "") == name)
-            return l.value("f", 0) / 60.0;
-    }
-    return -1;
-}
-
-std::vector<std::string> scenes(const std::vector<nlohmann::json>& lines) {
-    std::vector<std::string> out;
-    for (const auto& l : lines) {
-        if (l.value("ev", "") == "scene") out.push_back(l.value("name", ""));
-    }
-    return out;
-}
-
 std::string press(double at, const std::string& what) {
     return " --act " + std::to_string(at) + ":" + what;
 }
@@ -60,7 +43,7 @@ class EndingWalk : public testing::TestWithParam<Walk> {};
 
 TEST_P(EndingWalk, TheLastClearWalksTheWholeEndingAndChapterSelectOffersHardMode) {
     const Walk& w = GetParam();
-    const double atShare = sceneAt(simTrace(w.args + limit(900)), "ShareScene");
+    const double atShare = firstAt(simTrace(w.args + limit(900)), "scene", "ShareScene");
     ASSERT_GT(atShare, 0) << "the ending chain did not reach the share screen";
     // The share screen's buttons have grown in after 6 s.
     std::string acts = w.args + press(atShare + 6, "back");
@@ -68,7 +51,8 @@ TEST_P(EndingWalk, TheLastClearWalksTheWholeEndingAndChapterSelectOffersHardMode
     std::vector<std::string> expected = {"MainScene",   "EpilogueScene", "RollScene",
                                          "EndingScene", "FinishScene",   "ShareScene"};
     if (w.firstClear) {
-        const double atReview = sceneAt(simTrace(acts + limit(atShare + 60)), "ReviewScene");
+        const double atReview =
+            firstAt(simTrace(acts + limit(atShare + 60)), "scene", "ReviewScene");
         ASSERT_GT(atReview, 0) << "the hard-mode message did not lead on to the review request";
         acts += press(atReview + 3, "back");
         atEnd = atReview + 8;

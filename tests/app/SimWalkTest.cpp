@@ -14,27 +14,7 @@
 // Chapter01, lose, continue, win, the shop, and back at chapter select with Chapter02 offered. The
 // times come from the run itself (one seed, one clock): a first run finds when the battle
 // is lost, the second presses Yes there and lets the bot win.
-namespace {
-
-// Unscaled seconds at the first line of this event (and name), or -1.
-double firstAt(const std::vector<nlohmann::json>& lines, const std::string& ev,
-               const std::string& name = "") {
-    for (const auto& l : lines) {
-        if (l.value("ev", "") == ev && (name.empty() || l.value("name", "") == name))
-            return l.value("f", 0) / 60.0;
-    }
-    return -1;
-}
-
-std::vector<std::string> scenes(const std::vector<nlohmann::json>& lines) {
-    std::vector<std::string> out;
-    for (const auto& l : lines) {
-        if (l.value("ev", "") == "scene") out.push_back(l.value("name", ""));
-    }
-    return out;
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(SimWalk, NewcomerLosesContinuesWinsAndIsOfferedChapterTwo) {
     auto lost = simTrace("--act 3:play --max-seconds 400");

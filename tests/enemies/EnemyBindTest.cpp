@@ -91,21 +91,12 @@ TEST_F(EnemyBindTest, ACarrierThatLeavesLetsHerGoAndDropsNothing) {
 }
 
 TEST_F(EnemyBindTest, CarryOffLengthsPerKind) {
-    struct Case {
-        const char* kind;
-        bool hard;
-        float seconds, scale;
-    };
-    for (Case c : {Case{"EnemyBat", false, 10, 1}, Case{"EnemyAkuma", false, 20, 1},
-                   Case{"EnemyAkuma", true, 10, 1}, Case{"EnemyButler", false, 5, 1},
-                   Case{"EnemyButler", true, 5, 1.3f}, Case{"EnemyBatfat", true, 10, 2},
-                   Case{"EnemyKnight", false, 10, 1}, Case{"EnemyKnight", true, 10, 1.5f}}) {
-        data.gameManager().modeHard = c.hard;
-        Enemy* en = make(c.kind, {3, -3, 0});
-        en->actionGirlBind();
-        EXPECT_FLOAT_EQ(en->getSeqMove()->duration(), c.seconds) << c.kind << c.hard;
-        EXPECT_FLOAT_EQ(en->getSeqMove()->timeScale(), c.scale) << c.kind << c.hard;
-        en->unBindGirl();
+    for (const CarryOff& c :
+         {CarryOff{"EnemyBat", false, 10, 1}, CarryOff{"EnemyAkuma", false, 20, 1},
+          CarryOff{"EnemyAkuma", true, 10, 1}, CarryOff{"EnemyButler", false, 5, 1},
+          CarryOff{"EnemyButler", true, 5, 1.3f}, CarryOff{"EnemyBatfat", true, 10, 2},
+          CarryOff{"EnemyKnight", false, 10, 1}, CarryOff{"EnemyKnight", true, 10, 1.5f}}) {
+        expectCarryOff(c);
     }
 }
 

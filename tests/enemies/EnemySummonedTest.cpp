@@ -98,19 +98,10 @@ TEST_F(EnemySummonedTest, GearBouncesOneUnitBackToTheFloorThenRollsAtHer) {
 }
 
 TEST_F(EnemySummonedTest, CarryOffLengthsPerKind) {
-    struct Case {
-        const char* kind;
-        bool hard;
-        float seconds, scale;
-    };
-    for (Case c : {Case{"EnemyDog", false, 5, 1}, Case{"EnemySnake", false, 10, 1},
-                   Case{"EnemyGear", false, 5, 1}, Case{"EnemyGear", true, 5, 1.5f}}) {
-        data.gameManager().modeHard = c.hard;
-        Enemy* en = make(c.kind, {3, -3, 0});
-        en->actionGirlBind();
-        EXPECT_FLOAT_EQ(en->getSeqMove()->duration(), c.seconds) << c.kind << c.hard;
-        EXPECT_FLOAT_EQ(en->getSeqMove()->timeScale(), c.scale) << c.kind << c.hard;
-        en->unBindGirl();
+    for (const CarryOff& c :
+         {CarryOff{"EnemyDog", false, 5, 1}, CarryOff{"EnemySnake", false, 10, 1},
+          CarryOff{"EnemyGear", false, 5, 1}, CarryOff{"EnemyGear", true, 5, 1.5f}}) {
+        expectCarryOff(c);
     }
 }
 

@@ -204,6 +204,21 @@ class EnemyWorld : public ::testing::Test {
     }
     void seconds(float s) { frames(static_cast<int>(s / DT + 0.5f)); }
 
+    // One kind's carry-off once it has bound her: how long it takes and its time scale.
+    struct CarryOff {
+        const char* kind;
+        bool hard;
+        float seconds, scale;
+    };
+    void expectCarryOff(const CarryOff& c) {
+        data.gameManager().modeHard = c.hard;
+        Enemy* en = make(c.kind, {3, -3, 0});
+        en->actionGirlBind();
+        EXPECT_FLOAT_EQ(en->getSeqMove()->duration(), c.seconds) << c.kind << c.hard;
+        EXPECT_FLOAT_EQ(en->getSeqMove()->timeScale(), c.scale) << c.kind << c.hard;
+        en->unBindGirl();
+    }
+
     std::vector<nlohmann::json> lines(const std::string& ev) const {
         std::vector<nlohmann::json> out;
         for (const auto& l : trace) {

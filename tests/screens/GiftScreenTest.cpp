@@ -14,13 +14,6 @@
 
 class GiftScreen : public ScreenFlow {
   protected:
-    // The game started again on the same data folder: only what was flushed is there.
-    void reopen() {
-        rt.reset();
-        GameRuntime::Config cfg = GameRuntime::replayable(BRELLITH_SOURCE_RESOURCES, dataDir, 3);
-        cfg.adverts = adverts;
-        rt = std::make_unique<GameRuntime>(std::move(cfg));
-    }
     engine::FixedClock& clock() { return static_cast<engine::FixedClock&>(rt->clock()); }
     AdBonusController* openGift() {
         open("BonasAdScene");

@@ -38,9 +38,7 @@ class ScreenFlow : public ::testing::Test {
         dataDir = !keep.empty() ? keep
                                 : std::filesystem::temp_directory_path() /
                                       ("brellith-flow-" + std::to_string(rd()));
-        GameRuntime::Config cfg = GameRuntime::replayable(BRELLITH_SOURCE_RESOURCES, dataDir, 3);
-        cfg.adverts = adverts;
-        rt = std::make_unique<GameRuntime>(std::move(cfg));
+        startRuntime();
         trace = std::make_unique<engine::Trace>(rt->engine(), [this](const std::string& l) {
             lines.push_back(nlohmann::json::parse(l));
         });
@@ -48,6 +46,16 @@ class ScreenFlow : public ::testing::Test {
         rt->engine().hooks().sceneRequested = [](engine::Engine& e, const std::string& n, float f) {
             engine::Trace::to(e, "load", {{"name", n}, {"fade", f}});
         };
+    }
+    void startRuntime() {
+        GameRuntime::Config cfg = GameRuntime::replayable(BRELLITH_SOURCE_RESOURCES, dataDir, 3);
+        cfg.adverts = adverts;
+        rt = std::make_unique<GameRuntime>(std::move(cfg));
+    }
+    // The game started again on the same data folder: only what was flushed is there.
+    void reopen() {
+        rt.reset();
+        startRuntime();
     }
     void TearDown() override {
         rt.reset();

@@ -9,13 +9,6 @@
 
 class ShopScreen : public ScreenFlow {
   protected:
-    // The game started again on the same data folder: only what was flushed is there.
-    void reopen() {
-        rt.reset();
-        GameRuntime::Config cfg = GameRuntime::replayable(BRELLITH_SOURCE_RESOURCES, dataDir, 3);
-        cfg.adverts = adverts;
-        rt = std::make_unique<GameRuntime>(std::move(cfg));
-    }
     ShopController* openShop() {
         open("ShopScene");
         step(0.1f);
