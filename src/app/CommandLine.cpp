@@ -44,6 +44,9 @@ void addGameOptions(CLI::App& app, GameOptions& g) {
     app.add_option("--screenshot", g.screenshot, "write a PNG of the screen and exit");
     app.add_option("--after", g.after, "seconds to wait before the screenshot")
         ->check(finiteFloat(true));
+    app.add_option("--also-at", g.alsoAt,
+                   "earlier seconds of the same run to shoot too (STEM-T.png beside the last)")
+        ->check(finiteFloat(true));
     app.add_option("--data-dir", g.dataDir, "folder of the save store and the log");
     app.add_option("--resources", g.resources,
                    "content folder to use instead of the installed one");

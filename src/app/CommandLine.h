@@ -11,6 +11,7 @@ struct GameOptions {
     bool headless = false;          // null renderer, null audio
     std::string screenshot;         // write a screenshot here ...
     float after = 1.0f;             // ... after this many seconds, then exit
+    std::vector<float> alsoAt;      // earlier shots on the way, as STEM-T.png beside it
     std::string dataDir;            // save store folder
     std::string resources;          // content folder
     std::string chapter;            // battle chapter for --scene MainScene

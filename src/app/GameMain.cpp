@@ -1,8 +1,12 @@
 #include "app/GameMain.h"
 
+#include <algorithm>
 #include <cstdio>
-
+#include <filesystem>
 #include <memory>
+#include <vector>
+
+#include <fmt/format.h>
 
 #include "app/AppPaths.h"
 #include "app/Autopilot.h"
@@ -120,6 +124,25 @@ int runHeadless(const GameOptions& o, GameRuntime& rt, RunOutputs& outputs) {
     return 0;
 }
 
+// One run, many moments: each shot waits only for the frames since the one before.
+std::filesystem::path stampedShot(const std::filesystem::path& last, float seconds) {
+    auto name =
+        last.stem().string() + "-" + fmt::format("{:g}", seconds) + last.extension().string();
+    return last.parent_path() / name;
+}
+
+int shootAlong(engine::SdlApp& app, engine::Engine& e, const GameOptions& o) {
+    std::vector<float> times = o.alsoAt;
+    std::sort(times.begin(), times.end());
+    float done = 0;
+    for (float t : times) {
+        if (t <= done || t >= o.after) continue;
+        if (int rc = app.screenshotAfter(e, t - done, stampedShot(o.screenshot, t))) return rc;
+        done = t;
+    }
+    return app.screenshotAfter(e, o.after - done, o.screenshot);
+}
+
 int runWindowed(const GameOptions& o, GameRuntime::Config cfg, RunOutputs& outputs,
                 const std::function<bool(engine::Engine&)>& keepGoing) {
     engine::SdlApp::Options window;
@@ -150,7 +173,7 @@ int runWindowed(const GameOptions& o, GameRuntime::Config cfg, RunOutputs& outpu
     engine::Engine& e = rt.engine();
     int rc = 0;
     if (!o.screenshot.empty()) {
-        rc = app->screenshotAfter(e, o.after, o.screenshot);
+        rc = shootAlong(*app, e, o);
     } else {
         rc = app->run(e, [&] { return !keepGoing || keepGoing(e); });
     }

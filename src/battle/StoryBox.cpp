@@ -10,6 +10,7 @@ namespace {
 constexpr size_t SPEAKER_MAX = 24;  // bytes: "Name: " heads longer than this are words
 constexpr size_t BALANCE_MIN = 36;  // lines shorter than this fit on one line
 constexpr float NAME_ROOM = 36;     // design px the name takes above the words
+constexpr float EDGE_ROOM = 10;     // design px kept clear of the frame, top and bottom
 
 engine::UiRect* rectOf(engine::Component* c) {
     return c ? c->gameObject()->getComponent<engine::UiRect>() : nullptr;
@@ -81,6 +82,20 @@ void StoryBox::takeLine() {
     shown_ = balance(l.words);
     text->setText(shown_);
     if (name) name->setText(l.speaker);
+    fitWords(!l.speaker.empty());
+}
+
+// Under a name the words keep the template's place; without one they take the name's room
+// too, so three lines (a help line in the narrow side box) stay inside the frame.
+void StoryBox::fitWords(bool named) {
+    engine::UiRect* t = rectOf(text);
+    engine::UiRect* b = gameObject()->getComponent<engine::UiRect>();
+    if (!t || !b) return;
+    if (!namedPlace_) namedPlace_ = Place{t->anchoredPosition(), t->sizeDelta().y};
+    float h = named ? namedPlace_->height : b->sizeDelta().y - 2 * EDGE_ROOM;
+    engine::Vec2 at = named ? namedPlace_->at : engine::Vec2{namedPlace_->at.x, 0};
+    t->setAnchoredPosition(at);
+    t->setSizeDelta({t->sizeDelta().x, h});
 }
 
 bool StoryBox::helpShown() const {

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/Component.h"
+#include "engine/Math.h"
 
 namespace engine {
 class GameObject;
@@ -46,7 +48,13 @@ class StoryBox : public engine::Behaviour {
     void place();
     void follow();
     bool helpShown() const;
+    void fitWords(bool named);
 
+    struct Place {
+        engine::Vec2 at;
+        float height = 0;
+    };
+    std::optional<Place> namedPlace_;  // the words' place in the template, under the name
     std::string shown_;
     float placedX_ = -1;
 };

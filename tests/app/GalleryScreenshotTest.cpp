@@ -65,3 +65,23 @@ TEST(GalleryScreenshot, ShowsEveryLanguage) {
     }
     SDL_UnlockSurface(img.s);
 }
+
+// Earlier moments of the same run come out beside the last shot, named by their second.
+TEST(GalleryScreenshot, AlsoAtShootsEarlierMoments) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "needs a display (the test command runs Xvfb)";
+    auto dir = std::filesystem::temp_directory_path() / "brellith-also-at-test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    auto png = dir / "g.png";
+    std::string cmd =
+        std::string(
+            "ASAN_OPTIONS=detect_leaks=0 SDL_AUDIODRIVER=dummy SDL_RENDER_DRIVER=software ") +
+        BRELLITH_BINARY + " --scene Gallery --after 1 --also-at 0.5 --also-at 0.25 --also-at 3" +
+        " --screenshot " + png.string() + " --data-dir " + (dir / "data").string() + " > " +
+        (dir / "out.txt").string() + " 2>&1";
+    ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
+    EXPECT_TRUE(std::filesystem::exists(dir / "g-0.25.png"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "g-0.5.png"));
+    EXPECT_TRUE(std::filesystem::exists(png));
+    EXPECT_FALSE(std::filesystem::exists(dir / "g-3.png"));  // past the last shot: ignored
+}
