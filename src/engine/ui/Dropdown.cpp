@@ -100,6 +100,12 @@ void Dropdown::pointerClick(const UiPointerEvent&) {
     }
 }
 
+bool Dropdown::backKeyPressed() {
+    if (!isOpen()) return false;
+    close();
+    return true;
+}
+
 std::vector<GameObject*> Dropdown::items() const {
     std::vector<GameObject*> out;
     GameObject* root = list_.get();

@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -20,8 +21,9 @@ class Text;
 // other (LIST_SORT_ORDER), below the drop-down or above it when there is no room; choosing
 // an option or clicking anywhere outside the list closes it. The list scrolls when it holds
 // more than maxVisibleItems. A click sound (a resource path, as a Button's) answers the
-// click that opens the list and the choice of an option; a click outside stays quiet.
-class Dropdown : public Component, public PointerHandler {
+// click that opens the list and the choice of an option; a click outside stays quiet. The
+// back key closes an open list without a choice.
+class Dropdown : public Component, public PointerHandler, public BackKeyHandler {
   public:
     static constexpr int LIST_SORT_ORDER = 30000;
 
@@ -66,6 +68,7 @@ class Dropdown : public Component, public PointerHandler {
 
     bool handlesPress() const override { return true; }
     void pointerClick(const UiPointerEvent&) override;
+    bool backKeyPressed() override;
 
   private:
     void refreshCaption();
