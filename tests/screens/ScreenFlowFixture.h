@@ -29,6 +29,7 @@ class ScreenFlow : public ::testing::Test {
     std::unique_ptr<engine::Trace> trace;
     std::vector<nlohmann::json> lines;
     services::DesktopRewardedVideo::Settings adverts{0.2f, false, 2.0f};
+    std::string language;  // as --lang gives it; empty keeps the stored one
 
     void SetUp() override { build(); }
     // On a new data folder, or on `keep` (the next start of the same install).
@@ -40,6 +41,7 @@ class ScreenFlow : public ::testing::Test {
                                       ("brellith-flow-" + std::to_string(rd()));
         GameRuntime::Config cfg = GameRuntime::replayable(BRELLITH_SOURCE_RESOURCES, dataDir, 3);
         cfg.adverts = adverts;
+        cfg.language = language;
         rt = std::make_unique<GameRuntime>(std::move(cfg));
         trace = std::make_unique<engine::Trace>(rt->engine(), [this](const std::string& l) {
             lines.push_back(nlohmann::json::parse(l));
