@@ -441,7 +441,8 @@ def check_row_layouts(tree, report):
 # ------------------------------------------------------------------------ button sounds
 
 # Buttons whose screen plays their sound itself (the battle's controls, the settings' toggle,
-# which clicks once the new state is stored). Every other Button names a "clickSound".
+# which clicks once the new state is stored). Every other Button, and every Dropdown (its
+# options click with its sound), names a "clickSound".
 SOUNDED_FROM_CODE = {
     "Scenes/MainScene.json": {
         "Canvas/BtnNext", "Canvas/BtnQuick", "Canvas/BtnMenu", "Canvas/BtnPause",
@@ -452,14 +453,17 @@ SOUNDED_FROM_CODE = {
 }
 
 
+PRESSABLE = ("Button", "Dropdown")
+
+
 def buttons(node, path, out):
-    """(path, Button component) of every Button under node; path is its names joined by "/"."""
+    """(path, component) of every Button or Dropdown under node; path is its names joined by "/"."""
     if not isinstance(node, dict):
         return
     name = node.get("name") if isinstance(node.get("name"), str) else "?"
     here = f"{path}/{name}" if path else name
     for comp in node.get("components", []) if isinstance(node.get("components"), list) else []:
-        if isinstance(comp, dict) and comp.get("type") == "Button":
+        if isinstance(comp, dict) and comp.get("type") in PRESSABLE:
             out.append((here, comp))
     for kid in node.get("children", []) if isinstance(node.get("children"), list) else []:
         buttons(kid, here, out)
@@ -483,8 +487,9 @@ def check_button_sounds(tree, report, from_code=None):
                     report.problem(rel, f"{path}: its screen plays its sound; a clickSound would "
                                         "sound twice")
             elif not isinstance(sound, str) or not sound:
-                report.problem(rel, f'{path}: a Button without a "clickSound" is silent when pressed '
-                                    "(or list it in SOUNDED_FROM_CODE when its screen plays one)")
+                report.problem(rel, f'{path}: a {comp["type"]} without a "clickSound" is silent '
+                                    "when pressed (or list it in SOUNDED_FROM_CODE when its "
+                                    "screen plays one)")
         for path in sorted(listed - {p for p, _ in found}):
             report.problem(rel, f"{path}: listed in SOUNDED_FROM_CODE but no such Button")
 
@@ -1638,9 +1643,13 @@ class SelfTest(unittest.TestCase):
         cases = [
             ([click], {}, []),
             ([{"type": "Button"}], {},
-             ['resources/Scenes/Main.json: Canvas/BtnQuick: a Button without a "clickSound" is silent '
-              "when pressed (or list it in SOUNDED_FROM_CODE when its screen plays one)"]),
+             ['resources/Scenes/Main.json: Canvas/BtnQuick: a Button without a "clickSound" is '
+              "silent when pressed (or list it in SOUNDED_FROM_CODE when its screen plays one)"]),
             ([{"type": "Button", "clickSound": ""}], {}, 1),
+            ([{"type": "Dropdown"}], {},
+             ['resources/Scenes/Main.json: Canvas/BtnQuick: a Dropdown without a "clickSound" is '
+              "silent when pressed (or list it in SOUNDED_FROM_CODE when its screen plays one)"]),
+            ([{"type": "Dropdown", "clickSound": "Sound/bgm_stage01"}], {}, []),
             ([{"type": "Button"}], code, []),
             ([click], code, ["resources/Scenes/Main.json: Canvas/BtnQuick: its screen plays its sound; "
                              "a clickSound would sound twice"]),

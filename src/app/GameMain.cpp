@@ -115,7 +115,7 @@ int runHeadless(const GameOptions& o, GameRuntime& rt, RunOutputs& outputs) {
     if (!startScene(o, rt)) return 2;
     float seconds = o.after > 0 ? o.after : 5.0f;
     int frames = static_cast<int>(seconds / FRAME + 0.5f);
-    for (int i = 0; i < frames; ++i) rt.engine().frame(FRAME);
+    for (int i = 0; i < frames && !rt.engine().quitRequested(); ++i) rt.engine().frame(FRAME);
     if (!o.screenshot.empty() && !rt.renderer().capture(o.screenshot)) {
         engine::Log::line("no screenshot without a window (drop --headless)");
     }
@@ -175,7 +175,7 @@ int runWindowed(const GameOptions& o, GameRuntime::Config cfg, RunOutputs& outpu
     if (!o.screenshot.empty()) {
         rc = shootAlong(*app, e, o);
     } else {
-        rc = app->run(e, [&] { return !keepGoing || keepGoing(e); });
+        rc = app->run(e, [&] { return !e.quitRequested() && (!keepGoing || keepGoing(e)); });
     }
     outputs.finish();
     rt.suspend();

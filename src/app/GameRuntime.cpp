@@ -47,9 +47,20 @@ GameRuntime::Config GameRuntime::replayable(std::filesystem::path resources,
     return cfg;
 }
 
+namespace {
+
+std::optional<LangUtils::LANGUAGE> chosenLanguage(const std::string& fileName) {
+    if (fileName.empty()) return std::nullopt;
+    auto lang = LangUtils::langFromFileName(fileName);
+    if (!lang) engine::Log::line("no language named " + fileName);
+    return lang;
+}
+
+}  // namespace
+
 GameRuntime::GameRuntime(Config config)
     : dataDir_(std::move(config.dataDir)),
-      language_(std::move(config.language)),
+      language_(chosenLanguage(config.language)),
       resources_(config.resources),
       clock_(config.clock ? std::move(config.clock) : std::make_unique<engine::SystemClock>()),
       random_(config.seed),
@@ -216,7 +227,10 @@ void GameRuntime::setUpGameState() {
     p.clock = clock_.get();
     p.dataFolder = dataDir_;
     engine::PlatformServices* device = platform_.get();
-    p.systemLanguage = [device] { return device->language(); };
+    std::optional<LangUtils::LANGUAGE> chosen = language_;
+    p.systemLanguage = [device, chosen] {
+        return chosen ? LangUtils::systemCode(*chosen) : device->language();
+    };
     p.loadScene = [this](const std::string& scene, float fade) { engine_.loadScene(scene, fade); };
     services::ShareSheet* sheet = share_.get();
     p.share = [sheet](const std::string& text, const std::string& link, const std::string& image) {
@@ -228,14 +242,9 @@ void GameRuntime::setUpGameState() {
 
 // After the load, which may have picked the device's language for a newcomer.
 void GameRuntime::applyLanguage() {
-    if (language_.empty()) return;
-    auto lang = LangUtils::langFromFileName(language_);
-    if (!lang) {
-        engine::Log::line("no language named " + language_);
-        return;
-    }
-    gameState_->prefUtils().saveLang(*lang);
-    gameState_->langUtils().Init(*lang);
+    if (!language_) return;
+    gameState_->prefUtils().saveLang(*language_);
+    gameState_->langUtils().Init(*language_);
 }
 
 void GameRuntime::startGame() {

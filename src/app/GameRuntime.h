@@ -60,6 +60,8 @@ class GameRuntime {
         // Device services (language, links, clipboard, captures); null: headless ones.
         std::unique_ptr<engine::PlatformServices> platform;
         // A language file name to choose at start ("japanese"...); empty keeps the stored one.
+        // It stands for the device's language all run long, so a newcomer, whose language
+        // follows the device's at every load, keeps it too.
         std::string language;
         // The desktop advert's timing; none: the "ADVERT_*" settings of the resources.
         std::optional<services::DesktopRewardedVideo::Settings> adverts;
@@ -121,7 +123,7 @@ class GameRuntime {
     void pollServices();
 
     std::filesystem::path dataDir_;
-    std::string language_;
+    std::optional<LangUtils::LANGUAGE> language_;
     engine::Engine engine_;
     engine::ResourceStore resources_;
     std::unique_ptr<engine::PrefsStore> prefs_;

@@ -285,6 +285,7 @@ void SimRunner::loop() {
         e.frame(dt);
         if (renderer_) draws_ += renderer_->drawCount();
         clock_->step(dt);
+        if (e.quitRequested()) stopReason_ = "quit";  // the game closed itself
     }
 }
 

@@ -235,3 +235,19 @@ LangUtils::LANGUAGE LangUtils::langFromSystemCode(std::string_view code) {
     if (primary == "zh") return chineseScript(tags).value_or(GameDefine::LANG_DEFAULT);
     return GameDefine::LANG_DEFAULT;
 }
+
+std::string LangUtils::systemCode(LANGUAGE lang) {
+    switch (lang) {
+        case LANGUAGE::JAPANESE:
+            return "ja";
+        case LANGUAGE::ENGLISH:
+            return "en";
+        case LANGUAGE::ZH_CN:
+            return "zh-Hans";
+        case LANGUAGE::ZH_TW:
+            return "zh-Hant";
+        case LANGUAGE::KOREA:
+            return "ko";
+    }
+    return "en";
+}

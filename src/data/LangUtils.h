@@ -101,6 +101,8 @@ class LangUtils {
 
     LANGUAGE getTerminalLang() const;
     static LANGUAGE langFromSystemCode(std::string_view code);
+    // A system code that reads as the language ("ja", "en", "ko", "zh-Hans", "zh-Hant").
+    static std::string systemCode(LANGUAGE lang);
 
   private:
     using Table = std::map<std::string, std::string>;

@@ -93,6 +93,10 @@ class Engine {
     // Destroys every object, kept ones too (the end of a run, while the systems still exist).
     void clear();
     uint64_t nextId() { return ++lastId_; }
+    // The game asks to close, as the window's close button does; the front end stops after
+    // this frame.
+    void requestQuit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
     // Every object ever made has an id up to this one.
     uint64_t lastId() const { return lastId_; }
 
@@ -123,6 +127,7 @@ class Engine {
     int building_ = 0;
     bool updating_ = false;
     bool destroyPending_ = false;
+    bool quitRequested_ = false;
     uint64_t lastId_ = 0;
     std::vector<GameObject*> dyingScratch_;
 };

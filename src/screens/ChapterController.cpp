@@ -402,6 +402,19 @@ void ChapterController::goBook() {
     goMenu(archive ? "ArchiveScene" : "BookScene");
 }
 
+// Not while a move to another screen is under way; the save is flushed as the window closes.
+void ChapterController::leaveGame() {
+    if (isTapBlock()) return;
+    blockTap();
+    engine::Log::line("leaving the game from chapter select");
+    engine().requestQuit();
+}
+
+bool ChapterController::backKeyPressed() {
+    leaveGame();
+    return true;
+}
+
 void ChapterController::goBonus() {
     gameState(engine()).prefUtils().saveGiftBtnClicked(PrefUtils::BOOLINT_TRUE);
     engine().loadScene("BonasAdScene", MENU_FADE);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Math.h"
+#include "engine/ui/BackKeyHandler.h"
 #include "screens/CommonController.h"
 
 namespace engine {
@@ -21,8 +22,9 @@ class ChapterListItem;
 
 // Chapter select, the hub: the chapters reached so far, the chosen one's artwork in both
 // modes with their play buttons, the menu buttons, the new-mail mark and the gift highlight,
-// and the short move on to the next chapter after a first clear.
-class ChapterController : public CommonController {
+// and the short move on to the next chapter after a first clear. Nothing lies behind it, so
+// the back key leaves the game, as a phone's back key leaves its first screen.
+class ChapterController : public CommonController, public engine::BackKeyHandler {
   public:
     static constexpr float MENU_FADE = 0.5f;
     static constexpr float PLAY_ALPHA = 0.8f;
@@ -72,6 +74,8 @@ class ChapterController : public CommonController {
     void goConfig();
     void goSound();
     void goBonus();
+    void leaveGame();
+    bool backKeyPressed() override;
     void checkNewMail();
     void setPushEvent();
     void removePushEvent();

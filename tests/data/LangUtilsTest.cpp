@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "DataTestEnv.h"
+#include "data/GameDefine.h"
 #include "data/LangFile.h"
 #include "data/PrefUtils.h"
 #include "engine/Engine.h"
@@ -83,6 +84,13 @@ TEST(LangUtils, TerminalLanguageFromTheSystemCode) {
     for (auto [code, lang] : cases) {
         env.setSystemLanguage(code);
         EXPECT_EQ(env.langUtils().getTerminalLang(), lang) << code;
+    }
+}
+
+TEST(LangUtils, EachLanguagesSystemCodeReadsAsItself) {
+    for (LANGUAGE lang : GameDefine::LANG_LIST) {
+        EXPECT_EQ(LangUtils::langFromSystemCode(LangUtils::systemCode(lang)), lang)
+            << LangUtils::getLangName(lang);
     }
 }
 

@@ -4,9 +4,11 @@
 #include "data/GameState.h"
 #include "data/PrefUtils.h"
 #include "data/TrophyUtils.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "screens/ChapterListItem.h"
+#include "screens/ConfigController.h"
 #include "screens/ScreenFlowFixture.h"
 #include "services/PushMessages.h"
 
@@ -181,4 +183,28 @@ TEST_F(ChapterSelect, MailCheckFailsQuietlyWithoutABackend) {
     auto* c = find<ChapterController>();
     EXPECT_FALSE(shown(c->imageNewMail));
     EXPECT_FALSE(rt->gameState().gameManager().checkMailFlg);
+}
+
+// Nothing lies behind chapter select: the back key leaves the game, and the store is kept.
+TEST_F(ChapterSelect, TheBackKeyLeavesTheGame) {
+    open("ChapterScene");
+    step(1.0f);
+    rt->gameState().prefUtils().saveMoney(42);
+    EXPECT_TRUE(rt->focus().back());
+    EXPECT_TRUE(rt->engine().quitRequested());
+    EXPECT_TRUE(events("load").empty());
+    rt->suspend();
+    restartKeepingData();
+    EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 42);
+}
+
+TEST_F(ChapterSelect, TheBackKeyWaitsWhileAnotherScreenIsOnItsWay) {
+    open("ChapterScene");
+    auto* c = find<ChapterController>();
+    ASSERT_TRUE(press(c->btnConfig));
+    step(0.2f);
+    rt->focus().back();
+    EXPECT_FALSE(rt->engine().quitRequested());
+    step(1.0f);
+    EXPECT_NE(find<ConfigController>(), nullptr);
 }

@@ -4,6 +4,7 @@
 #include "engine/platform/HeadlessPlatform.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
 #include "screens/AboutController.h"
 #include "screens/ConfigController.h"
@@ -77,4 +78,26 @@ TEST(ReviewPlatform, OnlyIosSkipsTheRequest) {
     EXPECT_TRUE(ReviewController::skipsOn("iOS"));
     for (const char* p : {"Android", "Linux", "Windows", "Mac OS X", ""})
         EXPECT_FALSE(ReviewController::skipsOn(p)) << p;
+}
+
+// The open language list hides the back button: the back key closes the list first, and only
+// the next one leaves the screen.
+TEST_F(MenuScreens, TheBackKeyClosesTheOpenLanguageListBeforeLeaving) {
+    open("ConfigScene");
+    step(1.0f);
+    auto* c = find<ConfigController>();
+    engine::FocusNavigator& pad = rt->focus();
+    pad.move(engine::FocusNavigator::Direction::Down);  // shows the focus on the top control
+    ASSERT_EQ(pad.focused(), c->dropDownLang->gameObject());
+    ASSERT_TRUE(pad.confirm());
+    ASSERT_TRUE(c->dropDownLang->isOpen());
+    const auto lang = rt->gameState().langUtils().getCurrentLang();
+    EXPECT_TRUE(pad.back());
+    EXPECT_FALSE(c->dropDownLang->isOpen());
+    EXPECT_EQ(rt->gameState().langUtils().getCurrentLang(), lang);
+    EXPECT_TRUE(events("load").empty());
+    step(STEP);
+    EXPECT_TRUE(pad.back());
+    ASSERT_EQ(events("load").size(), 1u);
+    EXPECT_EQ(events("load")[0]["name"], "ChapterScene");
 }

@@ -5,6 +5,7 @@
 #include "data/PrefUtils.h"
 #include "engine/render/Camera.h"
 #include "engine/render/NullRenderer.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
 #include "screens/CameraAspectFit.h"
 #include "screens/ContinueController.h"
@@ -55,6 +56,15 @@ TEST_F(ContinueGameover, NoOnTheContinueScreenGoesToTheInterstitial) {
     open("ContinueScene");
     ASSERT_TRUE(press(find<ContinueController>()->btnNo));
     EXPECT_EQ(events("load").at(0)["name"], "InterAdScene");
+}
+
+TEST_F(ContinueGameover, TheBackKeyOnTheContinueScreenIsNo) {
+    lostAfterCheckpoint();
+    rt->gameState().prefUtils().saveContinueCnt(2);
+    open("ContinueScene");
+    ASSERT_TRUE(rt->focus().back());
+    EXPECT_EQ(events("load").at(0)["name"], "InterAdScene");
+    EXPECT_EQ(rt->gameState().prefUtils().loadContinueCnt(), 2);
 }
 
 TEST_F(ContinueGameover, RewardPanelIsOfferedForTheFirstTenAdvertContinues) {

@@ -1,9 +1,13 @@
 #include "ScreenFlowFixture.h"
 
+#include "data/GameDefine.h"
+
 #include "engine/audio/NullAudio.h"
+#include "engine/ui/Dropdown.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/UiFrame.h"
+#include "screens/ConfigController.h"
 
 // Every press on a menu answers with its sound, heard through the runtime's null audio: a
 // tap and a pad's confirm alike, a back button softer, and no press twice.
@@ -14,8 +18,8 @@ class MenuSound : public ScreenFlow {
     engine::NullAudio& audio() { return dynamic_cast<engine::NullAudio&>(rt->audio()); }
     int plays(const std::string& clip) { return audio().playsOf("Sound/" + clip); }
     // A finger down and up on the object's centre.
-    bool tap(const std::string& path) {
-        engine::GameObject* o = rt->engine().find(path);
+    bool tap(const std::string& path) { return tap(rt->engine().find(path)); }
+    bool tap(engine::GameObject* o) {
         if (!shown(o)) return false;
         engine::DesignRect r = engine::UiFrame::of(*o).screenRect();
         engine::Vec2 at{r.x + r.w * 0.5f, r.y + r.h * 0.5f};
@@ -75,4 +79,19 @@ TEST_F(MenuSound, TheFlashToggleClicksOnceFromItsScreen) {
     EXPECT_EQ(plays("se_button"), 1);
     ASSERT_TRUE(tap("Canvas/Panel/BtnPrivacy"));
     EXPECT_EQ(plays("se_button"), 2);
+}
+
+TEST_F(MenuSound, TheLanguageChoiceClicksWhenOpenedAndWhenAnOptionIsPicked) {
+    open("ConfigScene");
+    step(1);
+    auto* menu = find<ConfigController>()->dropDownLang;
+    ASSERT_TRUE(tap("Canvas/Panel/ConfigLanguage/DropDownLang"));
+    ASSERT_TRUE(menu->isOpen());
+    EXPECT_EQ(plays("se_button"), 1);
+    std::vector<engine::GameObject*> options = menu->items();
+    ASSERT_EQ(options.size(), GameDefine::LANG_LIST.size());
+    ASSERT_TRUE(tap(options[2]));
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_EQ(plays("se_button"), 2);
+    EXPECT_EQ(rt->gameState().langUtils().getCurrentLang(), GameDefine::LANG_LIST[2]);
 }

@@ -29,6 +29,7 @@ class ScreenFlow : public ::testing::Test {
     std::unique_ptr<engine::Trace> trace;
     std::vector<nlohmann::json> lines;
     services::DesktopRewardedVideo::Settings adverts{0.2f, false, 2.0f};
+    std::string language;  // as --lang gives it; empty keeps the stored one
 
     void SetUp() override { build(); }
     // On a new data folder, or on `keep` (the next start of the same install).
@@ -50,6 +51,7 @@ class ScreenFlow : public ::testing::Test {
     void startRuntime() {
         GameRuntime::Config cfg = GameRuntime::replayable(BRELLITH_SOURCE_RESOURCES, dataDir, 3);
         cfg.adverts = adverts;
+        cfg.language = language;
         rt = std::make_unique<GameRuntime>(std::move(cfg));
     }
     // The game started again on the same data folder: only what was flushed is there.

@@ -4,6 +4,7 @@
 
 #include "engine/Engine.h"
 #include "engine/FieldReader.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -24,7 +25,23 @@ void Dropdown::readFields(const FieldReader& r) {
     r.read("itemColor", itemColor_);
     r.read("selectedColor", selectedColor_);
     r.readObject("caption", captionRead_);
+    std::string sound = clickSound_;
+    float volume = clickVolume_;
+    r.read("clickSound", sound);
+    r.read("clickVolume", volume);
+    setClickSound(std::move(sound), volume);
     setValue(value_, false);
+}
+
+void Dropdown::setClickSound(std::string path, float volume) {
+    clickSound_ = std::move(path);
+    clickVolume_ = std::clamp(volume, 0.0f, 1.0f);
+}
+
+void Dropdown::playClickSound() {
+    if (clickSound_.empty() || !gameObject()) return;
+    if (auto* audio = engine().services().find<AudioSystem>())
+        audio->playOnce(clickSound_, clickVolume_);
 }
 
 void Dropdown::bind() {
@@ -77,9 +94,16 @@ void Dropdown::setListColors(Color list, Color item, Color selected) {
 void Dropdown::pointerClick(const UiPointerEvent&) {
     if (isOpen()) {
         close();
-    } else {
+    } else if (!options_.empty()) {
+        playClickSound();
         open();
     }
+}
+
+bool Dropdown::backKeyPressed() {
+    if (!isOpen()) return false;
+    close();
+    return true;
 }
 
 std::vector<GameObject*> Dropdown::items() const {
@@ -158,6 +182,8 @@ void Dropdown::buildItems(GameObject* content) {
                 label->setColor(cap->color());
             }
         }
+        // The row's button plays the click before the choice runs, as every button does.
+        b->setClickSound(clickSound_, clickVolume_);
         int index = static_cast<int>(i);
         b->addListener([self, index] {
             if (auto d = self.lock()) static_cast<Dropdown*>(d.get())->choose(index);

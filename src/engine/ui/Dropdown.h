@@ -7,6 +7,7 @@
 #include "engine/Math.h"
 #include "engine/Ref.h"
 #include "engine/render/Renderer.h"
+#include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -19,8 +20,10 @@ class Text;
 // named) shows the chosen option. A click opens the list as its own canvas on top of every
 // other (LIST_SORT_ORDER), below the drop-down or above it when there is no room; choosing
 // an option or clicking anywhere outside the list closes it. The list scrolls when it holds
-// more than maxVisibleItems.
-class Dropdown : public Component, public PointerHandler {
+// more than maxVisibleItems. A click sound (a resource path, as a Button's) answers the
+// click that opens the list and the choice of an option; a click outside stays quiet. The
+// back key closes an open list without a choice.
+class Dropdown : public Component, public PointerHandler, public BackKeyHandler {
   public:
     static constexpr int LIST_SORT_ORDER = 30000;
 
@@ -59,15 +62,20 @@ class Dropdown : public Component, public PointerHandler {
     int maxVisibleItems() const { return maxVisible_; }
     void setMaxVisibleItems(int n) { maxVisible_ = n < 1 ? 1 : n; }
     void setListColors(Color list, Color item, Color selected);
+    const std::string& clickSound() const { return clickSound_; }
+    float clickVolume() const { return clickVolume_; }
+    void setClickSound(std::string path, float volume = 1.0f);
 
     bool handlesPress() const override { return true; }
     void pointerClick(const UiPointerEvent&) override;
+    bool backKeyPressed() override;
 
   private:
     void refreshCaption();
     void choose(int index);
     GameObject* buildPanel(GameObject* root, const DesignRect& below);
     void buildItems(GameObject* content);
+    void playClickSound();
 
     std::vector<std::string> options_;
     int value_ = 0;
@@ -77,6 +85,8 @@ class Dropdown : public Component, public PointerHandler {
     Color listColor_{0.10f, 0.09f, 0.22f, 0.96f};
     Color itemColor_{0.18f, 0.16f, 0.36f, 1};
     Color selectedColor_{0.36f, 0.30f, 0.62f, 1};
+    std::string clickSound_;
+    float clickVolume_ = 1.0f;
     GameObject* captionRead_ = nullptr;
     Ref<GameObject> captionObject_;
     Ref<GameObject> list_;

@@ -6,6 +6,7 @@
 
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/PointerHandler.h"
@@ -220,7 +221,20 @@ bool FocusNavigator::tapKeyButton(bool backKey) {
 }
 
 bool FocusNavigator::back() {
-    return tapKeyButton(true);
+    return tapKeyButton(true) || screenBack();
+}
+
+// The newest first: an open list over the screen before the screen.
+bool FocusNavigator::screenBack() {
+    const auto& all = engine_.objects();
+    for (auto o = all.rbegin(); o != all.rend(); ++o) {
+        if ((*o)->isDestroyed() || !(*o)->activeInHierarchy()) continue;
+        for (const auto& c : (*o)->components()) {
+            auto* h = dynamic_cast<BackKeyHandler*>(c.get());
+            if (h && c->enabled() && h->backKeyPressed()) return true;
+        }
+    }
+    return false;
 }
 
 bool FocusNavigator::pause() {

@@ -19,7 +19,8 @@ class Input;
 // their screen rectangles (on a new screen the first step shows the topmost control; left
 // and right on a focused slider step its value instead),
 // confirm taps the focused control at its centre, back taps the
-// topmost reachable button marked backKey, pause the one marked pauseKey. The focus only
+// topmost reachable button marked backKey (with none, the screen's BackKeyHandler answers),
+// pause the one marked pauseKey. The focus only
 // shows once such input came (the first step only reveals it) and a touch or click hides it.
 // A screen whose own play takes the pad's buttons (the battle, while the Sun turns) calls
 // holdOnly() on each frame: steps and confirm are ignored then, back and pause still work.
@@ -63,6 +64,7 @@ class FocusNavigator {
     bool settle(const std::vector<Target>& all);
     bool stepSlider(Direction d);
     bool tapKeyButton(bool backKey);
+    bool screenBack();
     void tap(const DesignRect& r);
 
     Engine& engine_;

@@ -5,6 +5,7 @@
 
 #include "UiFixture.h"
 #include "engine/input/Input.h"
+#include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusHighlight.h"
 #include "engine/ui/FocusNavigator.h"
@@ -141,6 +142,35 @@ TEST_F(Focus, BackAndPauseTapTheTopmostMarkedButton) {
     EXPECT_TRUE(nav.back());
     EXPECT_FALSE(nav.pause()) << "the screen's pause button lies under the veil";
     EXPECT_EQ(clicks, std::vector<std::string>{"Close"});
+}
+
+namespace {
+
+// A screen that takes the back key itself, counting.
+class ScreenBack : public Behaviour, public BackKeyHandler {
+  public:
+    int backs = 0;
+    bool backKeyPressed() override {
+        ++backs;
+        return true;
+    }
+};
+
+}  // namespace
+
+TEST_F(Focus, WithNoBackButtonTheScreensOwnBackAnswers) {
+    EXPECT_FALSE(nav.back()) << "nobody takes it yet";
+    auto* screen = world.createObject("Screen")->addComponent<ScreenBack>();
+    EXPECT_TRUE(nav.back());
+    EXPECT_EQ(screen->backs, 1);
+    buttons[5]->setKeys(true, false);
+    EXPECT_TRUE(nav.back());
+    EXPECT_EQ(screen->backs, 1) << "a back button within reach comes first";
+    EXPECT_EQ(clicks, std::vector<std::string>{"F"});
+    buttons[5]->setKeys(false, false);
+    screen->gameObject()->setActive(false);
+    EXPECT_FALSE(nav.back()) << "a hidden screen takes nothing";
+    EXPECT_TRUE(clicks.size() == 1 && screen->backs == 1);
 }
 
 TEST_F(Focus, PadStepsComeThroughInputAndATouchHidesTheFocus) {

@@ -5,6 +5,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/FocusNavigator.h"
 #include "engine/ui/Text.h"
 
 using namespace engine;
@@ -113,4 +114,15 @@ TEST_F(UiDropdown, DestroyingTheDropdownTakesItsListAlong) {
     frame();
     frame();
     EXPECT_EQ(world.find("Language List"), nullptr);
+}
+
+TEST_F(UiDropdown, TheBackKeyClosesAnOpenListWithoutAChoice) {
+    FocusNavigator nav{world, events};
+    EXPECT_FALSE(menu->backKeyPressed()) << "a closed list passes the key on";
+    click(menu->gameObject());
+    ASSERT_TRUE(menu->isOpen());
+    EXPECT_TRUE(nav.back());
+    EXPECT_FALSE(menu->isOpen());
+    EXPECT_TRUE(heard.empty());
+    EXPECT_FALSE(nav.back());
 }
