@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+class Engine;
+}
+class MainController;
+class SimControls;
+
+// A player's use of the light panel, for the bots: while a boss is in the fight and the sun
+// carries the plain light, it buys the chosen light if the orbs (or a free use) allow, and
+// buys it again when that one runs out. It goes through the panel as a finger would, so it
+// pays the game's price and only buys while the light button can be pressed.
+class LightBuyer {
+  public:
+    LightBuyer(engine::Engine& engine, SimControls& controls, std::string lightId);
+
+    // Once a frame, before the frame runs.
+    void tick();
+    // How many lights it has bought so far.
+    int bought() const { return bought_; }
+
+  private:
+    bool wanted(MainController& mc) const;
+    bool affordable(MainController& mc) const;
+
+    engine::Engine& engine_;
+    SimControls& controls_;
+    std::string lightId_;
+    int bought_ = 0;
+};
