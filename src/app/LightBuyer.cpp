@@ -4,6 +4,7 @@
 
 #include "app/SimControls.h"
 #include "app/SimPress.h"
+#include "battle/Girl.h"
 #include "battle/LightPanel.h"
 #include "battle/MainController.h"
 #include "data/GameDefine.h"
@@ -11,6 +12,7 @@
 #include "data/GameState.h"
 #include "data/LightInfo.h"
 #include "data/PrefUtils.h"
+#include "enemies/Enemy.h"
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 
@@ -19,18 +21,37 @@ LightBuyer::LightBuyer(engine::Engine& engine, SimControls& controls, std::strin
 
 void LightBuyer::tick() {
     auto* mc = simpress::controller<MainController>(engine_);
-    if (!mc || !wanted(*mc) || !affordable(*mc)) return;
+    if (!mc || !buttonReady(*mc)) return;
+    if (exposed()) {
+        if (carrying(*mc, lightId_)) controls_.press("light:" + GameDefine::LIGHT_NORMAL);
+        return;
+    }
+    if (!wanted(*mc) || !affordable(*mc)) return;
     if (controls_.press("light:" + lightId_)) ++bought_;
 }
 
-// A boss in the fight, the plain light on, and the light button there to press.
-bool LightBuyer::wanted(MainController& mc) const {
-    if (mc.gameState != MainController::GameState::GamePlay || !mc.currentBoss()) return false;
+bool LightBuyer::exposed() const {
+    auto* girl = simpress::controller<Girl>(engine_);
+    return girl && girl->girlState != Girl::GirlState::Kasa;
+}
+
+bool LightBuyer::carrying(MainController& mc, const std::string& id) {
     const auto& current = mc.sharedState().gameManager().currentLightInfo;
-    if (current && current->id != GameDefine::LIGHT_NORMAL) return false;
+    return current && current->id == id;
+}
+
+bool LightBuyer::buttonReady(MainController& mc) {
+    if (mc.gameState != MainController::GameState::GamePlay) return false;
     if (mc.lightPanel && mc.lightPanel->gameObject()->activeInHierarchy()) return false;
     engine::Button* button = mc.btnPause;
     return button && button->gameObject()->activeInHierarchy() && button->interactable();
+}
+
+// A boss still fighting and the plain light on.
+bool LightBuyer::wanted(MainController& mc) const {
+    const auto& current = mc.sharedState().gameManager().currentLightInfo;
+    Enemy* boss = mc.currentBoss();
+    return boss && !boss->isDead() && (!current || current->id == GameDefine::LIGHT_NORMAL);
 }
 
 // As the panel decides whether its open button can be pressed.

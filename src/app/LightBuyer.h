@@ -10,8 +10,10 @@ class SimControls;
 
 // A player's use of the light panel, for the bots: while a boss is in the fight and the sun
 // carries the plain light, it buys the chosen light if the orbs (or a free use) allow, and
-// buys it again when that one runs out. It goes through the panel as a finger would, so it
-// pays the game's price and only buys while the light button can be pressed.
+// buys it again when that one runs out. While she is out from under her umbrella it takes the
+// plain light back (free), as a player learns to: the three-way and flare shots burn a fallen
+// girl beside the beam, where the bot's care for her does not reach. It goes through the panel
+// as a finger would, so it pays the game's price and only while the light button works.
 class LightBuyer {
   public:
     LightBuyer(engine::Engine& engine, SimControls& controls, std::string lightId);
@@ -23,6 +25,9 @@ class LightBuyer {
 
   private:
     bool wanted(MainController& mc) const;
+    bool exposed() const;
+    static bool carrying(MainController& mc, const std::string& id);
+    static bool buttonReady(MainController& mc);
     bool affordable(MainController& mc) const;
 
     engine::Engine& engine_;

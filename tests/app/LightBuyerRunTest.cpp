@@ -59,3 +59,35 @@ TEST(LightBuyerRun, BuysTheLightForTheBossWithTheOrbsItHas) {
         EXPECT_TRUE(cleared) << "orbs " << c.orbs;
     }
 }
+
+// The three-way shots beside the beam would burn her where she lies, so the bot takes the
+// plain light back (for nothing) each time she goes down under it; seed 1 goes down under it.
+TEST(LightBuyerRun, TakesThePlainLightBackWhileSheIsDown) {
+    std::string cleared;
+    for (int i = 1; i <= 7; ++i) {
+        cleared += " --pref KEY_CHAPTER_CLEAR_Chapter0" + std::to_string(i) + "=1";
+    }
+    auto trace = traceOf(
+        "--chapter Chapter01 --hard --autopilot-weak --seed 1 --buy-light "
+        "Light3way --pref KEY_MONEY=400" +
+        cleared);
+    std::string light = "LightNormal";
+    double downAt = -1;  // a down under the three-way light not yet answered
+    int answered = 0;
+    for (const auto& e : trace) {
+        std::string ev = e.value("ev", ""), state = e.value("state", "");
+        double t = e.value("t", 0.0);
+        if (ev == "girl") EXPECT_NE(state, "Dead") << t;
+        if (ev == "girl" && state == "Normal" && light == "Light3way" && downAt < 0) downAt = t;
+        if (ev != "sun_light") continue;
+        std::string next = e.value("id", "");
+        if (downAt >= 0 && next == "LightNormal") {
+            EXPECT_LT(t - downAt, 3.0) << "taken back late";
+            ++answered;
+            downAt = -1;
+        }
+        light = next;
+    }
+    EXPECT_GE(answered, 1);
+    EXPECT_LT(downAt, 0) << "still under the three-way light at the end";
+}
