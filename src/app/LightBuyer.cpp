@@ -16,18 +16,39 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 
+namespace {
+
+constexpr float CALM_DISTANCE = 6.0f;  // units from her within which a creature is a threat
+constexpr float SAFE_SECONDS = 4.0f;   // under her umbrella this long before a switch
+
+}  // namespace
+
 LightBuyer::LightBuyer(engine::Engine& engine, SimControls& controls, std::string lightId)
     : engine_(engine), controls_(controls), lightId_(std::move(lightId)) {}
 
-void LightBuyer::tick() {
+void LightBuyer::tick(float dt) {
+    safeFor_ = exposed() ? 0 : safeFor_ + dt;
     auto* mc = simpress::controller<MainController>(engine_);
     if (!mc || !buttonReady(*mc)) return;
-    if (exposed()) {
+    if (safeFor_ <= 0) {
         if (carrying(*mc, lightId_)) controls_.press("light:" + GameDefine::LIGHT_NORMAL);
         return;
     }
-    if (!wanted(*mc) || !affordable(*mc)) return;
+    if (safeFor_ < SAFE_SECONDS || !wanted(*mc) || !calm() || !affordable(*mc)) return;
     if (controls_.press("light:" + lightId_)) ++bought_;
+}
+
+// The switch holds the sun still for two seconds: only with no creature near her.
+bool LightBuyer::calm() const {
+    auto* girl = simpress::controller<Girl>(engine_);
+    if (!girl) return false;
+    engine::Vec3 at = girl->gameObject()->transform().position();
+    for (const auto& o : engine_.objects()) {
+        if (o->isDestroyed() || o->tag() != GameDefine::TAG_ENEMY || !o->activeInHierarchy())
+            continue;
+        if ((o->transform().position() - at).length() < CALM_DISTANCE) return false;
+    }
+    return true;
 }
 
 bool LightBuyer::exposed() const {

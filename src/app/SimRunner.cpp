@@ -303,7 +303,7 @@ void SimRunner::loop() {
         }
         if (replay_) replayBackground();
         bool held = script_.heldAt(clock_->seconds());
-        if (botOn_ && buyer_) buyer_->tick();
+        if (botOn_ && buyer_) buyer_->tick(dt);
         if (botOn_ && (autopilot_ || weakPilot_)) held = botHolds(dt);
         if (!replay_) rt_->input().setHeld(held);
         e.frame(dt);
