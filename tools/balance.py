@@ -221,8 +221,11 @@ def report(a):
           f"({savings_share()} of {sum(NORMAL_CLEAR_ORBS.values())}; the plain bot's median per "
           "chapter) and, while a boss fights and the sun carries the plain light, buys the "
           "three-way light (150 orbs, 60 s) through the light panel with them and the chapter's "
-          "own drops, again each time it runs out; the lights column counts its buys over all "
-          "the tries. Downs are the girl's knock-downs in the first "
+          "own drops, again each time it runs out, but only once she has kept her umbrella 4 s "
+          "with no creature near her (the switch holds the sun still 2 s); while she is down it "
+          "takes the plain light back (free), as the three-way shots burn her beside the beam. "
+          "Its rows start with no shop umbrella, as the other rows do. The lights column counts "
+          "its buys over all the tries. Downs are the girl's knock-downs in the first "
           "try; the time is all the tries' seconds together, to the clear or the cap. A try that "
           f"neither wins nor loses in {MAX_SECONDS} s ends there and counts as a continue.", "",
           table(summary, a.cap), ""]
