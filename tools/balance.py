@@ -18,7 +18,15 @@ import subprocess
 import sys
 import tempfile
 
-PLAYERS = {"plain": "--autopilot", "weak": "--autopilot-weak"}
+PLAYERS = {"plain": ["--autopilot"], "weak": ["--autopilot-weak"],
+           "weak-lights": ["--autopilot-weak", "--buy-light", "Light3way"]}
+# The weak bot as the player who reaches hard mode: it has cleared every chapter in normal mode
+# and kept those orbs, and brings a seventh of them to each hard chapter, spending them and the
+# chapter's own drops on the three-way light while a boss fights (docs/balance.md).
+SAVINGS_PLAYERS = {"weak-lights"}
+NORMAL_CLEAR_ORBS = {"Chapter01": 130, "Chapter02": 284, "Chapter03": 345, "Chapter04": 316,
+                     "Chapter05": 416, "Chapter06": 531, "Chapter07": 575}
+HARD_ONLY_PLAYERS = {"weak-lights"}
 MODES = ("normal", "hard")
 CONTINUE_SEED_STRIDE = 1000  # continue k of seed s plays seed s * stride + k
 MAX_SECONDS = 1500
@@ -28,7 +36,7 @@ CHAPTER_LIST = "resources/Chapter/chapterList.json"
 def parse_trace(lines):
     """What one try did, from its trace lines."""
     tried = {"cleared": False, "lost": False, "downs": 0, "checkpoint": None, "seconds": 0.0,
-             "stuck": False}
+             "stuck": False, "orbs": None, "bought": 0}
     for line in lines:
         line = line.strip()
         if not line.startswith("{"):
@@ -46,6 +54,10 @@ def parse_trace(lines):
             tried["downs"] += 1  # her "Normal" is the pose without the umbrella
         elif ev == "checkpoint" and e.get("saveId"):
             tried["checkpoint"] = e["saveId"]
+        elif ev == "money":
+            tried["orbs"] = e.get("value")
+        elif ev == "sun_light" and e.get("id") not in (None, "LightNormal"):
+            tried["bought"] += 1  # only the light panel puts on another light
         elif ev == "end":
             tried["seconds"] = float(e.get("seconds", 0))
             tried["stuck"] = e.get("reason") == "time"  # neither won nor lost in the time
@@ -65,10 +77,18 @@ def cleared_before(chapter, mode):
     return ids[:ids.index(chapter)] if chapter in ids else []
 
 
-def sim_args(binary, chapter, mode, player, seed, data_dir, chapter_file):
-    args = [binary, "sim", "--chapter", chapter, "--seed", str(seed), PLAYERS[player]]
+def savings_share():
+    """The orbs a player brings to one hard chapter: the normal clears' orbs, spread evenly."""
+    return sum(NORMAL_CLEAR_ORBS.values()) // len(NORMAL_CLEAR_ORBS)
+
+
+def sim_args(binary, chapter, mode, player, seed, data_dir, chapter_file, first=True):
+    args = [binary, "sim", "--chapter", chapter, "--seed", str(seed)] + PLAYERS[player]
     for done in cleared_before(chapter, mode):
         args += ["--pref", f"KEY_CHAPTER_CLEAR_{done}=1"]
+    if first and player in SAVINGS_PLAYERS:
+        # Only before the first try: a continue keeps what is left in the store.
+        args += ["--pref", f"KEY_MONEY={savings_share()}"]
     args += ["--data-dir", data_dir, "--max-seconds", str(MAX_SECONDS), "--trace", "-"]
     if chapter_file:
         args += ["--chapter-file", chapter_file]
@@ -93,7 +113,7 @@ def run_chain(a):
         while not last["cleared"] and len(tries) <= a.cap:
             k = len(tries)
             args = sim_args(a.binary, a.chapter, a.mode, a.player,
-                            a.seed * CONTINUE_SEED_STRIDE + k, data_dir, a.chapter_file)
+                            a.seed * CONTINUE_SEED_STRIDE + k, data_dir, a.chapter_file, False)
             if last["checkpoint"]:
                 args += ["--save-id", last["checkpoint"]]
             last = play_once(args)
@@ -107,6 +127,7 @@ def run_chain(a):
         "downs": first["downs"], "continues": len(tries) - 1,
         "stuck": sum(t["stuck"] for t in tries),
         "first_seconds": first["seconds"], "seconds": round(total, 3),
+        "orbs": last["orbs"], "bought": sum(t["bought"] for t in tries),
     }
 
 
@@ -128,20 +149,22 @@ def summarize(rows):
             "never_cleared": sum(not r["cleared"] for r in rs),
             "stuck": sum(r.get("stuck", 0) for r in rs),
             "seconds_median": statistics.median(r["seconds"] for r in rs),
+            "bought_mean": statistics.mean(r.get("bought", 0) for r in rs),
         })
     return out
 
 
 def table(summary, cap):
     head = ("| chapter | mode | player | runs | first-try clears | downs mean | downs median "
-            f"| continues mean | not cleared after {cap} | tries at the time limit | median time (s) |")
-    lines = [head, "|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|"]
+            f"| continues mean | not cleared after {cap} | tries at the time limit | median time (s) "
+            "| lights bought mean |")
+    lines = [head, "|---|---|---|---:|---:|---:|---:|---:|---:|---:|---:|---:|"]
     for s in summary:
         lines.append(
             f"| {s['chapter']} | {s['mode']} | {s['player']} | {s['runs']} "
             f"| {s['clear_rate'] * 100:.0f} % | {s['downs_mean']:.1f} | {s['downs_median']:g} "
             f"| {s['continues_mean']:.2f} | {s['never_cleared']} | {s['stuck']} "
-            f"| {s['seconds_median']:.0f} |")
+            f"| {s['seconds_median']:.0f} | {s['bought_mean']:.1f} |")
     return "\n".join(lines)
 
 
@@ -153,7 +176,8 @@ def plot(summary, path):
     chapters = sorted({s["chapter"] for s in summary})
     fig, (top, bottom) = plt.subplots(2, 1, figsize=(9, 7.5), sharex=True)
     styles = {("plain", "normal"): ("tab:blue", "-o"), ("plain", "hard"): ("tab:blue", "--s"),
-              ("weak", "normal"): ("tab:red", "-o"), ("weak", "hard"): ("tab:red", "--s")}
+              ("weak", "normal"): ("tab:red", "-o"), ("weak", "hard"): ("tab:red", "--s"),
+              ("weak-lights", "hard"): ("tab:green", "--^")}
     for (player, mode), (color, style) in styles.items():
         rows = {s["chapter"]: s for s in summary if s["player"] == player and s["mode"] == mode}
         xs = [i for i, c in enumerate(chapters) if c in rows]
@@ -175,7 +199,7 @@ def plot(summary, path):
         ax.grid(alpha=0.3)
     # One legend under both panels, where it covers no line.
     handles, labels = top.get_legend_handles_labels()
-    fig.legend(handles, labels, loc="lower center", ncol=4, fontsize=9, frameon=False)
+    fig.legend(handles, labels, loc="lower center", ncol=5, fontsize=9, frameon=False)
     fig.tight_layout(rect=(0, 0.04, 1, 1))
     fig.savefig(path, dpi=100)
 
@@ -192,7 +216,16 @@ def report(a):
           f"(the chapter's start before the first one), at most {a.cap}. The plain bot is "
           "`sim --autopilot`; the weak one is `sim --autopilot-weak` (it acts on what it saw "
           "0.25-0.4 s before, takes 0.2 s more to go after a new creature and aims a few "
-          "degrees off, from the run's seed). Downs are the girl's knock-downs in the first "
+          "degrees off, from the run's seed). The weak-lights rows are the weak bot as the player "
+          "who reaches hard mode: it brings a seventh of the orbs the seven normal clears give "
+          f"({savings_share()} of {sum(NORMAL_CLEAR_ORBS.values())}; the plain bot's median per "
+          "chapter) and, while a boss fights and the sun carries the plain light, buys the "
+          "three-way light (150 orbs, 60 s) through the light panel with them and the chapter's "
+          "own drops, again each time it runs out, but only once she has kept her umbrella 4 s "
+          "with no creature near her (the switch holds the sun still 2 s); while she is down it "
+          "takes the plain light back (free), as the three-way shots burn her beside the beam. "
+          "Its rows start with no shop umbrella, as the other rows do. The lights column counts "
+          "its buys over all the tries. Downs are the girl's knock-downs in the first "
           "try; the time is all the tries' seconds together, to the clear or the cap. A try that "
           f"neither wins nor loses in {MAX_SECONDS} s ends there and counts as a continue.", "",
           table(summary, a.cap), ""]

@@ -5,6 +5,8 @@
 # part of the test run. Needs python3 and python3-matplotlib (tools/setup.sh --balance).
 # Usage: tools/balance.sh [--seeds N] [--chapters "Chapter01 Chapter02"] [--jobs J] [--cap N]
 #                         [--out DIR] [--chapter-file FILE] [--no-plot] [--runs FILE]
+#                         [--players "plain weak weak-lights"] [--modes "normal hard"]
+#   weak-lights (the weak bot buying the three-way light for the bosses) plays hard mode only.
 #   --runs keeps every run's line (JSON) in FILE.
 #   --chapter-file plays that file as each chapter given (the self-test's short fixture).
 set -euo pipefail
@@ -17,6 +19,8 @@ out=docs
 chapter_file=""
 plot=1
 runs=""
+players="plain weak weak-lights"
+modes="normal hard"
 while (($#)); do
   case "$1" in
     --seeds) seeds=$2; shift 2 ;;
@@ -27,6 +31,8 @@ while (($#)); do
     --chapter-file) chapter_file=$2; shift 2 ;;
     --no-plot) plot=0; shift ;;
     --runs) runs=$2; shift 2 ;;
+    --players) players=$2; shift 2 ;;
+    --modes) modes=$2; shift 2 ;;
     *) echo "balance: unknown option $1" >&2; exit 2 ;;
   esac
 done
@@ -47,8 +53,9 @@ work=$(mktemp -d /tmp/brellith-balance.XXXXXX)
 trap 'rm -rf "$work"' EXIT
 
 for chapter in $chapters; do
-  for mode in normal hard; do
-    for player in plain weak; do
+  for mode in $modes; do
+    for player in $players; do
+      [[ $mode == normal && $player == weak-lights ]] && continue
       for ((seed = 1; seed <= seeds; seed++)); do echo "$chapter $mode $player $seed"; done
     done
   done

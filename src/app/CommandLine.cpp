@@ -70,7 +70,7 @@ void addReplayOption(CLI::App& sim, SimOptions& s) {
         sim.add_option("--replay", s.replay, "play a run recorded with `brellith --record FILE`");
     for (const char* name : {"--scene", "--chapter", "--chapter-file", "--hard", "--seed", "--fps",
                              "--max-seconds", "--data-dir", "--pref", "--save-id", "--input",
-                             "--autopilot", "--act", "--lang", "--server"}) {
+                             "--autopilot", "--buy-light", "--act", "--lang", "--server"}) {
         replay->excludes(sim.get_option(name));
     }
 }
@@ -92,6 +92,9 @@ void addSimOptions(CLI::App& sim, SimOptions& s) {
     sim.add_flag("--autopilot", s.autopilot, "a bot turns the sun toward the most urgent enemy");
     sim.add_flag("--autopilot-weak", s.autopilotWeak,
                  "the bot as a weaker player: it reacts late and aims a little off");
+    sim.add_option(
+        "--buy-light", s.buyLight,
+        "with a bot: buy this light (e.g. Light3way) while a boss fights, as orbs allow");
     sim.add_option("--act", s.acts, "T:ACTION, press a control at unscaled time T (repeatable)");
     sim.add_flag("--follow", s.follow, "keep running through the next scenes");
     sim.add_option("--trace", s.trace, "write the trace as JSON lines to FILE, or - for stdout");

@@ -41,6 +41,8 @@ struct SimOptions {
     std::string input;
     bool autopilot = false;
     bool autopilotWeak = false;  // the bot as a weaker player: late, slow to switch, a little off
+    std::string buyLight;  // the bot buys this light through the panel while a boss fights (the
+                           // plain one back while she is down)
     std::vector<std::string> acts;  // T:ACTION
     bool follow = false;
     std::string trace;

@@ -10,13 +10,16 @@
 #include "app/AppPaths.h"
 #include "app/Autopilot.h"
 #include "app/GameRuntime.h"
+#include "app/LightBuyer.h"
 #include "app/ReplayFile.h"
 #include "app/ReplayInput.h"
 #include "app/RunClock.h"
 #include "app/RunTrace.h"
 #include "app/SimControls.h"
 #include "app/WeakAutopilot.h"
+#include "data/GameDefine.h"
 #include "data/GameManager.h"
+#include "data/LightTable.h"
 #include "engine/Trace.h"
 #include "engine/data/ContentFile.h"
 #include "engine/device/FixedClock.h"
@@ -61,6 +64,7 @@ std::optional<std::filesystem::path> freshTempDir(std::string& error) {
 SimRunner::SimRunner(SimOptions options) : o_(std::move(options)) {}
 
 SimRunner::~SimRunner() {
+    buyer_.reset();
     controls_.reset();
     autopilot_.reset();
     weakPilot_.reset();
@@ -90,6 +94,7 @@ bool SimRunner::prepare(std::string& error) {
         if (!holds) return false;
         script_.holds = *holds;
     }
+    if (!o_.buyLight.empty() && !checkBuyLight(error)) return false;
     for (const auto& a : o_.acts) {
         auto act = SimScript::parseAct(a, error);
         if (!act) return false;
@@ -170,6 +175,21 @@ GameRuntime::Config SimRunner::runtimeConfig(const std::filesystem::path& resour
     return cfg;
 }
 
+// One of the lights the panel sells, and a bot to buy it.
+bool SimRunner::checkBuyLight(std::string& error) const {
+    if (!o_.autopilot && !o_.autopilotWeak) {
+        error = "--buy-light needs --autopilot or --autopilot-weak";
+        return false;
+    }
+    const LightTable::Entry* entry = LightTable::find(o_.buyLight);
+    if (!entry || entry->id == GameDefine::LIGHT_NORMAL) {
+        error = "bad --buy-light \"" + o_.buyLight +
+                "\" (LightCross, Light3way, LightSignal or LightFlare)";
+        return false;
+    }
+    return true;
+}
+
 // KEY=VALUE; digits are an integer, and one the store's 32 bits cannot hold is refused
 // rather than quietly kept as text.
 bool SimRunner::checkPref(const std::string& p, std::string& error) {
@@ -236,6 +256,9 @@ void SimRunner::start() {
     if (!battle) o_.follow = true;
     if (o_.autopilot || o_.autopilotWeak) makeBot();
     controls_ = std::make_unique<SimControls>(rt_->engine());
+    if (!o_.buyLight.empty()) {
+        buyer_ = std::make_unique<LightBuyer>(rt_->engine(), *controls_, o_.buyLight);
+    }
     if (!battle && !o_.scene.empty()) {
         startAtScene();
         return;
@@ -280,6 +303,7 @@ void SimRunner::loop() {
         }
         if (replay_) replayBackground();
         bool held = script_.heldAt(clock_->seconds());
+        if (botOn_ && buyer_) buyer_->tick(dt);
         if (botOn_ && (autopilot_ || weakPilot_)) held = botHolds(dt);
         if (!replay_) rt_->input().setHeld(held);
         e.frame(dt);

@@ -13,6 +13,7 @@ namespace engine {
 class NullRenderer;
 }
 class Autopilot;
+class LightBuyer;
 class WeakAutopilot;
 class ReplayInput;
 class RunClock;
@@ -32,6 +33,7 @@ class SimRunner {
   private:
     bool prepare(std::string& error);
     static bool checkPref(const std::string& p, std::string& error);
+    bool checkBuyLight(std::string& error) const;
     void presetPrefs();
     bool takeReplay(std::string& error);
     GameRuntime::Config runtimeConfig(const std::filesystem::path& resources);
@@ -59,6 +61,7 @@ class SimRunner {
     std::unique_ptr<Autopilot> autopilot_;
     std::unique_ptr<WeakAutopilot> weakPilot_;
     std::unique_ptr<SimControls> controls_;
+    std::unique_ptr<LightBuyer> buyer_;  // --buy-light
     size_t nextBackground_ = 0;
     bool battleEntered_ = false;
     bool botOn_ = true;
