@@ -68,9 +68,10 @@ void addGameOptions(CLI::App& app, GameOptions& g) {
 void addReplayOption(CLI::App& sim, SimOptions& s) {
     CLI::Option* replay =
         sim.add_option("--replay", s.replay, "play a run recorded with `brellith --record FILE`");
-    for (const char* name : {"--scene", "--chapter", "--chapter-file", "--hard", "--seed", "--fps",
-                             "--max-seconds", "--data-dir", "--pref", "--save-id", "--input",
-                             "--autopilot", "--buy-light", "--act", "--lang", "--server"}) {
+    for (const char* name :
+         {"--scene", "--chapter", "--chapter-file", "--hard", "--seed", "--fps", "--max-seconds",
+          "--data-dir", "--pref", "--save-id", "--input", "--autopilot", "--autopilot-weak",
+          "--buy-light", "--act", "--lang", "--server"}) {
         replay->excludes(sim.get_option(name));
     }
 }

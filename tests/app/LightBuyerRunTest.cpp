@@ -77,7 +77,9 @@ TEST(LightBuyerRun, TakesThePlainLightBackWhileSheIsDown) {
     for (const auto& e : trace) {
         std::string ev = e.value("ev", ""), state = e.value("state", "");
         double t = e.value("t", 0.0);
-        if (ev == "girl") EXPECT_NE(state, "Dead") << t;
+        if (ev == "girl") {
+            EXPECT_NE(state, "Dead") << t;
+        }
         if (ev == "girl" && state == "Normal" && light == "Light3way" && downAt < 0) downAt = t;
         if (ev != "sun_light") continue;
         std::string next = e.value("id", "");

@@ -303,9 +303,11 @@ TEST(Replay, ABrokenReplayFileGivesAPlainMessage) {
 TEST(Replay, RunOptionsBesideAReplayAreRefused) {
     TempDir dir;
     std::ofstream(dir.path / "good.replay") << goodReplay().dump();
-    CommandRun r = shell("sim --replay " + (dir.path / "good.replay").string() + " --seed 4",
-                         dir.path / "err.txt");
-    EXPECT_EQ(r.status, 2);
+    for (const char* option : {"--seed 4", "--autopilot", "--autopilot-weak"}) {
+        CommandRun r = shell("sim --replay " + (dir.path / "good.replay").string() + " " + option,
+                             dir.path / "err.txt");
+        EXPECT_EQ(r.status, 2) << option;
+    }
 }
 
 // What a recording cannot keep is refused before the window opens: one line, exit 2.
