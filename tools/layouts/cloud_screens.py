@@ -54,7 +54,8 @@ def mail_scene():
             node("TextVersion", (300, 40), (COLUMN_X, 272), [text("", 20, MIDDLE_CENTER, "#b8bce8")]),
             icon_button("BtnReview", "Textures/UI/icon_review", (COLUMN_X - 10, 190)),
             icon_button("BtnPolicy", "Textures/UI/icon_policy", (COLUMN_X + 90, 190)),
-            node("TextApp", (300, 40), (COLUMN_X, 118), [text("", 20, MIDDLE_CENTER, "#e8e6ff")]),
+            # Below the backdrop's moon, so the line reads on the dark sky.
+            node("TextApp", (300, 40), (COLUMN_X, 100), [text("", 20, MIDDLE_CENTER, "#e8e6ff")]),
             app_grid(),
             wide_button("BtnAbout", (COLUMN_X, -176)),
             wide_button("BtnBack", (COLUMN_X, -260), back=True),

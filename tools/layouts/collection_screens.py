@@ -35,10 +35,11 @@ def orb_strip(title_key):
 
 
 def row_list(name, pos, size, row_height_note=""):
-    """A framed scroll view; its Contents stack the rows."""
+    """A framed scroll view; its Contents stack the rows. The frame reaches past the rows above
+    and below, so its corner ornaments and inner line stay off the first and last row."""
     c = "Canvas/" + name + "/"
     return [
-        node(name + "Back", (size[0] + 20, size[1] + 24), pos, [image(PANEL)]),
+        node(name + "Back", (size[0] + 20, size[1] + 60), pos, [image(PANEL)]),
         node(name, size, pos, [
             image("Textures/UI/dim", "#00000001"), {"type": "RectMask"},
             {"type": "ScrollView", "content": c + "Contents"}], children=[
@@ -78,12 +79,13 @@ def book_scene():
         camera(),
         canvas(
             orb_strip("ARCHIVE_LABEL_BOOK"),
-            *row_list("BookList", (-374, 10), (350, 440)),
+            *row_list("BookList", (-374, 10), (350, 420)),
             text_button("BtnBack", (200, 58), (-374, -272), back=True),
             node("Picture", (380, 380), (-10, 30), [image("Textures/UI/chapter_frame")], children=[
                 node("ImageEnemy", (320, 320), comps=[image("", raycastTarget=False)])]),
-            text_button("BtnChange", (170, 58), (-100, -212)),
-            text_button("BtnStory", (170, 58), (90, -212)),
+            # As wide as the picture above them: the longest label stays on one line.
+            text_button("BtnChange", (182, 58), (-103, -212)),
+            text_button("BtnStory", (182, 58), (83, -212)),
             node("Detail", (370, 470), (362, 0), [image(PANEL)], children=[
                 node("GoDetail", (340, 440), children=[
                     node("TextDetail", (320, 420), comps=[text("", 22, UPPER_LEFT, wrap=True)])]),
@@ -145,7 +147,7 @@ def library_scene():
         camera(),
         canvas(
             strip("ARCHIVE_LABEL_LIB"),
-            *row_list("BookList", (-374, 10), (350, 440)),
+            *row_list("BookList", (-374, 10), (350, 420)),
             text_button("BtnBack", (200, 58), (-374, -272), back=True),
             node("Page", (700, 540), (176, -20), [image(PANEL)], children=[
                 node("ImagePage", (560, 280), (0, 112), [image("", raycastTarget=False)]),
@@ -210,7 +212,7 @@ def trophy_scene():
         camera(),
         canvas(
             top,
-            *row_list("TrophyList", (0, 16), (980, 436)),
+            *row_list("TrophyList", (0, 10), (980, 436)),
             text_button("BtnBack", (200, 58), (-200, -274), back=True),
             text_button("BtnShare", (200, 58), (200, -274)),
         ),
@@ -239,7 +241,7 @@ def sound_scene():
         camera(),
         canvas(
             strip("CHAPTER_BTN_SOUND"),
-            *row_list("SoundList", (-260, 10), (520, 440)),
+            *row_list("SoundList", (-260, 10), (520, 430)),
             text_button("BtnBack", (200, 58), (-260, -272), back=True),
             node("Credit", (500, 300), (290, 10), [image(PANEL)], children=[
                 node("Note", (96, 96), (0, 80), [image("Textures/UI/mark_note")]),

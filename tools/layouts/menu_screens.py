@@ -72,10 +72,10 @@ def shop_scene():
     kuma = node("Kuma", (320, 360), (-230, -305), [image("Textures/UI/kuma_idle"), button_component(BEAR)],
                 pivot=(0.5, 0))
     talk = node("Talk", (520, 170), (-270, 160), [image("Textures/UI/speech")], children=[
-        # The buttons sit inside the bubble, under the message.
+        # The buttons sit inside the bubble's body (above its tail), under the message.
         node("TextKumaMsg", (470, 100), (-10, 22), [text("", 22, MIDDLE_CENTER, "#2a2440", wrap=True)]),
-        text_button("ButtonAttack", (150, 52), (180, -54), 22, sound=BEAR),
-        button("ButtonLink", BTN, (120, 52), (20, -54), children=[
+        text_button("ButtonAttack", (150, 48), (168, -34), 22, sound=BEAR),
+        button("ButtonLink", BTN, (120, 48), (20, -34), children=[
             node("Icon", (40, 40), comps=[image("Textures/UI/icon_link")])]),
     ])
     # Ends above the present button in the corner.
@@ -209,8 +209,9 @@ def about_scene():
         rows.append({"template": "Prefab/UI/LinkItem", "name": name})
     return screen(controller, MENU_BG,
                   label("Title", "MAIL_BTN_ABOUT", (600, 64), (0, 270), 36),
-                  # Short enough to end above the back button in the corner.
-                  node("ListBack", (820, 450), (0, 6), [image("Textures/UI/panel")]),
+                  # Short enough to end above the back button in the corner; wide enough that
+                  # its corner ornaments sit beside the rows, not on them.
+                  node("ListBack", (880, 450), (0, 6), [image("Textures/UI/panel")]),
                   node("List", (780, 420), (0, 6), [
                       image("Textures/UI/dim", "#00000001"), {"type": "RectMask"},
                       {"type": "ScrollView", "content": "Canvas/List/Contents"}], children=[
@@ -225,7 +226,8 @@ def about_scene():
 # The gift, the timed bonus and the interstitial.
 
 def gift_panel(children):
-    # Ends above the back button in the corner; the confirm button sits below the message.
+    # Ends above the back button in the corner; the confirm button sits below the message,
+    # inside the frame.
     return node("Panel", (720, 440), (0, -4), [image("Textures/UI/panel")], children=[
         node("Sun", (180, 180), (0, 120), [
             image("Textures/UI/gift_sun"),
@@ -242,7 +244,7 @@ def gift_scene():
                   "statusPanel": c + "StatusPanel", "textHeader": c + "Panel/TextHeader",
                   "textMsg": c + "Panel/TextMsg", "btnOk": c + "Panel/BtnOk", "btnBack": c + "BtnBack",
                   "ImageGetItem": c + "ImageGetItem", "ImageGetItemOrb": c + "ImageGetItemOrb"}
-    ok = button("BtnOk", BTN, (200, 70), (0, -180), sound=GIFT, children=[
+    ok = button("BtnOk", BTN, (200, 70), (0, -166), sound=GIFT, children=[
         node("Icon", (52, 52), comps=[image("Textures/UI/icon_resume")])])
     wait = node("PanelOver", (0, 0), anchor=(0, 0), anchor_max=(1, 1), children=[
         dim(), node("Panel", (300, 160), comps=[image("Textures/UI/panel")], children=[
@@ -258,7 +260,7 @@ def bonus_scene():
     controller = {"type": "BonusController", "panelOver": c + "PanelOver",
                   "textHeader": c + "Panel/TextHeader", "textMsg": c + "Panel/TextMsg",
                   "btnOk": c + "Panel/BtnOk", "btnBack": c + "BtnBack"}
-    ok = button("BtnOk", BTN, (200, 70), (0, -180), children=[
+    ok = button("BtnOk", BTN, (200, 70), (0, -166), children=[
         node("Icon", (52, 52), comps=[image("Textures/UI/icon_check")])])
     return screen(controller, MENU_BG, gift_panel([ok]), back_button(),
                   node("PanelOver", (0, 0), comps=[image("Textures/UI/dim", "#00000060",

@@ -127,10 +127,11 @@ def gameover_scene():
         camera(),
         canvas(
             dim(),
-            node("TextGameover", (1000, 90), (0, 200), [text("", 44, MIDDLE_CENTER, "#e8e6ff")]),
-            node("Reward", (720, 260), (0, -10), [image("Textures/UI/panel")], children=[
-                node("TextRewardMsg", (640, 130), (0, 50), [text("", 26, MIDDLE_CENTER, wrap=True)]),
-                button("BtnReward", "Textures/UI/button", (200, 76), (0, -70), children=[
+            # Under the backdrop's moon, not across it; the panel ends above the back button.
+            node("TextGameover", (1000, 90), (0, 86), [text("", 44, MIDDLE_CENTER, "#e8e6ff")]),
+            node("Reward", (720, 250), (0, -88), [image("Textures/UI/panel")], children=[
+                node("TextRewardMsg", (640, 130), (0, 46), [text("", 26, MIDDLE_CENTER, wrap=True)]),
+                button("BtnReward", "Textures/UI/button", (200, 76), (0, -64), children=[
                     node("Icon", (56, 56), comps=[image("Textures/UI/icon_resume")])]),
             ]),
             button("BtnBack", "Textures/UI/button", (220, 64), (120, 60), back=True, anchor=(0, 0),
