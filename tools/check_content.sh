@@ -19,6 +19,21 @@ rm -f "$selftest_log"
 
 "$PY" tools/check_content.py "$@" || status=1
 
+# Generated layouts must be what their generators write: a hand edit is lost on the next run.
+layouts=$(mktemp -d)
+for generator in tools/layouts/*.py; do
+  (cd tools/layouts && BRELLITH_LAYOUT_OUT="$layouts" "$PY" "$(basename "$generator")" >/dev/null) ||
+    { echo "content: $generator fails"; status=1; }
+done
+while IFS= read -r file; do
+  relative=${file#"$layouts"/}
+  if ! cmp -s "$file" "resources/$relative"; then
+    echo "content: resources/$relative differs from what tools/layouts writes (edit the generator)"
+    status=1
+  fi
+done < <(find "$layouts" -type f)
+rm -rf "$layouts"
+
 if [[ -x build/brellith_tests ]]; then
   SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy \
     ./build/brellith_tests --gtest_filter='Content*' --gtest_brief=1 || status=1

@@ -5,7 +5,9 @@ Run: python3 tools/layouts/main_scene.py"""
 import json
 import os
 
-ROOT = os.path.join(os.path.dirname(__file__), "..", "..", "resources")
+# BRELLITH_LAYOUT_OUT writes elsewhere, so a check can compare the output with resources/.
+ROOT = os.environ.get("BRELLITH_LAYOUT_OUT") or os.path.join(os.path.dirname(__file__), "..", "..",
+                                                              "resources")
 MIDDLE_LEFT, MIDDLE_CENTER, UPPER_CENTER = 3, 4, 1
 WHITE = "#ffffff"
 
@@ -244,6 +246,7 @@ def light_item():
 
 
 def write(path, data):
+    os.makedirs(os.path.dirname(os.path.join(ROOT, path)), exist_ok=True)
     with open(os.path.join(ROOT, path), "w", encoding="utf-8") as f:
         json.dump(data, f, indent=1, ensure_ascii=False)
         f.write("\n")

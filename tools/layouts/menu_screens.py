@@ -2,8 +2,8 @@
 """Writes the layouts of the small menu screens: the shop and its umbrella row, the review
 request, settings, about and its credit row, the gift screen, the timed bonus screen and the
 interstitial. Run: python3 tools/layouts/menu_screens.py"""
-from main_scene import (FROM_CODE, MIDDLE_CENTER, MIDDLE_LEFT, button, button_component, click, dim,
-                        image, label, node, text, write)
+from main_scene import (CLICK, FROM_CODE, MIDDLE_CENTER, MIDDLE_LEFT, button, button_component, click,
+                        dim, image, label, node, text, write)
 
 # The bear squeaks like a panel opening; an umbrella taken or put away chimes; a gift asked for
 # rings like a coin.
@@ -156,7 +156,8 @@ def config_scene():
         label("Label", "CONFIG_LABEL_LANG", (240, 60), (-150, 0), 26, MIDDLE_LEFT),
         node("DropDownLang", (260, 60), (140, 0), [
             image("Textures/UI/row"), {"type": "Dropdown", "itemHeight": 52,
-                                       "caption": c + "ConfigLanguage/DropDownLang/Caption"}],
+                                       "caption": c + "ConfigLanguage/DropDownLang/Caption",
+                                       **CLICK}],
              children=[node("Caption", (230, 52), comps=[text("", 24)])]),
     ])
     # Reduced flashing, then the music and sound volumes.

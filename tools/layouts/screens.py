@@ -2,8 +2,8 @@
 """Writes the layouts of the screens around the battle: the first scene, chapter select and
 its row template, the continue and game-over screens and the hard-mode opening message.
 Run: python3 tools/layouts/screens.py"""
-from main_scene import (MIDDLE_CENTER, MIDDLE_LEFT, button, button_component, dim, image, label, node,
-                        text, write)
+from main_scene import (CLICK, MIDDLE_CENTER, MIDDLE_LEFT, button, button_component, dim, image, label,
+                        node, text, write)
 
 BG = "Textures/UI/chapter_bg"
 PLAY_HARD_TINT = "#ffb4c4"
@@ -107,7 +107,8 @@ def continue_scene():
                 node("TextContinueCnt", (140, 60), (52, 0), [text("x0", 36, MIDDLE_LEFT)]),
                 button("BtnYes", "Textures/UI/button", (240, 76), (-135, -120), children=[
                     node("Label", (220, 66), comps=[text("", 28)])]),
-                button("BtnNo", "Textures/UI/button", (240, 76), (135, -120), children=[
+                button("BtnNo", "Textures/UI/button", (240, 76), (135, -120), back=True, sound=CLICK,
+                       children=[
                     node("Label", (220, 66), comps=[text("", 28)])]),
             ]),
             button("BtnShare", "Textures/UI/button", (180, 60), (-110, 60), anchor=(1, 0),
