@@ -202,17 +202,8 @@ void GameRuntime::setUpCloud(std::optional<services::ParseSettings> settings) {
 }
 
 services::DesktopRewardedVideo::Settings GameRuntime::advertSettings() {
-    services::DesktopRewardedVideo::Settings s;
     const nlohmann::json* j = resources_.json("settings");
-    if (!j || !j->is_object()) return s;
-    auto number = [j](const char* key, float& out) {
-        if (j->contains(key) && (*j)[key].is_number()) out = (*j)[key].get<float>();
-    };
-    number("ADVERT_LOAD_SECONDS", s.loadSeconds);
-    number("ADVERT_VIDEO_SECONDS", s.videoSeconds);
-    if (j->contains("ADVERT_LOAD_FAILS") && (*j)["ADVERT_LOAD_FAILS"].is_boolean())
-        s.loadFails = (*j)["ADVERT_LOAD_FAILS"].get<bool>();
-    return s;
+    return services::DesktopRewardedVideo::settingsFrom(j ? *j : nlohmann::json());
 }
 
 void GameRuntime::pollServices() {

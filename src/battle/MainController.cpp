@@ -229,11 +229,7 @@ Enemy* MainController::createEnemy(EventEnemy::EnemyId id, Vec3 posi) {
     }
     enemy->mainController = this;
     enemy->enemyId = id;
-    if (sharedState().gameManager().modeHard) {
-        enemy->maxHp = static_cast<int>(static_cast<float>(enemy->maxHp) * 1.2f);
-        enemy->fullCare();
-        enemy->breakDamage = static_cast<int>(static_cast<float>(enemy->breakDamage) * 1.1f);
-    }
+    if (sharedState().gameManager().modeHard) enemy->applyHardMode();
     if (sharedState().debugDefine().DEBUG_ENEMY_WEAK) {
         enemy->maxHp = enemy->maxHp / 10;
         enemy->fullCare();

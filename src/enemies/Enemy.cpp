@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "data/GameDefine.h"
 #include "data/GameManager.h"
@@ -215,12 +216,26 @@ void Enemy::applyHardMode() {
     breakDamage = hardBreakDamage(breakDamage);
 }
 
+namespace {
+
+// Life and damage come from templates: a value near the int limit scaled past it would be an
+// undefined cast, so it stops at the limit.
+int scaled(int value, float factor) {
+    constexpr float LIMIT = 2147483648.0f;
+    float f = static_cast<float>(value) * factor;
+    if (f >= LIMIT) return std::numeric_limits<int>::max();
+    if (f < -LIMIT) return std::numeric_limits<int>::min();
+    return static_cast<int>(f);
+}
+
+}  // namespace
+
 int Enemy::hardMaxHp(int value) {
-    return static_cast<int>(static_cast<float>(value) * 1.2f);
+    return scaled(value, 1.2f);
 }
 
 int Enemy::hardBreakDamage(int value) {
-    return static_cast<int>(static_cast<float>(value) * 1.1f);
+    return scaled(value, 1.1f);
 }
 
 void Enemy::updateStatus() {

@@ -1,8 +1,10 @@
 #include "services/DesktopRewardedVideo.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/FieldReader.h"
 #include "engine/device/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -12,6 +14,16 @@ using engine::UiBuilder;
 using engine::UiPlace;
 
 namespace services {
+
+// The file is content: a number too big for a float (1e300) is refused, not cast.
+DesktopRewardedVideo::Settings DesktopRewardedVideo::settingsFrom(const nlohmann::json& settings) {
+    Settings s;
+    engine::FieldReader fields(settings, "settings");
+    fields.read("ADVERT_LOAD_SECONDS", s.loadSeconds);
+    fields.read("ADVERT_VIDEO_SECONDS", s.videoSeconds);
+    fields.read("ADVERT_LOAD_FAILS", s.loadFails);
+    return s;
+}
 
 void DesktopRewardedVideo::load(const std::string& unitId) {
     engine::Log::line("rewarded video: loading " + unitId);
@@ -90,7 +102,9 @@ void DesktopRewardedVideo::buildPanel() {
 
 void DesktopRewardedVideo::updateCountdown() {
     if (!countdown_) return;
-    int left = static_cast<int>(std::ceil(std::max(0.0f, watchLeft_)));
+    // The length comes from the settings file; a huge one would overflow the int.
+    constexpr float LONGEST_SHOWN = 86400.0f;
+    int left = static_cast<int>(std::ceil(std::clamp(watchLeft_, 0.0f, LONGEST_SHOWN)));
     countdown_->setText("Reward in " + std::to_string(left) + " s");
 }
 

@@ -5,6 +5,8 @@
 #include <memory>
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "services/RewardedVideo.h"
 
 namespace engine {
@@ -28,6 +30,10 @@ class DesktopRewardedVideo : public RewardedVideo {
     static constexpr const char* PANEL_NAME = "AdvertPanel";
     static constexpr const char* CLOSE_PATH = "AdvertPanel/Panel/Close";
     static constexpr int PANEL_SORT_ORDER = 1000;
+
+    // The stand-in's timing from the settings file ("ADVERT_LOAD_SECONDS",
+    // "ADVERT_VIDEO_SECONDS", "ADVERT_LOAD_FAILS"); a missing or unusable value keeps its default.
+    static Settings settingsFrom(const nlohmann::json& settings);
 
     DesktopRewardedVideo(engine::Engine& engine, Settings settings)
         : engine_(engine), settings_(settings) {}

@@ -1,15 +1,32 @@
 #include "services/ParseAnswer.h"
 
+#include <cstdint>
+#include <utility>
+
 namespace services {
 
 namespace {
+
+// A code too big for an int would wrap into another code (4294967505 into 209, the expired
+// session), so only a whole number in range counts.
+int codeOf(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        auto u = value.get<std::uint64_t>();
+        return std::in_range<int>(u) ? static_cast<int>(u) : 0;
+    }
+    if (value.is_number_integer()) {
+        auto i = value.get<std::int64_t>();
+        return std::in_range<int>(i) ? static_cast<int>(i) : 0;
+    }
+    return 0;
+}
 
 ParseResult errorAnswer(long status, const nlohmann::json& body) {
     ParseResult r = ParseResult::failure("HTTP " + std::to_string(status));
     r.httpStatus = status;
     if (!body.is_object()) return r;
     auto code = body.find("code");
-    if (code != body.end() && code->is_number_integer()) r.code = code->get<int>();
+    if (code != body.end()) r.code = codeOf(*code);
     auto error = body.find("error");
     if (error != body.end() && error->is_string() && !error->get<std::string>().empty()) {
         r.error = error->get<std::string>();

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "EnemyWorld.h"
 #include "enemies/EnemyLifeBar.h"
 
@@ -162,7 +164,9 @@ TEST_F(EnemyDamageTest, HardModeFactorsTruncate) {
         int in, hp, brk;
     };
     for (Case c : {Case{100, 120, 110}, Case{40, 48, 44}, Case{1200, 1440, 1320}, Case{-1, -1, -1},
-                   Case{0, 0, 0}, Case{250, 300, 275}, Case{35, 42, 38}}) {
+                   Case{0, 0, 0}, Case{250, 300, 275}, Case{35, 42, 38},
+                   Case{INT_MAX, INT_MAX, INT_MAX}, Case{2000000000, INT_MAX, INT_MAX},
+                   Case{1900000000, INT_MAX, 2090000000}, Case{INT_MIN, INT_MIN, INT_MIN}}) {
         EXPECT_EQ(Enemy::hardMaxHp(c.in), c.hp) << c.in;
         EXPECT_EQ(Enemy::hardBreakDamage(c.in), c.brk) << c.in;
     }

@@ -35,6 +35,11 @@ TEST(ParseAnswerTest, TrustsOnlyWellFormedAnswers) {
         {404, R"({"code": 101, "error": "Object not found."})", false, 101, "Object not found."},
         {400, R"({"code": 101, "error": "C0002"})", false, 101, "C0002"},
         {400, R"({"code": "101", "error": 5})", false, 0, "HTTP 400"},
+        {400, R"({"code": 4294967505, "error": "big"})", false, 0, "big"},
+        {400, R"({"code": -4294967087, "error": "low"})", false, 0, "low"},
+        {400, R"({"code": 18446744073709551615, "error": "max"})", false, 0, "max"},
+        {400, R"({"code": 209.5, "error": "half"})", false, 0, "half"},
+        {400, R"({"code": -1, "error": "minus"})", false, -1, "minus"},
         {502, "Bad gateway", false, 0, "HTTP 502"},
         {302, "", false, 0, "HTTP 302"},
     };
