@@ -11,6 +11,9 @@ namespace {
 
 // Checks the text as the float it is stored in: a value beyond float (1e39) or not a
 // number at all (nan, inf) is refused rather than turned into a run that never ends.
+// Longer than any run; a frame count of it still fits an int at any allowed frame rate.
+constexpr float MOST_SECONDS = 1.0e6f;
+
 CLI::Validator finiteFloat(bool allowZero) {
     return CLI::Validator(
         [allowZero](std::string& text) -> std::string {
@@ -20,7 +23,9 @@ CLI::Validator finiteFloat(bool allowZero) {
             if (ec != std::errc() || used != end || !std::isfinite(value)) {
                 return "not a finite number: " + text;
             }
-            if (value < 0 || (!allowZero && value == 0)) return "out of range: " + text;
+            if (value < 0 || (!allowZero && value == 0) || value > MOST_SECONDS) {
+                return "out of range: " + text;
+            }
             return "";
         },
         allowZero ? "NONNEGATIVE" : "POSITIVE");

@@ -53,6 +53,7 @@ TEST(BadCommandLine, IsRefusedWithOneLineAndExitTwo) {
         {"", "sim --chapter Chapter01 --max-seconds nan"},
         {"", "sim --chapter Chapter01 --max-seconds inf"},
         {"", "sim --chapter Chapter01 --max-seconds -1"},
+        {"", "sim --chapter Chapter01 --max-seconds 1e38"},  // a float, but no int of frames
         {"", "sim --chapter Chapter01 --data-dir " + file},
         {"", "sim --chapter Chapter01 --resources /nonexistent"},
         {"", "sim --chapter Chapter01 --resources " + BAD},
@@ -71,6 +72,7 @@ TEST(BadCommandLine, IsRefusedWithOneLineAndExitTwo) {
         {"", "--headless --data-dir " + file},
         {"", "--headless --after nan " + data},
         {"", "--headless --after 1e39 " + data},
+        {"", "--headless --after 1e38 " + data},
         {"", "--headless --resources /nonexistent " + data},
         {"", "--headless --resources " + BAD + " " + data},
         {"", "--headless --act 1:bogus " + data},
