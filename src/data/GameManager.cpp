@@ -1,6 +1,7 @@
 #include "data/GameManager.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "data/DebugDefine.h"
 #include "data/GameDefine.h"
@@ -10,6 +11,20 @@
 #include "data/TimeStamp.h"
 #include "engine/data/JsonError.h"
 #include "engine/data/ResourceStore.h"
+
+namespace {
+
+// A stored number may be anything a save held; the sum must not overflow on the way to its clamp.
+int clampedSum(int stored, long long add, int lo, int hi) {
+    return static_cast<int>(
+        std::clamp(stored + add, static_cast<long long>(lo), static_cast<long long>(hi)));
+}
+
+int nextCount(int stored) {
+    return clampedSum(stored, 1, std::numeric_limits<int>::min(), std::numeric_limits<int>::max());
+}
+
+}  // namespace
 #include "engine/device/Log.h"
 
 GameManager::GameManager(PrefUtils& prefUtils, LangUtils& langUtils, GameSettings& gameSettings,
@@ -131,11 +146,11 @@ int GameManager::clearChapterIndexHard() {
 // Orbs, continues and counters.
 
 void GameManager::addMoney(int add) {
-    saveMoney(getMoney() + add);
+    saveMoney(clampedSum(getMoney(), add, 0, GameDefine::MONEY_MAX));
 }
 
 void GameManager::subMoney(int sub) {
-    saveMoney(getMoney() - sub);
+    saveMoney(clampedSum(getMoney(), -static_cast<long long>(sub), 0, GameDefine::MONEY_MAX));
 }
 
 void GameManager::saveMoney(int money) {
@@ -148,7 +163,7 @@ int GameManager::getMoney() {
 
 void GameManager::addContinueCnt(int add) {
     prefUtils_.saveContinueCnt(
-        std::clamp(prefUtils_.loadContinueCnt() + add, 0, GameDefine::CONTINUE_MAX));
+        clampedSum(prefUtils_.loadContinueCnt(), add, 0, GameDefine::CONTINUE_MAX));
 }
 
 bool GameManager::isBattleCalc() {
@@ -156,24 +171,24 @@ bool GameManager::isBattleCalc() {
 }
 
 void GameManager::addPlayCnt() {
-    prefUtils_.savePlayCnt(prefUtils_.loadPlayCnt() + 1);
+    prefUtils_.savePlayCnt(nextCount(prefUtils_.loadPlayCnt()));
 }
 
 void GameManager::addStartCnt() {
-    prefUtils_.saveStartCnt(prefUtils_.loadStartCnt() + 1);
+    prefUtils_.saveStartCnt(nextCount(prefUtils_.loadStartCnt()));
 }
 
 void GameManager::addEndlessCnt() {
-    prefUtils_.saveEndlessCnt(prefUtils_.loadEndlessCnt() + 1);
+    prefUtils_.saveEndlessCnt(nextCount(prefUtils_.loadEndlessCnt()));
 }
 
 void GameManager::addGiftGetCnt() {
-    prefUtils_.saveGiftGetCnt(prefUtils_.loadGiftGetCnt() + 1);
-    prefUtils_.saveGiftGetSumCnt(prefUtils_.loadGiftGetSumCnt() + 1);
+    prefUtils_.saveGiftGetCnt(nextCount(prefUtils_.loadGiftGetCnt()));
+    prefUtils_.saveGiftGetSumCnt(nextCount(prefUtils_.loadGiftGetSumCnt()));
 }
 
 void GameManager::addReviewCnt() {
-    prefUtils_.saveReviewClicked(prefUtils_.loadReviewClicked() + 1);
+    prefUtils_.saveReviewClicked(nextCount(prefUtils_.loadReviewClicked()));
 }
 
 // Starting a battle.

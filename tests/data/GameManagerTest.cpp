@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "DataTestEnv.h"
 #include "data/DebugDefine.h"
 #include "data/GameDefine.h"
@@ -41,11 +43,19 @@ TEST(GameManager, MoneyStaysWithinItsRange) {
         int expected;
     };
     const Case cases[] = {
-        {999998, &GameManager::addMoney, 5, 999999}, {100, &GameManager::subMoney, 300, 0},
-        {100, &GameManager::subMoney, 100, 0},       {0, &GameManager::addMoney, 999999, 999999},
-        {999999, &GameManager::addMoney, 1, 999999}, {10, &GameManager::addMoney, -20, 0},
-        {0, &GameManager::saveMoney, -1, 0},         {0, &GameManager::saveMoney, 1000000, 999999},
+        {999998, &GameManager::addMoney, 5, 999999},
+        {100, &GameManager::subMoney, 300, 0},
+        {100, &GameManager::subMoney, 100, 0},
+        {0, &GameManager::addMoney, 999999, 999999},
+        {999999, &GameManager::addMoney, 1, 999999},
+        {10, &GameManager::addMoney, -20, 0},
+        {0, &GameManager::saveMoney, -1, 0},
+        {0, &GameManager::saveMoney, 1000000, 999999},
         {0, &GameManager::saveMoney, 1234, 1234},
+        // what a save written elsewhere may hold
+        {INT_MAX, &GameManager::addMoney, 5, 999999},
+        {INT_MIN, &GameManager::subMoney, 5, 0},
+        {10, &GameManager::subMoney, INT_MIN, 999999},
     };
     for (const auto& c : cases) {
         env.prefUtils().saveMoney(c.stored);
@@ -57,7 +67,8 @@ TEST(GameManager, MoneyStaysWithinItsRange) {
 TEST(GameManager, ContinuesStayWithinTheirRange) {
     DataTestEnv env;
     const std::tuple<int, int, int> cases[] = {
-        {0, -1, 0}, {3, -2, 1}, {999, 1, 999}, {996, 5, 999}, {0, 1000, 999}, {2, 0, 2},
+        {0, -1, 0},     {3, -2, 1}, {999, 1, 999},     {996, 5, 999},
+        {0, 1000, 999}, {2, 0, 2},  {INT_MAX, 1, 999}, {INT_MIN, -1, 0},
     };
     for (auto [stored, add, expected] : cases) {
         env.prefUtils().saveContinueCnt(stored);
@@ -191,6 +202,9 @@ TEST(GameManager, CountersGrowByOne) {
     EXPECT_EQ(prefs.loadReviewClicked(), 1);
     EXPECT_EQ(prefs.loadGiftGetCnt(), 1);
     EXPECT_EQ(prefs.loadGiftGetSumCnt(), 11);
+    prefs.savePlayCnt(INT_MAX);  // a save written elsewhere: the count stays, never wraps
+    manager.addPlayCnt();
+    EXPECT_EQ(prefs.loadPlayCnt(), INT_MAX);
 }
 
 TEST(GameManager, FirstStartFollowsTheDeviceAndGivesTwoContinues) {
