@@ -101,3 +101,31 @@ TEST_F(MenuScreens, TheBackKeyClosesTheOpenLanguageListBeforeLeaving) {
     ASSERT_EQ(events("load").size(), 1u);
     EXPECT_EQ(events("load")[0]["name"], "ChapterScene");
 }
+
+// The language list opened by pad starts on the language in use, so the next step already
+// moves from it; after the choice the focus is back on the list's button.
+TEST_F(MenuScreens, ThePadOpensTheLanguageListOnTheCurrentLanguage) {
+    auto* device = dynamic_cast<engine::HeadlessPlatform*>(
+        rt->engine().services().find<engine::PlatformServices>());
+    ASSERT_NE(device, nullptr);
+    device->setLanguage("ko-KR");
+    open("ConfigScene");
+    step(1.0f);
+    auto* c = find<ConfigController>();
+    engine::FocusNavigator& pad = rt->focus();
+    pad.move(engine::FocusNavigator::Direction::Down);
+    ASSERT_TRUE(pad.confirm());
+    step(STEP);
+    ASSERT_TRUE(c->dropDownLang->isOpen());
+    const auto items = c->dropDownLang->items();
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(pad.focused(), items[2]) << "KOREA";
+    EXPECT_TRUE(pad.shown());
+    pad.move(engine::FocusNavigator::Direction::Down);
+    ASSERT_TRUE(pad.confirm());
+    step(STEP);
+    EXPECT_FALSE(c->dropDownLang->isOpen());
+    EXPECT_EQ(rt->gameState().langUtils().getCurrentLang(), Lang::ZH_CN);
+    EXPECT_EQ(pad.focused(), c->dropDownLang->gameObject());
+    EXPECT_TRUE(pad.shown());
+}

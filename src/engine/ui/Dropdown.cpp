@@ -6,6 +6,7 @@
 #include "engine/FieldReader.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/FocusStart.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
@@ -173,6 +174,8 @@ void Dropdown::buildItems(GameObject* content) {
         Button* b = UiBuilder::button(content, "Item " + std::to_string(i), row, options_[i],
                                       cap ? cap->fontSize() : UiBuilder::FONT_SIZE);
         b->targetGraphic()->setColor(static_cast<int>(i) == value_ ? selectedColor_ : itemColor_);
+        // The pad's focus opens on the chosen row, as the colour does.
+        if (static_cast<int>(i) == value_) b->gameObject()->addComponent<FocusStart>();
         if (Text* label = b->label()) {
             // Rows line up with the caption's text.
             if (auto* r = label->gameObject()->getComponent<UiRect>()) r->stretch(12, 2, 12, 2);

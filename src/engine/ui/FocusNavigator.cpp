@@ -9,8 +9,11 @@
 #include "engine/ui/BackKeyHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/FocusStart.h"
 #include "engine/ui/PointerHandler.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/UiFrame.h"
 #include "engine/ui/UiTraversal.h"
 
 namespace engine {
@@ -33,6 +36,22 @@ bool readsBefore(const FocusNavigator::Target& a, const FocusNavigator::Target& 
     return ca.x < cb.x;
 }
 
+bool within(const GameObject* obj, const GameObject& root) {
+    for (; obj; obj = obj->transform().parent() ? obj->transform().parent()->gameObject() : nullptr)
+        if (obj == &root) return true;
+    return false;
+}
+
+// The scroll view whose content holds obj, if any.
+ScrollView* listOf(GameObject& obj) {
+    for (Transform* t = obj.transform().parent(); t; t = t->parent()) {
+        auto* list = t->gameObject()->getComponent<ScrollView>();
+        if (list && list->enabled() && list->content() && within(&obj, *list->content()))
+            return list;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 void FocusNavigator::install(Input& input) {
@@ -53,7 +72,9 @@ void FocusNavigator::pump(const Input& input) {
             shown_ = false;
         }
     }
+    follow();
     for (const NavEvent& n : input.navEvents()) step(n.type);
+    follow();
 }
 
 void FocusNavigator::step(NavEvent::Type type) {
@@ -86,12 +107,25 @@ std::vector<FocusNavigator::Target> FocusNavigator::targets() const {
             if (!h || !c->enabled() || !h->handlesPress() || !h->interactable()) continue;
             DesignRect r = frame.screenRect();
             Vec2 at = centre(r);
-            if (r.empty() || !inside(clip, at) || events_.pressHandlerAt(at) != h) continue;
-            found.push_back({&obj, r});
+            if (r.empty()) continue;
+            ScrollView* list = listOf(obj);
+            if (inside(clip, at)) {
+                if (events_.pressHandlerAt(at) != h) continue;
+                found.push_back({&obj, r, list, false});
+            } else if (list && reachable(*list)) {
+                found.push_back({&obj, r, list, true});
+            }
             break;
         }
     });
     return found;
+}
+
+// A list is within reach when a tap on its middle lands in it.
+bool FocusNavigator::reachable(const ScrollView& list) const {
+    GameObject* view = list.viewport();
+    if (!view) return false;
+    return within(events_.raycast(centre(UiFrame::of(*view).screenRect())), *list.gameObject());
 }
 
 bool FocusNavigator::findFocused(const std::vector<Target>& all, DesignRect& rect) const {
@@ -108,6 +142,13 @@ bool FocusNavigator::findFocused(const std::vector<Target>& all, DesignRect& rec
 bool FocusNavigator::settle(const std::vector<Target>& all) {
     DesignRect r;
     if (findFocused(all, r)) return true;
+    std::vector<Target> inView;
+    for (const Target& t : all)
+        if (!t.hidden) inView.push_back(t);
+    return settleInView(inView);
+}
+
+bool FocusNavigator::settleInView(const std::vector<Target>& all) {
     if (all.empty()) return false;
     // A control that went away (a new screen): start at the top; one hidden for a moment
     // (a dialog closed over it): the nearest to where it was.
@@ -168,8 +209,38 @@ void FocusNavigator::move(Direction d) {
     for (const Target& t : all) rects.push_back(t.rect);
     int next = pick(from, d, rects);
     if (next < 0) return;
-    focus_ = all[static_cast<size_t>(next)].object->ref();
-    lastRect_ = all[static_cast<size_t>(next)].rect;
+    focusOn(all[static_cast<size_t>(next)]);
+}
+
+void FocusNavigator::focusOn(const Target& t) {
+    focus_ = t.object->ref();
+    lastRect_ = t.rect;
+    if (!t.scroll) return;
+    t.scroll->scrollIntoView(t.rect);
+    lastRect_ = UiFrame::of(*t.object).screenRect();
+}
+
+void FocusNavigator::follow() {
+    if (!shown_ || holdOnly_) return;
+    std::vector<Target> all = targets();
+    DesignRect r;
+    if (findFocused(all, r)) return;
+    for (auto t = all.rbegin(); t != all.rend(); ++t) {
+        auto* start = t->object->getComponent<FocusStart>();
+        if (start && start->enabled()) {
+            returnTo_ = focus_;
+            focusOn(*t);
+            return;
+        }
+    }
+    GameObject* back = returnTo_.get();
+    for (const Target& t : all) {
+        if (back && t.object == back && !t.hidden) {
+            returnTo_.reset();
+            focusOn(t);
+            return;
+        }
+    }
 }
 
 // Left and right move a focused slider's value instead of the focus.
@@ -183,9 +254,10 @@ bool FocusNavigator::stepSlider(Direction d) {
 }
 
 DesignRect FocusNavigator::shownRect() const {
-    DesignRect r;
-    if (!shown_ || holdOnly_ || !findFocused(targets(), r)) return {};
-    return r;
+    std::vector<Target> all = targets();
+    for (const Target& t : all)
+        if (shown_ && !holdOnly_ && !t.hidden && t.object == focus_.get()) return t.rect;
+    return {};
 }
 
 void FocusNavigator::tap(const DesignRect& r) {

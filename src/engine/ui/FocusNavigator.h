@@ -12,6 +12,7 @@ class Engine;
 class EventSystem;
 class GameObject;
 class Input;
+class ScrollView;
 
 // Menus by gamepad or arrow keys. The focusable controls are those a tap could press right
 // now: an interactable press handler whose centre a tap would reach (a dialog's blocker
@@ -20,7 +21,10 @@ class Input;
 // and right on a focused slider step its value instead),
 // confirm taps the focused control at its centre, back taps the
 // topmost reachable button marked backKey (with none, the screen's BackKeyHandler answers),
-// pause the one marked pauseKey. The focus only
+// pause the one marked pauseKey. A row of a scroll list counts while scrolled out of view
+// (when the list itself is within reach): stepping onto it scrolls it into view. When the
+// focused control goes out of reach and a control marked FocusStart is within reach, the
+// focus moves there at once, and back when those go away. The focus only
 // shows once such input came (the first step only reveals it) and a touch or click hides it.
 // A screen whose own play takes the pad's buttons (the battle, while the Sun turns) calls
 // holdOnly() on each frame: steps and confirm are ignored then, back and pause still work.
@@ -31,6 +35,8 @@ class FocusNavigator {
     struct Target {
         GameObject* object = nullptr;
         DesignRect rect;
+        ScrollView* scroll = nullptr;  // the list the control scrolls in, if any
+        bool hidden = false;           // scrolled out of the list's view
     };
 
     FocusNavigator(Engine& engine, EventSystem& events) : engine_(engine), events_(events) {}
@@ -62,6 +68,11 @@ class FocusNavigator {
     bool findFocused(const std::vector<Target>& all, DesignRect& rect) const;
     // Puts the focus on a reachable control when it has none; false when there is none.
     bool settle(const std::vector<Target>& all);
+    bool settleInView(const std::vector<Target>& all);
+    // Follows a FocusStart, or returns from one, when the focused control went out of reach.
+    void follow();
+    void focusOn(const Target& t);
+    bool reachable(const ScrollView& list) const;
     bool stepSlider(Direction d);
     bool tapKeyButton(bool backKey);
     bool screenBack();
@@ -69,7 +80,7 @@ class FocusNavigator {
 
     Engine& engine_;
     EventSystem& events_;
-    Ref<GameObject> focus_;
+    Ref<GameObject> focus_, returnTo_;
     DesignRect lastRect_;
     bool shown_ = false, holdOnly_ = false, holdOnlyAsked_ = false;
 };

@@ -82,6 +82,18 @@ void ScrollView::setNormalizedPosition(float n) {
     setOffset((1 - std::clamp(n, 0.0f, 1.0f)) * maxOffset());
 }
 
+void ScrollView::scrollIntoView(const DesignRect& r) {
+    GameObject* v = viewport();
+    if (!v) return;
+    DesignRect view = UiFrame::of(*v).screenRect();
+    float shift = 0;
+    if (r.y + r.h > view.y + view.h) shift = r.y + r.h - (view.y + view.h);
+    if (r.y + shift < view.y) shift = r.y - view.y;
+    if (shift == 0) return;
+    velocity_ = 0;
+    setOffset(offset() + shift);
+}
+
 void ScrollView::beginDrag(const UiPointerEvent& e) {
     dragging_ = true;
     velocity_ = 0;

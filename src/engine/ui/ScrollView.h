@@ -2,6 +2,7 @@
 
 #include "engine/Component.h"
 #include "engine/Ref.h"
+#include "engine/render/DesignSize.h"
 #include "engine/ui/Listeners.h"
 #include "engine/ui/PointerHandler.h"
 
@@ -28,6 +29,9 @@ class ScrollView : public Behaviour, public PointerHandler {
 
     float normalizedPosition() const;
     void setNormalizedPosition(float n);
+    // Scrolls the least that shows the screen rectangle whole (its top when taller than the
+    // viewport); a rectangle already in view stays where it is.
+    void scrollIntoView(const DesignRect& r);
     // Pixels the content's top stands above the viewport's top, 0..maxOffset().
     float offset() const { return measure().offset; }
     float maxOffset() const { return measure().overflow; }

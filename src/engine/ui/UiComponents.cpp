@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Dropdown.h"
+#include "engine/ui/FocusStart.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/InputCaret.h"
 #include "engine/ui/InputField.h"
@@ -25,6 +26,7 @@ void registerUiComponents(ComponentRegistry& registry) {
     registry.add<Slider>("Slider");
     registry.add<ScrollView>("ScrollView");
     registry.add<RectMask>("RectMask");
+    registry.add<FocusStart>("FocusStart");
     registry.add<Dropdown>("Dropdown");
     registry.add<InputField>("InputField");
     registry.add<InputCaret>("InputCaret");

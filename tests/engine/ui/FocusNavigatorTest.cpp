@@ -9,7 +9,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/FocusHighlight.h"
 #include "engine/ui/FocusNavigator.h"
+#include "engine/ui/FocusStart.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 
 using namespace engine;
@@ -270,4 +272,96 @@ TEST_F(Focus, TheHighlightFramesTheFocusOverTheUi) {
             EXPECT_LE(v.pos.y, a.y + a.h + 16.01f);
         }
     }
+}
+
+namespace {
+
+// Eight rows of a list that shows three, beside the grid, and a back button under it.
+class FocusList : public Focus {
+  protected:
+    void SetUp() override {
+        Focus::SetUp();
+        for (Button* b : buttons) b->gameObject()->setActive(false);
+        list = UiBuilder::scrollView(canvas, "List", UiPlace::at({0, 0}, {300, 180}), 8 * 60.0f);
+        for (int i = 0; i < 8; ++i) {
+            UiPlace row;
+            row.anchorMin = {0, 1};
+            row.anchorMax = {1, 1};
+            row.pivot = {0.5f, 1};
+            row.size = {0, 60};
+            row.position = {0, -60.0f * static_cast<float>(i)};
+            std::string name = "Row " + std::to_string(i);
+            Button* b = UiBuilder::button(list->content(), name, row, name);
+            b->addListener([this, name] { clicks.push_back(name); });
+        }
+        add(canvas, "Back", {0, -200});
+        frame();
+    }
+    bool focusInView() {
+        DesignRect view = UiFrame::of(*list->gameObject()).screenRect();
+        DesignRect r = UiFrame::of(*nav.focused()).screenRect();
+        return r.y >= view.y - 0.01f && r.y + r.h <= view.y + view.h + 0.01f;
+    }
+    ScrollView* list = nullptr;
+};
+
+}  // namespace
+
+// Rows scrolled out of view are one step away: the list follows the focus both ways, and
+// confirm taps the row where it now shows.
+TEST_F(FocusList, SteppingPastTheViewScrollsTheFocusedRowIn) {
+    nav.move(Dir::Down);
+    ASSERT_EQ(focusName(), "Row 0");
+    for (int i = 1; i < 8; ++i) {
+        nav.move(Dir::Down);
+        ASSERT_EQ(focusName(), "Row " + std::to_string(i));
+        EXPECT_TRUE(focusInView()) << focusName();
+        EXPECT_TRUE(nav.shown());
+    }
+    EXPECT_NEAR(list->normalizedPosition(), 0, 1e-3);
+    nav.move(Dir::Down);
+    EXPECT_EQ(focusName(), "Back") << "past the last row";
+    ASSERT_TRUE(nav.confirm());
+    for (int i = 0; i < 5; ++i) nav.move(Dir::Up);
+    EXPECT_EQ(focusName(), "Row 3");
+    EXPECT_TRUE(focusInView());
+    ASSERT_TRUE(nav.confirm());
+    EXPECT_EQ(clicks, (std::vector<std::string>{"Back", "Row 3"}));
+}
+
+TEST_F(FocusList, ACoveredListOffersNoHiddenRows) {
+    Image* blocker = UiBuilder::image(canvas, "Blocker", UiPlace::fill(), Color{0, 0, 0, 0});
+    Button* ok = add(blocker->gameObject(), "Ok", {400, 0});
+    (void)ok;
+    std::vector<std::string> names;
+    for (const auto& t : nav.targets()) names.push_back(t.object->name());
+    EXPECT_EQ(names, std::vector<std::string>{"Ok"});
+}
+
+// A control that opens a panel names the panel's control to start on; closing the panel
+// hands the focus back to the opener.
+TEST_F(Focus, TheFocusFollowsAFocusStartAndComesBack) {
+    Input input;
+    input.install(world);
+    nav.install(input);
+    GameObject* panel = nullptr;
+    buttons[1]->addListener([&] {
+        Image* blocker = UiBuilder::image(canvas, "Panel", UiPlace::fill(), Color{0, 0, 0, 0.5f});
+        panel = blocker->gameObject();
+        add(panel, "First", {-100, 0});
+        add(panel, "Chosen", {100, 0})->gameObject()->addComponent<FocusStart>();
+        add(panel, "Last", {300, 0})->addListener([&] { panel->setActive(false); });
+    });
+    input.pushNav({NavEvent::Type::Right});  // reveals A
+    input.pushNav({NavEvent::Type::Right});  // B
+    input.pushNav({NavEvent::Type::Confirm});
+    frame();
+    EXPECT_EQ(focusName(), "Chosen") << "no press lost on the way";
+    EXPECT_TRUE(nav.shown());
+    input.pushNav({NavEvent::Type::Right});
+    input.pushNav({NavEvent::Type::Confirm});
+    frame();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"B", "Last"}));
+    EXPECT_EQ(focusName(), "B");
+    EXPECT_TRUE(nav.shown());
 }
