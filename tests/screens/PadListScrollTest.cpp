@@ -44,7 +44,9 @@ TEST_P(PadListScroll, DownStepsWalkTheWholeListInView) {
         bottomY = t.rect.y;
     }
     EXPECT_EQ(lastRow, bottom) << "down to the list's last row";
-    if (walked->maxOffset() > 0) EXPECT_GT(scrolled, 0);
+    if (walked->maxOffset() > 0) {
+        EXPECT_GT(scrolled, 0);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(LongLists, PadListScroll,
