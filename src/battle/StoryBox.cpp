@@ -17,6 +17,10 @@ constexpr size_t BALANCE_MIN = 36;  // lines shorter than this fit on one line
 constexpr float NAME_ROOM = 36;     // design px the name takes above the words
 constexpr float NEXT_GAP = 16;      // design px between the box and the next-line button
 
+size_t dist(size_t a, size_t b) {
+    return a > b ? a - b : b - a;
+}
+
 engine::UiRect* rectOf(engine::Component* c) {
     return c ? c->gameObject()->getComponent<engine::UiRect>() : nullptr;
 }
@@ -70,10 +74,28 @@ std::string StoryBox::balance(const std::string& words) {
     if (at == std::string::npos || (after != std::string::npos && after - mid < mid - before)) {
         at = after;
     }
-    if (at == std::string::npos) return words;  // no spaces (CJK): the wrapper breaks it
+    if (at == std::string::npos) return balanceAtMarks(words);
     std::string out = words;
     out[at] = '\n';
     return out;
+}
+
+// Chinese and Japanese write no spaces: the line breaks after the comma or stop nearest its
+// middle, so the wrapper does not cut a word in two. None inside the line: it is left alone.
+std::string StoryBox::balanceAtMarks(const std::string& words) {
+    static const char* const MARKS[] = {"、", "。", "，", "！", "？", "…", "；", "："};
+    size_t mid = words.size() / 2, best = std::string::npos;
+    for (const char* mark : MARKS) {
+        size_t len = std::char_traits<char>::length(mark);
+        for (size_t at = words.find(mark); at != std::string::npos; at = words.find(mark, at + 1)) {
+            size_t end = at + len;
+            if (words.compare(end, len, mark) == 0) continue;  // "……": after the last one
+            if (end >= words.size()) continue;
+            if (best == std::string::npos || dist(end, mid) < dist(best, mid)) best = end;
+        }
+    }
+    if (best == std::string::npos) return words;
+    return words.substr(0, best) + "\n" + words.substr(best);
 }
 
 void StoryBox::update() {

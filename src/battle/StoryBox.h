@@ -48,8 +48,10 @@ class StoryBox : public engine::Behaviour {
     };
     static Line splitSpeaker(const std::string& line);
     static Line splitQuoted(const std::string& line);
-    // Breaks a line without breaks of its own at the space nearest its middle.
+    // Breaks a line without breaks of its own at the space nearest its middle; a line without
+    // spaces after the comma or stop nearest its middle.
     static std::string balance(const std::string& words);
+    static std::string balanceAtMarks(const std::string& words);
 
     void readFields(const engine::FieldReader& r) override;
     void update() override;
