@@ -5,6 +5,7 @@
 #include "battle/BossBar.h"
 #include "battle/EnemyBattleLink.h"
 #include "battle/EpilogueMusic.h"
+#include "battle/HudSeeThrough.h"
 #include "battle/LightItem.h"
 #include "battle/LightPanel.h"
 #include "battle/MainController.h"
@@ -106,6 +107,7 @@ void registerGameComponents(engine::ComponentRegistry& registry) {
     registry.add<StatusPanel>("StatusPanel");
     registry.add<StoryBox>("StoryBox");
     registry.add<BossBar>("BossBar");
+    registry.add<HudSeeThrough>("HudSeeThrough");
     registry.add<LightPanel>("StatusController");
     registry.add<LightItem>("LightItem");
     registerSunAndGirl(registry);

@@ -1,7 +1,12 @@
 #include "battle/StoryBox.h"
 
+#include "battle/MainController.h"
+#include "enemies/Enemy.h"
+#include "engine/Engine.h"
 #include "engine/FieldReader.h"
 #include "engine/GameObject.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteBounds.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiRect.h"
@@ -10,7 +15,11 @@ namespace {
 constexpr size_t SPEAKER_MAX = 24;  // bytes: "Name: " heads longer than this are words
 constexpr size_t BALANCE_MIN = 36;  // lines shorter than this fit on one line
 constexpr float NAME_ROOM = 36;     // design px the name takes above the words
-constexpr float EDGE_ROOM = 10;     // design px kept clear of the frame, top and bottom
+constexpr float NEXT_GAP = 16;      // design px between the box and the next-line button
+
+size_t dist(size_t a, size_t b) {
+    return a > b ? a - b : b - a;
+}
 
 engine::UiRect* rectOf(engine::Component* c) {
     return c ? c->gameObject()->getComponent<engine::UiRect>() : nullptr;
@@ -25,6 +34,8 @@ void StoryBox::readFields(const engine::FieldReader& r) {
     r.read("sideX", sideX);
     r.read("sideWidth", sideWidth);
     r.read("centreWidth", centreWidth);
+    r.readComponent("mainController", mainController);
+    r.readObject("next", next);
 }
 
 StoryBox::Line StoryBox::splitSpeaker(const std::string& line) {
@@ -63,10 +74,28 @@ std::string StoryBox::balance(const std::string& words) {
     if (at == std::string::npos || (after != std::string::npos && after - mid < mid - before)) {
         at = after;
     }
-    if (at == std::string::npos) return words;  // no spaces (CJK): the wrapper breaks it
+    if (at == std::string::npos) return balanceAtMarks(words);
     std::string out = words;
     out[at] = '\n';
     return out;
+}
+
+// Chinese and Japanese write no spaces: the line breaks after the comma or stop nearest its
+// middle, so the wrapper does not cut a word in two. None inside the line: it is left alone.
+std::string StoryBox::balanceAtMarks(const std::string& words) {
+    static const char* const MARKS[] = {"、", "。", "，", "！", "？", "…", "；", "："};
+    size_t mid = words.size() / 2, best = std::string::npos;
+    for (const char* mark : MARKS) {
+        size_t len = std::char_traits<char>::length(mark);
+        for (size_t at = words.find(mark); at != std::string::npos; at = words.find(mark, at + 1)) {
+            size_t end = at + len;
+            if (words.compare(end, len, mark) == 0) continue;  // "……": after the last one
+            if (end >= words.size()) continue;
+            if (best == std::string::npos || dist(end, mid) < dist(best, mid)) best = end;
+        }
+    }
+    if (best == std::string::npos) return words;
+    return words.substr(0, best) + "\n" + words.substr(best);
 }
 
 void StoryBox::update() {
@@ -105,18 +134,45 @@ bool StoryBox::helpShown() const {
     return false;
 }
 
+// The boss as the camera shows it; nothing while there is none.
+std::optional<engine::DesignRect> StoryBox::subjectArea() const {
+    if (!mainController || !mainController->mainCamera) return std::nullopt;
+    const Enemy* boss = mainController->currentBoss();
+    auto* camera = mainController->mainCamera->getComponent<engine::Camera>();
+    if (!boss || !camera || boss->gameObject()->isDestroyed()) return std::nullopt;
+    return engine::SpriteBounds::of(*boss->gameObject(), *camera);
+}
+
 void StoryBox::place() {
-    float x = helpShown() ? sideX : 0;
-    if (x == placedX_) return;
-    placedX_ = x;
-    float w = x == 0 ? centreWidth : sideWidth;
+    engine::UiRect* r = gameObject()->getComponent<engine::UiRect>();
+    if (!r) return;
+    engine::DesignSize screen = engine().designSize();
+    StoryBoxPlaces places(centreWidth, sideWidth, sideX, screen.w());
+    float top = screen.h() * 0.5f - r->anchoredPosition().y - r->sizeDelta().y * 0.5f;
+    StoryBoxPlaces::Place p = places.choose(subjectArea(), {top, top + r->sizeDelta().y},
+                                            helpShown(), placed_.value_or(places.centre()));
+    if (p == placed_) return;
+    placed_ = p;
+    apply(p);
+    placeNext(*r);
+}
+
+void StoryBox::apply(StoryBoxPlaces::Place p) {
     if (engine::UiRect* r = gameObject()->getComponent<engine::UiRect>()) {
-        engine::Vec2 at = r->anchoredPosition();
-        r->setAnchoredPosition({x, at.y});
-        r->setSizeDelta({w, r->sizeDelta().y});
+        r->setAnchoredPosition({p.x, r->anchoredPosition().y});
+        r->setSizeDelta({p.width, r->sizeDelta().y});
     }
-    if (engine::UiRect* t = rectOf(text)) t->setSizeDelta({w - 40, t->sizeDelta().y});
-    if (engine::UiRect* n = rectOf(name)) n->setSizeDelta({w - 40, NAME_ROOM});
+    float inner = p.width - TEXT_MARGIN;
+    if (engine::UiRect* t = rectOf(text)) t->setSizeDelta({inner, t->sizeDelta().y});
+    if (engine::UiRect* n = rectOf(name)) n->setSizeDelta({inner, NAME_ROOM});
+}
+
+// Under the box's bottom-right corner, its right edge on the box's, clear of the frame.
+void StoryBox::placeNext(engine::UiRect& boxRect) {
+    engine::UiRect* n = next ? next->getComponent<engine::UiRect>() : nullptr;
+    if (!n) return;
+    engine::Vec2 b = boxRect.anchoredPosition(), bs = boxRect.sizeDelta(), ns = n->sizeDelta();
+    n->setAnchoredPosition({b.x + (bs.x - ns.x) * 0.5f, b.y - (bs.y + ns.y) * 0.5f - NEXT_GAP});
 }
 
 // The box and the name fade with the line the director fades.

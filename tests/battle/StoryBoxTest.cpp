@@ -28,3 +28,25 @@ TEST(StoryBox, TheSpeakerGoesOnItsOwnLabelInEveryLanguagesStyle) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(StoryBox, ALineWithoutSpacesBreaksAfterTheMarkNearestItsMiddle) {
+    struct Case {
+        const char* words;
+        const char* shown;
+    } cases[] = {
+        {"あらまあ。こんなところまで、来てしまったのですね",
+         "あらまあ。こんなところまで、\n来てしまったのですね"},
+        {"我是这座宅邸的主人。叫我父亲大人吧，大家都这么叫。",
+         "我是这座宅邸的主人。\n叫我父亲大人吧，大家都这么叫。"},
+        {"待って……この光は、なに？", "待って……\nこの光は、なに？"},
+        {"句読点のないとても長い長い一行の文です", "句読点のないとても長い長い一行の文です"},
+        {"短い、行", "短い、行"},
+        {"一行目\n二行目、まだつづく長い長い長い行", "一行目\n二行目、まだつづく長い長い長い行"},
+        {"The road goes on and on, past the houses.", "The road goes on and\non, past the houses."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StoryBox::balance(c.words), c.shown) << c.words;
+}
+
+}  // namespace

@@ -127,6 +127,48 @@ std::string describe(const std::vector<Overflow>& overflows) {
     return report;
 }
 
+// The boxes a story line can be shown in: centred, and the narrow one beside a help picture
+// or a boss. Words under a speaker's name keep the template's height; without one they take
+// the name's room too (see StoryBox::fitWords).
+std::vector<Control> storyBoxes(const json& scene, const Control& words) {
+    json fields, box;
+    for (const auto& o : scene.value("objects", json::array())) {
+        if (o.value("name", "") != "Canvas") continue;
+        for (const auto& child : o.value("children", json::array())) {
+            if (child.value("name", "") != "StoryBox") continue;
+            for (const auto& comp : child.value("components", json::array())) {
+                if (comp.value("type", "") == "StoryBox") fields = comp;
+                if (comp.value("type", "") == "UiRect") box = comp;
+            }
+        }
+    }
+    float boxHeight = box.is_object() ? box["size"][1].get<float>() : words.height;
+    std::vector<Control> out;
+    for (const char* width : {"centreWidth", "sideWidth"}) {
+        Control named = words;
+        named.path = width;
+        named.width =
+            fields.value(width, words.width + StoryBox::TEXT_MARGIN) - StoryBox::TEXT_MARGIN;
+        out.push_back(named);
+        Control bare = named;
+        bare.path += " without a name";
+        bare.height = boxHeight - 2 * StoryBox::EDGE_ROOM;
+        out.push_back(bare);
+    }
+    return out;
+}
+
+// Shown as the story box shows it: the speaker's name on its own label; a box of the other
+// kind (named or not) than the line is skipped. Returns 1 when the line was checked.
+int fitStoryLine(const engine::Font& font, const Control& box, const std::string& line,
+                 const std::string& where, std::vector<Overflow>& out) {
+    StoryBox::Line l = StoryBox::splitSpeaker(line);
+    bool bareBox = box.path.find("without") != std::string::npos;
+    if (l.speaker.empty() != bareBox) return 0;
+    fit(font, box, where, StoryBox::balance(l.words), out);
+    return 1;
+}
+
 // The text controls of every menu screen and row template (the battle has its own test).
 std::vector<Control> menuControls() {
     std::vector<Control> controls;
@@ -203,15 +245,15 @@ TEST(ContentTextFit, EveryBattleTextFitsItsControlInEveryLanguage) {
                 ++checked;
             }
             if (c.path != "Canvas/StoryBox/TextStory") continue;
-            for (const auto& dir : fs::directory_iterator(RESOURCES / "Lang/Chapter")) {
-                for (const auto& [key, line] :
-                     readTable(dir.path() / (std::string(lang) + ".txt"))) {
-                    // Shown as the story box shows it: the speaker's name on its own label.
-                    std::string words = StoryBox::balance(StoryBox::splitSpeaker(line).words);
-                    fit(*font, c,
-                        std::string(lang) + " " + dir.path().filename().string() + "/" + key, words,
-                        overflows);
-                    ++checked;
+            for (const Control& box : storyBoxes(scene, c)) {
+                for (const auto& dir : fs::directory_iterator(RESOURCES / "Lang/Chapter")) {
+                    for (const auto& [key, line] :
+                         readTable(dir.path() / (std::string(lang) + ".txt"))) {
+                        checked += fitStoryLine(*font, box, line,
+                                                std::string(lang) + " " + box.path + " " +
+                                                    dir.path().filename().string() + "/" + key,
+                                                overflows);
+                    }
                 }
             }
         }
