@@ -151,19 +151,26 @@ def light_panel():
             ])])
 
 
+def see_through(control):
+    """A top-corner button that fades while a creature is behind it."""
+    control["components"].append({"type": "HudSeeThrough", "mainController": "MainController"})
+    return control
+
+
 def story_box():
     return node("StoryBox", (900, 150), (0, 80), [
         image("Textures/UI/panel", "#ffffff00"),
         {"type": "StoryBox", "text": "Canvas/StoryBox/TextStory", "name": "Canvas/StoryBox/TextName",
          "box": "Canvas/StoryBox", "helpImages": ["Canvas/HelpImg", "Canvas/HelpGirlImg"],
-         "sideX": 250, "sideWidth": 520, "centreWidth": 900}], children=[
+         "sideX": 250, "sideWidth": 520, "centreWidth": 900, "mainController": "MainController",
+         "next": "Canvas/BtnNext"}], children=[
         node("TextName", (860, 36), (0, 52), [text("", 24, MIDDLE_LEFT, "#c8b8ff00")]),
         node("TextStory", (860, 104), (0, -14), [text("", 28, MIDDLE_CENTER, "#ffffff00", wrap=True)]),
     ])
 
 
 def boss_bar():
-    return node("BossBar", (720, 48), (0, -138), anchor=(0.5, 1), comps=[
+    return node("BossBar", (720, 48), (0, -120), anchor=(0.5, 1), comps=[
         {"type": "BossBar", "mainController": "MainController", "frame": "Canvas/BossBar/Frame",
          "fill": "Canvas/BossBar/Frame/Fill", "name": "Canvas/BossBar/Frame/TextName"}], children=[
         node("Frame", (720, 48), children=[
@@ -184,10 +191,10 @@ def canvas():
         node("HelpGirlImg", (420, 242), (-285, 45), [image("Textures/UI/help_girl", "#ffffff00")]),
         story_box(),
         button("BtnNext", "Textures/UI/btn_next", (72, 72), (460, -45), sound=FROM_CODE),
-        button("BtnQuick", "Textures/UI/btn_quick", (90, 90), (-70, -110), sound=FROM_CODE,
-               anchor=(1, 1)),
-        button("BtnMenu", "Textures/UI/btn_pause", (80, 80), (60, -110), sound=FROM_CODE,
-               pause=True, anchor=(0, 1)),
+        see_through(button("BtnQuick", "Textures/UI/btn_quick", (90, 90), (-70, -110),
+                           sound=FROM_CODE, anchor=(1, 1))),
+        see_through(button("BtnMenu", "Textures/UI/btn_pause", (80, 80), (60, -110),
+                           sound=FROM_CODE, pause=True, anchor=(0, 1))),
         # Below the road, so no creature's way in is hidden behind it.
         button("BtnPause", "Textures/UI/btn_light", (88, 88), (-78, 48), sound=FROM_CODE,
                anchor=(1, 0)),
