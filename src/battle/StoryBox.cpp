@@ -13,9 +13,19 @@
 
 namespace {
 constexpr size_t SPEAKER_MAX = 24;  // bytes: "Name: " heads longer than this are words
-constexpr size_t BALANCE_MIN = 36;  // lines shorter than this fit on one line
+constexpr size_t BALANCE_MIN = 36;  // lines narrower than this (in Latin letters) fit on one line
 constexpr float NAME_ROOM = 36;     // design px the name takes above the words
 constexpr float NEXT_GAP = 16;      // design px between the box and the next-line button
+
+// About how many Latin letters wide: a kana, hanzi or hangul is two, anything else one.
+size_t letterWidth(const std::string& words) {
+    size_t width = 0;
+    for (unsigned char c : words) {
+        if ((c & 0xC0) == 0x80) continue;  // inside a character
+        width += c >= 0xE0 ? 2 : 1;
+    }
+    return width;
+}
 
 size_t dist(size_t a, size_t b) {
     return a > b ? a - b : b - a;
@@ -34,6 +44,7 @@ void StoryBox::readFields(const engine::FieldReader& r) {
     r.read("sideX", sideX);
     r.read("sideWidth", sideWidth);
     r.read("centreWidth", centreWidth);
+    r.read("sideFontSize", sideFontSize);
     r.readComponent("mainController", mainController);
     r.readObject("next", next);
 }
@@ -66,7 +77,7 @@ StoryBox::Line StoryBox::splitQuoted(const std::string& line) {
 }
 
 std::string StoryBox::balance(const std::string& words) {
-    if (words.size() < BALANCE_MIN || words.find('\n') != std::string::npos) return words;
+    if (letterWidth(words) < BALANCE_MIN || words.find('\n') != std::string::npos) return words;
     size_t mid = words.size() / 2;
     size_t before = words.rfind(' ', mid);
     size_t after = words.find(' ', mid);
@@ -164,6 +175,12 @@ void StoryBox::apply(StoryBoxPlaces::Place p) {
     }
     float inner = p.width - TEXT_MARGIN;
     if (engine::UiRect* t = rectOf(text)) t->setSizeDelta({inner, t->sizeDelta().y});
+    // A size smaller in the narrow box leaves its frame the margin the centred one has.
+    if (text) {
+        if (centreFontSize_ == 0) centreFontSize_ = text->fontSize();
+        bool narrow = p.width < centreWidth && sideFontSize > 0;
+        text->setFontSize(narrow ? sideFontSize : centreFontSize_);
+    }
     if (engine::UiRect* n = rectOf(name)) n->setSizeDelta({inner, NAME_ROOM});
 }
 

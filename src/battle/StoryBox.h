@@ -25,10 +25,11 @@ class MainController;
 // the next-line button follows the box's bottom-right corner. The director still writes and
 // fades the line itself. Template fields: "text", "name" (texts), "box" (the box image),
 // "helpImages" (pictures that push the box aside), "sideX"/"sideWidth", "centreWidth" (design
-// px), "mainController" (whose boss and camera it keeps clear of), "next" (the button).
+// px), "sideFontSize" (the words' size in the narrow box; 0 keeps the template's), "mainController"
+// (whose boss and camera it keeps clear of), "next" (the button).
 class StoryBox : public engine::Behaviour {
   public:
-    static constexpr float TEXT_MARGIN = 40;  // design px of box the words leave, both sides
+    static constexpr float TEXT_MARGIN = 56;  // design px of box the words leave, both sides
     static constexpr float EDGE_ROOM = 10;    // design px kept clear of the frame, top and bottom
 
     engine::Text* text = nullptr;
@@ -38,6 +39,7 @@ class StoryBox : public engine::Behaviour {
     float sideX = 250;
     float sideWidth = 520;
     float centreWidth = 900;
+    int sideFontSize = 0;
     MainController* mainController = nullptr;
     engine::GameObject* next = nullptr;
 
@@ -65,6 +67,7 @@ class StoryBox : public engine::Behaviour {
     bool helpShown() const;
     std::optional<engine::DesignRect> subjectArea() const;
     void fitWords(bool named);
+    int centreFontSize_ = 0;
 
     struct Place {
         engine::Vec2 at;

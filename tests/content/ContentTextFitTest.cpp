@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -149,6 +151,9 @@ std::vector<Control> storyBoxes(const json& scene, const Control& words) {
         named.path = width;
         named.width =
             fields.value(width, words.width + StoryBox::TEXT_MARGIN) - StoryBox::TEXT_MARGIN;
+        if (std::string(width) == "sideWidth" && fields.value("sideFontSize", 0) > 0) {
+            named.fontSize = fields.value("sideFontSize", 0);
+        }
         out.push_back(named);
         Control bare = named;
         bare.path += " without a name";
@@ -165,7 +170,19 @@ int fitStoryLine(const engine::Font& font, const Control& box, const std::string
     StoryBox::Line l = StoryBox::splitSpeaker(line);
     bool bareBox = box.path.find("without") != std::string::npos;
     if (l.speaker.empty() != bareBox) return 0;
-    fit(font, box, where, StoryBox::balance(l.words), out);
+    std::string shown = StoryBox::balance(l.words);
+    fit(font, box, where, shown, out);
+    // Story lines are broken by hand (or balanced): one that wraps on its own leaves a word or
+    // two alone on a line of their own.
+    engine::TextLayout::Settings s;
+    s.width = box.width;
+    s.height = box.height;
+    auto r = engine::TextLayout::layout(font, engine::TextMarkup::parse(shown), s);
+    size_t written = static_cast<size_t>(std::count(shown.begin(), shown.end(), '\n')) + 1;
+    if (r.lines.size() > written) {
+        out.push_back({where + " (wraps on its own)", static_cast<float>(r.lines.size()),
+                       static_cast<float>(written)});
+    }
     return 1;
 }
 
@@ -246,10 +263,12 @@ TEST(ContentTextFit, EveryBattleTextFitsItsControlInEveryLanguage) {
             }
             if (c.path != "Canvas/StoryBox/TextStory") continue;
             for (const Control& box : storyBoxes(scene, c)) {
+                const engine::Font* boxFont = fontAt(box.fontSize);
+                ASSERT_NE(boxFont, nullptr);
                 for (const auto& dir : fs::directory_iterator(RESOURCES / "Lang/Chapter")) {
                     for (const auto& [key, line] :
                          readTable(dir.path() / (std::string(lang) + ".txt"))) {
-                        checked += fitStoryLine(*font, box, line,
+                        checked += fitStoryLine(*boxFont, box, line,
                                                 std::string(lang) + " " + box.path + " " +
                                                     dir.path().filename().string() + "/" + key,
                                                 overflows);

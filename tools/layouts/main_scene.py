@@ -162,7 +162,8 @@ def story_box():
         image("Textures/UI/panel", "#ffffff00"),
         {"type": "StoryBox", "text": "Canvas/StoryBox/TextStory", "name": "Canvas/StoryBox/TextName",
          "box": "Canvas/StoryBox", "helpImages": ["Canvas/HelpImg", "Canvas/HelpGirlImg"],
-         "sideX": 250, "sideWidth": 520, "centreWidth": 900, "mainController": "MainController",
+         "sideX": 250, "sideWidth": 520, "centreWidth": 900, "sideFontSize": 26,
+         "mainController": "MainController",
          "next": "Canvas/BtnNext"}], children=[
         node("TextName", (860, 36), (0, 52), [text("", 24, MIDDLE_LEFT, "#c8b8ff00")]),
         node("TextStory", (860, 104), (0, -14), [text("", 28, MIDDLE_CENTER, "#ffffff00", wrap=True)]),
