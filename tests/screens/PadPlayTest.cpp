@@ -179,3 +179,26 @@ TEST_F(PadPlay, TheMenusFollowTheFocus) {
     step(STEP);
     EXPECT_EQ(focusName(), "none");
 }
+
+// B on the hub asks first; the focus lands on No, so a stray A after it keeps playing.
+TEST_F(PadPlay, BOnChapterSelectAsksBeforeQuitting) {
+    open("ChapterScene");
+    step(3);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_EQ(focusName(), "BtnTitle");
+    tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(focusName(), "BtnQuitNo");
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(rt->engine().quitRequested());
+    EXPECT_EQ(focusName(), "BtnTitle") << "the focus returns where it was";
+    tap(SDL_CONTROLLER_BUTTON_B);
+    tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(rt->engine().quitRequested());
+    EXPECT_EQ(focusName(), "BtnTitle");
+    tap(SDL_CONTROLLER_BUTTON_B);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(focusName(), "BtnQuitYes");
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(rt->engine().quitRequested());
+    EXPECT_TRUE(loads().empty());
+}
