@@ -202,3 +202,30 @@ TEST_F(PadPlay, BOnChapterSelectAsksBeforeQuitting) {
     EXPECT_TRUE(rt->engine().quitRequested());
     EXPECT_TRUE(loads().empty());
 }
+
+// The light panel by pad: while the Sun turns, the pad's back button opens it, the arrows walk
+// it and B closes it again.
+TEST_F(PadPlay, TheBackButtonOpensTheLightPanel) {
+    rt->gameState().gameManager().load();
+    clearChapters(1);
+    rt->startBattle("Chapter02", false);
+    MainController* mc = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            mc = find<MainController>();
+            return mc && mc->sun && mc->sun->isRotate() && mc->btnPause &&
+                   mc->btnPause->interactable() && shown(mc->btnPause);
+        },
+        60));
+    step(3);  // into the walk, past the opening's own speed changes
+    tap(SDL_CONTROLLER_BUTTON_BACK);
+    step(0.5f);
+    ASSERT_TRUE(shown(mc->lightPanel));
+    EXPECT_FLOAT_EQ(timeScale(), 0);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_NE(focusName(), "none") << "the panel's controls take the focus";
+    tap(SDL_CONTROLLER_BUTTON_B);
+    step(0.5f);
+    EXPECT_FALSE(shown(mc->lightPanel));
+    EXPECT_FALSE(shown(mc->panelPause)) << "B closed the light panel, nothing else";
+}

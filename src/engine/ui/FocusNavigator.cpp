@@ -96,6 +96,9 @@ void FocusNavigator::step(NavEvent::Type type) {
         case NavEvent::Type::Pause:
             pause();
             return;
+        case NavEvent::Type::Menu:
+            menu();
+            return;
     }
 }
 
@@ -280,11 +283,14 @@ bool FocusNavigator::confirm() {
     return true;
 }
 
-bool FocusNavigator::tapKeyButton(bool backKey) {
+bool FocusNavigator::tapKeyButton(Key key) {
     std::vector<Target> all = targets();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         auto* b = it->object->getComponent<Button>();
-        if (b && (backKey ? b->backKey() : b->pauseKey())) {
+        bool marked = b && (key == Key::Back    ? b->backKey()
+                            : key == Key::Pause ? b->pauseKey()
+                                                : b->menuKey());
+        if (marked) {
             tap(it->rect);
             return true;
         }
@@ -293,7 +299,7 @@ bool FocusNavigator::tapKeyButton(bool backKey) {
 }
 
 bool FocusNavigator::back() {
-    return tapKeyButton(true) || screenBack();
+    return tapKeyButton(Key::Back) || screenBack();
 }
 
 // The newest first: an open list over the screen before the screen.
@@ -310,7 +316,12 @@ bool FocusNavigator::screenBack() {
 }
 
 bool FocusNavigator::pause() {
-    return tapKeyButton(false);
+    return tapKeyButton(Key::Pause);
+}
+
+// A pad's back button was back before a screen had a menu key: where none is, it still is.
+bool FocusNavigator::menu() {
+    return tapKeyButton(Key::Menu) || back();
 }
 
 }  // namespace engine

@@ -21,11 +21,11 @@ class ScrollView;
 // and right on a focused slider step its value instead),
 // confirm taps the focused control at its centre, back taps the
 // topmost reachable button marked backKey (with none, the screen's BackKeyHandler answers),
-// pause the one marked pauseKey. A row of a scroll list counts while scrolled out of view
-// (when the list itself is within reach): stepping onto it scrolls it into view. When the
-// focused control goes out of reach and a control marked FocusStart is within reach, the
-// focus moves there at once, and back when those go away. The focus only
-// shows once such input came (the first step only reveals it) and a touch or click hides it.
+// pause the one marked pauseKey, menu the one marked menuKey (with none, it goes back). A row of a
+// scroll list counts while scrolled out of view (when the list itself is within reach): stepping
+// onto it scrolls it into view. When the focused control goes out of reach and a control marked
+// FocusStart is within reach, the focus moves there at once, and back when those go away. The focus
+// only shows once such input came (the first step only reveals it) and a touch or click hides it.
 // A screen whose own play takes the pad's buttons (the battle, while the Sun turns) calls
 // holdOnly() on each frame: steps and confirm are ignored then, back and pause still work.
 // A service; the highlight is drawn by FocusHighlight.
@@ -51,6 +51,7 @@ class FocusNavigator {
     bool confirm();
     bool back();
     bool pause();
+    bool menu();
 
     GameObject* focused() const { return focus_.get(); }
     // The focused control's rectangle, once it shows; empty otherwise.
@@ -74,7 +75,8 @@ class FocusNavigator {
     void focusOn(const Target& t);
     bool reachable(const ScrollView& list) const;
     bool stepSlider(Direction d);
-    bool tapKeyButton(bool backKey);
+    enum class Key { Back, Pause, Menu };
+    bool tapKeyButton(Key key);
     bool screenBack();
     void tap(const DesignRect& r);
 

@@ -146,6 +146,23 @@ TEST_F(Focus, BackAndPauseTapTheTopmostMarkedButton) {
     EXPECT_EQ(clicks, std::vector<std::string>{"Close"});
 }
 
+// The pad's back button taps the menu key's button; on a screen without one it goes back.
+TEST_F(Focus, MenuTapsItsMarkedButtonElseGoesBack) {
+    buttons[5]->setKeys(true, false);
+    EXPECT_TRUE(nav.menu());
+    EXPECT_EQ(clicks, std::vector<std::string>{"F"});
+    buttons[1]->setKeys(false, false, true);
+    EXPECT_TRUE(nav.menu());
+    EXPECT_EQ(clicks, (std::vector<std::string>{"F", "B"}));
+    Input input;
+    input.install(world);
+    nav.install(input);
+    nav.holdOnly();  // the battle's hold: the menu key still answers, like pause
+    input.pushNav({NavEvent::Type::Menu});
+    frame();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"F", "B", "B"}));
+}
+
 namespace {
 
 // A screen that takes the back key itself, counting.
