@@ -8,6 +8,7 @@
 #include "battle/Sun.h"
 #include "engine/input/SdlInputTranslator.h"
 #include "engine/ui/FocusNavigator.h"
+#include "engine/ui/InputField.h"
 
 // A gamepad plays: its SDL events go through the translator the window uses, into the
 // runtime's input, and from there to the battle's hold and the menus' focus.
@@ -228,4 +229,25 @@ TEST_F(PadPlay, TheBackButtonOpensTheLightPanel) {
     step(0.5f);
     EXPECT_FALSE(shown(mc->lightPanel));
     EXPECT_FALSE(shown(mc->panelPause)) << "B closed the light panel, nothing else";
+}
+
+// The present code by pad: A on the field starts typing (the platform's keyboard), B ends the
+// typing and keeps the screen, the arrows reach ok, and B again leaves.
+TEST_F(PadPlay, ThePresentFieldIsTypedIntoAndLeftByPad) {
+    open("PresentScene");
+    step(2);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_EQ(focusName(), "InputCode");
+    auto* field = find<engine::InputField>();
+    ASSERT_NE(field, nullptr);
+    tap(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(field->focused());
+    tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(field->focused());
+    EXPECT_TRUE(loads().empty()) << "B ended the typing only";
+    tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(focusName(), "BtnOk");
+    tap(SDL_CONTROLLER_BUTTON_B);
+    step(1);
+    EXPECT_EQ(loads(), std::vector<std::string>{"ChapterScene"});
 }

@@ -13,6 +13,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextInputTarget.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/ui/UiTraversal.h"
 
@@ -73,8 +74,18 @@ void FocusNavigator::pump(const Input& input) {
         }
     }
     follow();
-    for (const NavEvent& n : input.navEvents()) step(n.type);
+    // A keyboard's Escape has already ended the edit by now: it still counts as that back.
+    bool wasEditing = editing_;
+    for (const NavEvent& n : input.navEvents()) {
+        if (n.type == NavEvent::Type::Back && wasEditing) {
+            endEdit();
+            wasEditing = false;
+            continue;
+        }
+        step(n.type);
+    }
     follow();
+    editing_ = editedField() != nullptr;
 }
 
 void FocusNavigator::step(NavEvent::Type type) {
@@ -299,7 +310,21 @@ bool FocusNavigator::tapKeyButton(Key key) {
 }
 
 bool FocusNavigator::back() {
-    return tapKeyButton(Key::Back) || screenBack();
+    return endEdit() || tapKeyButton(Key::Back) || screenBack();
+}
+
+GameObject* FocusNavigator::editedField() const {
+    GameObject* f = events_.focused();
+    if (!f) return nullptr;
+    for (const auto& c : f->components())
+        if (c->enabled() && dynamic_cast<TextInputTarget*>(c.get())) return f;
+    return nullptr;
+}
+
+bool FocusNavigator::endEdit() {
+    if (!editedField()) return false;
+    events_.setFocus(nullptr);
+    return true;
 }
 
 // The newest first: an open list over the screen before the screen.

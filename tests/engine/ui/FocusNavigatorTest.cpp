@@ -11,6 +11,7 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/FocusStart.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 
@@ -161,6 +162,34 @@ TEST_F(Focus, MenuTapsItsMarkedButtonElseGoesBack) {
     input.pushNav({NavEvent::Type::Menu});
     frame();
     EXPECT_EQ(clicks, (std::vector<std::string>{"F", "B", "B"}));
+}
+
+// Back while typing ends the typing (the pad's B, or a keyboard's Escape the field took first);
+// the next back leaves as before.
+TEST_F(Focus, BackWhileTypingOnlyEndsTheEdit) {
+    auto* field = UiBuilder::inputField(canvas, "Code", UiPlace::at({0, -220}, {300, 56}), "----");
+    buttons[5]->setKeys(true, false);
+    Input input;
+    input.install(world);
+    nav.install(input);
+    click(field->gameObject());
+    frame();
+    ASSERT_TRUE(field->focused());
+    input.pushNav({NavEvent::Type::Back});
+    frame();
+    EXPECT_FALSE(field->focused());
+    EXPECT_TRUE(clicks.empty()) << "the screen stays";
+    input.pushNav({NavEvent::Type::Back});
+    frame();
+    EXPECT_EQ(clicks, std::vector<std::string>{"F"});
+
+    click(field->gameObject());
+    frame();
+    events.key(UiKey::Escape);  // the field takes a keyboard's Escape before the focus does
+    input.pushNav({NavEvent::Type::Back});
+    frame();
+    EXPECT_FALSE(field->focused());
+    EXPECT_EQ(clicks, std::vector<std::string>{"F"});
 }
 
 namespace {
