@@ -78,8 +78,8 @@ engine::PointerEvent pointerFrom(const json& j) {
 }
 
 // A menu step by its name, in the order of NavEvent::Type.
-constexpr std::array<const char*, 7> NAV_NAMES = {"up",      "down", "left", "right",
-                                                  "confirm", "back", "pause"};
+constexpr std::array<const char*, 8> NAV_NAMES = {"up",      "down", "left",  "right",
+                                                  "confirm", "back", "pause", "menu"};
 
 engine::NavEvent navFrom(const json& j) {
     if (!j.is_string()) throw std::invalid_argument("a menu step that is not a name");

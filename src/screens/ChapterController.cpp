@@ -83,6 +83,7 @@ void ChapterController::readFields(const engine::FieldReader& r) {
     r.readObject("scrollView", scrollView);
     r.readObject("contentsLight", contentsLight);
     r.read("preChapterListItem", preChapterListItem);
+    quitQuestion.readFields(r);
 }
 
 // Nothing shows until a selection fades it in.
@@ -164,6 +165,7 @@ void ChapterController::bindControls() {
     on(btnSound, [this] { goSound(); });
     on(btnGift, [this] { goBonus(); });
     on(btnTitle, [this] { goAbout(); });
+    quitQuestion.bind([this] { leaveGame(); });
 }
 
 void ChapterController::highlightGift() {
@@ -410,8 +412,9 @@ void ChapterController::leaveGame() {
     engine().requestQuit();
 }
 
+// The question's own No answers the key while it shows.
 bool ChapterController::backKeyPressed() {
-    leaveGame();
+    if (!isTapBlock()) quitQuestion.show();
     return true;
 }
 

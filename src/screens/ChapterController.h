@@ -6,6 +6,7 @@
 #include "engine/Math.h"
 #include "engine/ui/BackKeyHandler.h"
 #include "screens/CommonController.h"
+#include "screens/QuitQuestion.h"
 
 namespace engine {
 class Button;
@@ -23,7 +24,7 @@ class ChapterListItem;
 // Chapter select, the hub: the chapters reached so far, the chosen one's artwork in both
 // modes with their play buttons, the menu buttons, the new-mail mark and the gift highlight,
 // and the short move on to the next chapter after a first clear. Nothing lies behind it, so
-// the back key leaves the game, as a phone's back key leaves its first screen.
+// the back key asks whether to leave the game, as a phone's back key leaves its first screen.
 class ChapterController : public CommonController, public engine::BackKeyHandler {
   public:
     static constexpr float MENU_FADE = 0.5f;
@@ -49,6 +50,7 @@ class ChapterController : public CommonController, public engine::BackKeyHandler
     engine::GameObject* scrollView = nullptr;
     engine::GameObject* contentsLight = nullptr;
     std::string preChapterListItem;
+    QuitQuestion quitQuestion;
 
     std::vector<ChapterListItem*> chapterItemList;
     ChapterListItem* selectChapterListItem = nullptr;

@@ -212,7 +212,7 @@ TEST(LangUtils, KeyNamesAreTheEnumerationNames) {
     EXPECT_EQ(LangUtils::keyName(KEY::PRESENT_MSG_CODE_SERVER_INVALID_C0002),
               "PRESENT_MSG_CODE_SERVER_INVALID_C0002");
     EXPECT_EQ(LangUtils::keyName(KEY::STATUS_LIGHT_FLARE_DETAIL), "STATUS_LIGHT_FLARE_DETAIL");
-    EXPECT_EQ(LangUtils::allKeys().size(), 104u);
+    EXPECT_EQ(LangUtils::allKeys().size(), 107u);
 }
 
 // The English common file that ships with the game has a text for every key.

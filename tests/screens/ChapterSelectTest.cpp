@@ -185,17 +185,52 @@ TEST_F(ChapterSelect, MailCheckFailsQuietlyWithoutABackend) {
     EXPECT_FALSE(rt->gameState().gameManager().checkMailFlg);
 }
 
-// Nothing lies behind chapter select: the back key leaves the game, and the store is kept.
-TEST_F(ChapterSelect, TheBackKeyLeavesTheGame) {
+// Nothing lies behind chapter select: the back key asks before it leaves the game; a second
+// press or No keeps playing, Yes leaves and the store is kept.
+TEST_F(ChapterSelect, TheBackKeyAsksBeforeLeavingTheGame) {
     open("ChapterScene");
-    step(1.0f);
-    rt->gameState().prefUtils().saveMoney(42);
+    step(2.5f);
+    auto* c = find<ChapterController>();
+    ASSERT_NE(c, nullptr);
+    EXPECT_FALSE(c->quitQuestion.shown());
     EXPECT_TRUE(rt->focus().back());
+    step(STEP);
+    EXPECT_TRUE(c->quitQuestion.shown());
+    EXPECT_FALSE(rt->engine().quitRequested());
+    EXPECT_TRUE(rt->focus().back()) << "a second press closes the question";
+    step(STEP);
+    EXPECT_FALSE(c->quitQuestion.shown());
+    rt->focus().back();
+    step(STEP);
+    ASSERT_TRUE(press(c->quitQuestion.btnQuitNo));
+    step(STEP);
+    EXPECT_FALSE(c->quitQuestion.shown());
+    EXPECT_FALSE(rt->engine().quitRequested());
+    EXPECT_TRUE(events("load").empty());
+
+    rt->gameState().prefUtils().saveMoney(42);
+    rt->focus().back();
+    step(STEP);
+    ASSERT_TRUE(press(c->quitQuestion.btnQuitYes));
     EXPECT_TRUE(rt->engine().quitRequested());
     EXPECT_TRUE(events("load").empty());
     rt->suspend();
     restartKeepingData();
     EXPECT_EQ(rt->gameState().prefUtils().loadMoney(), 42);
+}
+
+// The question covers the screen: a tap on a menu button under it reaches nothing.
+TEST_F(ChapterSelect, TheQuitQuestionBlocksTheScreenUnderIt) {
+    rt->gameState().gameManager().load();
+    clearChapters(1);
+    open("ChapterScene", false);
+    step(2.5f);
+    rt->focus().back();
+    step(STEP);
+    for (const auto& t : rt->focus().targets()) {
+        const std::string name = t.object->name();
+        EXPECT_TRUE(name == "BtnQuitYes" || name == "BtnQuitNo") << name << " is within reach";
+    }
 }
 
 TEST_F(ChapterSelect, TheBackKeyWaitsWhileAnotherScreenIsOnItsWay) {
@@ -205,6 +240,7 @@ TEST_F(ChapterSelect, TheBackKeyWaitsWhileAnotherScreenIsOnItsWay) {
     step(0.2f);
     rt->focus().back();
     EXPECT_FALSE(rt->engine().quitRequested());
+    EXPECT_FALSE(find<ChapterController>()->quitQuestion.shown());
     step(1.0f);
     EXPECT_NE(find<ConfigController>(), nullptr);
 }

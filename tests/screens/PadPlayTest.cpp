@@ -8,6 +8,7 @@
 #include "battle/Sun.h"
 #include "engine/input/SdlInputTranslator.h"
 #include "engine/ui/FocusNavigator.h"
+#include "engine/ui/InputField.h"
 
 // A gamepad plays: its SDL events go through the translator the window uses, into the
 // runtime's input, and from there to the battle's hold and the menus' focus.
@@ -178,4 +179,75 @@ TEST_F(PadPlay, TheMenusFollowTheFocus) {
     rt->input().pushPointer({engine::PointerEvent::Type::Up, {5, 5}, {}, 0, true});
     step(STEP);
     EXPECT_EQ(focusName(), "none");
+}
+
+// B on the hub asks first; the focus lands on No, so a stray A after it keeps playing.
+TEST_F(PadPlay, BOnChapterSelectAsksBeforeQuitting) {
+    open("ChapterScene");
+    step(3);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_EQ(focusName(), "BtnTitle");
+    tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_EQ(focusName(), "BtnQuitNo");
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_FALSE(rt->engine().quitRequested());
+    EXPECT_EQ(focusName(), "BtnTitle") << "the focus returns where it was";
+    tap(SDL_CONTROLLER_BUTTON_B);
+    tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(rt->engine().quitRequested());
+    EXPECT_EQ(focusName(), "BtnTitle");
+    tap(SDL_CONTROLLER_BUTTON_B);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_LEFT);
+    EXPECT_EQ(focusName(), "BtnQuitYes");
+    tap(SDL_CONTROLLER_BUTTON_A);
+    EXPECT_TRUE(rt->engine().quitRequested());
+    EXPECT_TRUE(loads().empty());
+}
+
+// The light panel by pad: while the Sun turns, the pad's back button opens it, the arrows walk
+// it and B closes it again.
+TEST_F(PadPlay, TheBackButtonOpensTheLightPanel) {
+    rt->gameState().gameManager().load();
+    clearChapters(1);
+    rt->startBattle("Chapter02", false);
+    MainController* mc = nullptr;
+    ASSERT_TRUE(runUntil(
+        [&] {
+            mc = find<MainController>();
+            return mc && mc->sun && mc->sun->isRotate() && mc->btnPause &&
+                   mc->btnPause->interactable() && shown(mc->btnPause);
+        },
+        60));
+    step(3);  // into the walk, past the opening's own speed changes
+    tap(SDL_CONTROLLER_BUTTON_BACK);
+    step(0.5f);
+    ASSERT_TRUE(shown(mc->lightPanel));
+    EXPECT_FLOAT_EQ(timeScale(), 0);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    EXPECT_NE(focusName(), "none") << "the panel's controls take the focus";
+    tap(SDL_CONTROLLER_BUTTON_B);
+    step(0.5f);
+    EXPECT_FALSE(shown(mc->lightPanel));
+    EXPECT_FALSE(shown(mc->panelPause)) << "B closed the light panel, nothing else";
+}
+
+// The present code by pad: A on the field starts typing (the platform's keyboard), B ends the
+// typing and keeps the screen, the arrows reach ok, and B again leaves.
+TEST_F(PadPlay, ThePresentFieldIsTypedIntoAndLeftByPad) {
+    open("PresentScene");
+    step(2);
+    tap(SDL_CONTROLLER_BUTTON_DPAD_DOWN);
+    ASSERT_EQ(focusName(), "InputCode");
+    auto* field = find<engine::InputField>();
+    ASSERT_NE(field, nullptr);
+    tap(SDL_CONTROLLER_BUTTON_A);
+    ASSERT_TRUE(field->focused());
+    tap(SDL_CONTROLLER_BUTTON_B);
+    EXPECT_FALSE(field->focused());
+    EXPECT_TRUE(loads().empty()) << "B ended the typing only";
+    tap(SDL_CONTROLLER_BUTTON_DPAD_RIGHT);
+    EXPECT_EQ(focusName(), "BtnOk");
+    tap(SDL_CONTROLLER_BUTTON_B);
+    step(1);
+    EXPECT_EQ(loads(), std::vector<std::string>{"ChapterScene"});
 }

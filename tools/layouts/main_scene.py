@@ -57,20 +57,23 @@ BACK_CLICK = click("se_back", 0.28)  # longer and lower, so as loud (RMS) at les
 FROM_CODE = {}
 
 
-def button_component(sound=None, back=False, pause=False):
-    """back/pause: the button the pad's back or pause key taps on its screen."""
+def button_component(sound=None, back=False, pause=False, menu=False):
+    """back/pause/menu: the button the pad's B, start or back button taps on its screen."""
     comp = {"type": "Button"}
     if back:
         comp["backKey"] = True
     if pause:
         comp["pauseKey"] = True
+    if menu:
+        comp["menuKey"] = True
     comp.update((BACK_CLICK if back else CLICK) if sound is None else sound)
     return comp
 
 
-def button(name, sprite, size, pos=(0, 0), children=(), sound=None, back=False, pause=False, **kw):
-    return node(name, size, pos, [image(sprite), button_component(sound, back, pause)], children,
-                **kw)
+def button(name, sprite, size, pos=(0, 0), children=(), sound=None, back=False, pause=False,
+           menu=False, **kw):
+    return node(name, size, pos, [image(sprite), button_component(sound, back, pause, menu)],
+                children, **kw)
 
 
 def dim():
@@ -197,8 +200,9 @@ def canvas():
         see_through(button("BtnMenu", "Textures/UI/btn_pause", (80, 80), (60, -110),
                            sound=FROM_CODE, pause=True, anchor=(0, 1))),
         # Below the road, so no creature's way in is hidden behind it.
+        # The light panel: the pad's back button opens it (its face buttons turn the Sun).
         button("BtnPause", "Textures/UI/btn_light", (88, 88), (-78, 48), sound=FROM_CODE,
-               anchor=(1, 0)),
+               menu=True, anchor=(1, 0)),
         node("TextLogo", (700, 120), (0, -200), [text("Brellith", 72, MIDDLE_CENTER, "#e8e6ff")]),
         pause_panel(),
         stop_panel(),

@@ -41,6 +41,22 @@ def artwork(name, image_name, pos, size, art_size):
         node(image_name, art_size, comps=[image("", "#ffffff00", raycastTarget=False)])])
 
 
+def quit_panel():
+    """Asked before the back key closes the game; No (the back key's button) is where the
+    pad's focus lands, so a second stray press keeps playing."""
+    no = button("BtnQuitNo", "Textures/UI/button", (240, 80), (135, -70), back=True, children=[
+        label("Label", "CHAPTER_QUIT_NO", (220, 70), font=28)])
+    no["components"].append({"type": "FocusStart"})
+    return node("QuitPanel", (0, 0), anchor=(0, 0), anchor_max=(1, 1), active=False, children=[
+        dim(),
+        node("Panel", (600, 280), comps=[image("Textures/UI/panel")], children=[
+            label("Message", "CHAPTER_QUIT_MSG", (520, 110), (0, 50), 32, wrap=True),
+            button("BtnQuitYes", "Textures/UI/button", (240, 80), (-135, -70), sound=CLICK,
+                   children=[label("Label", "CHAPTER_QUIT_YES", (220, 70), font=28)]),
+            no,
+        ])])
+
+
 def chapter_scene():
     c = "Canvas/"
     hard = c + "ModeHard/"
@@ -53,7 +69,8 @@ def chapter_scene():
         "btnConfig": c + "BtnConfig", "btnSound": c + "BtnSound", "btnGift": c + "BtnGift",
         "btnTitle": c + "BtnTitle", "imageNewMail": c + "BtnMail/ImageNewMail",
         "scrollView": c + "ChapterList", "contentsLight": c + "ChapterList/Contents",
-        "preChapterListItem": "Prefab/UI/ChapterListItem"}
+        "preChapterListItem": "Prefab/UI/ChapterListItem", "quitPanel": c + "QuitPanel",
+        "btnQuitYes": c + "QuitPanel/Panel/BtnQuitYes", "btnQuitNo": c + "QuitPanel/Panel/BtnQuitNo"}
     mail = menu_button("BtnMail", -270)
     mail["children"].append(node("ImageNewMail", (32, 32), (72, 22), [image("Textures/UI/mark_new")]))
     return {"objects": [
@@ -77,6 +94,7 @@ def chapter_scene():
             menu_button("BtnShop", -450), mail, menu_button("BtnBook", -90),
             menu_button("BtnSound", 90), menu_button("BtnGift", 270),
             menu_button("BtnConfig", 450),
+            quit_panel(),
         ),
         {"name": "ChapterController", "components": [controller]},
     ]}

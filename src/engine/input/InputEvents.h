@@ -36,7 +36,7 @@ struct KeyEvent {
 
 // A menu step from a gamepad (or the arrow keys): move the focus, confirm, go back, pause.
 struct NavEvent {
-    enum class Type { Up, Down, Left, Right, Confirm, Back, Pause };
+    enum class Type { Up, Down, Left, Right, Confirm, Back, Pause, Menu };
     Type type = Type::Confirm;
 };
 

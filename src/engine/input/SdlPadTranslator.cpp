@@ -23,8 +23,10 @@ bool navOf(Uint8 b, NavEvent::Type& out) {
             out = NavEvent::Type::Confirm;
             return true;
         case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_BACK:
             out = NavEvent::Type::Back;
+            return true;
+        case SDL_CONTROLLER_BUTTON_BACK:
+            out = NavEvent::Type::Menu;
             return true;
         case SDL_CONTROLLER_BUTTON_START:
             out = NavEvent::Type::Pause;

@@ -13,10 +13,10 @@ class Input;
 
 // Turns SDL game-controller events into Input's hold and menu steps. Any face button or a
 // trigger pressed past TRIGGER_ON holds (it lets go below TRIGGER_OFF, so a trigger resting
-// near the line does not flicker); start pauses; A confirms, B and back go back; the d-pad
-// and the left stick move the focus, the stick once per push past STICK_ON, again only after
-// it came back inside STICK_OFF. Pads are opened when SDL reports them and closed when they
-// go; a pad that goes while holding lets go.
+// near the line does not flicker); start pauses; A confirms, B goes back, back opens the menu key's
+// panel; the d-pad and the left stick move the focus, the stick once per push past STICK_ON, again
+// only after it came back inside STICK_OFF. Pads are opened when SDL reports them and closed when
+// they go; a pad that goes while holding lets go.
 class SdlPadTranslator {
   public:
     static constexpr int TRIGGER_ON = 12000, TRIGGER_OFF = 8000;

@@ -15,6 +15,7 @@ void Button::readFields(const FieldReader& r) {
     r.read("interactable", interactable_);
     r.read("backKey", backKey_);
     r.read("pauseKey", pauseKey_);
+    r.read("menuKey", menuKey_);
     r.read("normalColor", normal_);
     r.read("pressedColor", pressedColor_);
     r.read("disabledColor", disabled_);

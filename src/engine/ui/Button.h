@@ -42,12 +42,15 @@ class Button : public Component, public PointerHandler {
     const std::string& clickSound() const { return clickSound_; }
     float clickVolume() const { return clickVolume_; }
     void setClickSound(std::string path, float volume = 1.0f);
-    // The button that the back key (B, Escape) or the pause key (start) taps on its screen.
+    // The button that the back key (B, Escape), the pause key (start) or the menu key (the
+    // pad's back) taps on its screen.
     bool backKey() const { return backKey_; }
     bool pauseKey() const { return pauseKey_; }
-    void setKeys(bool back, bool pause) {
+    bool menuKey() const { return menuKey_; }
+    void setKeys(bool back, bool pause, bool menu = false) {
         backKey_ = back;
         pauseKey_ = pause;
+        menuKey_ = menu;
     }
 
     Graphic* targetGraphic() const;
@@ -70,7 +73,7 @@ class Button : public Component, public PointerHandler {
 
     bool interactable_ = true;
     bool pressed_ = false, inside_ = false;
-    bool backKey_ = false, pauseKey_ = false;
+    bool backKey_ = false, pauseKey_ = false, menuKey_ = false;
     Color normal_ = Color::white();
     Color pressedColor_{0.78f, 0.78f, 0.78f, 1};
     Color disabled_{0.78f, 0.78f, 0.78f, 0.5f};

@@ -13,6 +13,7 @@
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
+#include "engine/ui/TextInputTarget.h"
 #include "engine/ui/UiFrame.h"
 #include "engine/ui/UiTraversal.h"
 
@@ -73,8 +74,18 @@ void FocusNavigator::pump(const Input& input) {
         }
     }
     follow();
-    for (const NavEvent& n : input.navEvents()) step(n.type);
+    // A keyboard's Escape has already ended the edit by now: it still counts as that back.
+    bool wasEditing = editing_;
+    for (const NavEvent& n : input.navEvents()) {
+        if (n.type == NavEvent::Type::Back && wasEditing) {
+            endEdit();
+            wasEditing = false;
+            continue;
+        }
+        step(n.type);
+    }
     follow();
+    editing_ = editedField() != nullptr;
 }
 
 void FocusNavigator::step(NavEvent::Type type) {
@@ -95,6 +106,9 @@ void FocusNavigator::step(NavEvent::Type type) {
             return;
         case NavEvent::Type::Pause:
             pause();
+            return;
+        case NavEvent::Type::Menu:
+            menu();
             return;
     }
 }
@@ -280,11 +294,14 @@ bool FocusNavigator::confirm() {
     return true;
 }
 
-bool FocusNavigator::tapKeyButton(bool backKey) {
+bool FocusNavigator::tapKeyButton(Key key) {
     std::vector<Target> all = targets();
     for (auto it = all.rbegin(); it != all.rend(); ++it) {
         auto* b = it->object->getComponent<Button>();
-        if (b && (backKey ? b->backKey() : b->pauseKey())) {
+        bool marked = b && (key == Key::Back    ? b->backKey()
+                            : key == Key::Pause ? b->pauseKey()
+                                                : b->menuKey());
+        if (marked) {
             tap(it->rect);
             return true;
         }
@@ -293,7 +310,21 @@ bool FocusNavigator::tapKeyButton(bool backKey) {
 }
 
 bool FocusNavigator::back() {
-    return tapKeyButton(true) || screenBack();
+    return endEdit() || tapKeyButton(Key::Back) || screenBack();
+}
+
+GameObject* FocusNavigator::editedField() const {
+    GameObject* f = events_.focused();
+    if (!f) return nullptr;
+    for (const auto& c : f->components())
+        if (c->enabled() && dynamic_cast<TextInputTarget*>(c.get())) return f;
+    return nullptr;
+}
+
+bool FocusNavigator::endEdit() {
+    if (!editedField()) return false;
+    events_.setFocus(nullptr);
+    return true;
 }
 
 // The newest first: an open list over the screen before the screen.
@@ -310,7 +341,12 @@ bool FocusNavigator::screenBack() {
 }
 
 bool FocusNavigator::pause() {
-    return tapKeyButton(false);
+    return tapKeyButton(Key::Pause);
+}
+
+// A pad's back button was back before a screen had a menu key: where none is, it still is.
+bool FocusNavigator::menu() {
+    return tapKeyButton(Key::Menu) || back();
 }
 
 }  // namespace engine

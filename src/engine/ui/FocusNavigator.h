@@ -21,11 +21,13 @@ class ScrollView;
 // and right on a focused slider step its value instead),
 // confirm taps the focused control at its centre, back taps the
 // topmost reachable button marked backKey (with none, the screen's BackKeyHandler answers),
-// pause the one marked pauseKey. A row of a scroll list counts while scrolled out of view
-// (when the list itself is within reach): stepping onto it scrolls it into view. When the
-// focused control goes out of reach and a control marked FocusStart is within reach, the
-// focus moves there at once, and back when those go away. The focus only
-// shows once such input came (the first step only reveals it) and a touch or click hides it.
+// pause the one marked pauseKey, menu the one marked menuKey (with none, it goes back).
+// While a text field is being edited, back only ends the edit (as a phone's back first
+// closes its keyboard); the next back leaves. A row of a
+// scroll list counts while scrolled out of view (when the list itself is within reach): stepping
+// onto it scrolls it into view. When the focused control goes out of reach and a control marked
+// FocusStart is within reach, the focus moves there at once, and back when those go away. The focus
+// only shows once such input came (the first step only reveals it) and a touch or click hides it.
 // A screen whose own play takes the pad's buttons (the battle, while the Sun turns) calls
 // holdOnly() on each frame: steps and confirm are ignored then, back and pause still work.
 // A service; the highlight is drawn by FocusHighlight.
@@ -51,6 +53,7 @@ class FocusNavigator {
     bool confirm();
     bool back();
     bool pause();
+    bool menu();
 
     GameObject* focused() const { return focus_.get(); }
     // The focused control's rectangle, once it shows; empty otherwise.
@@ -74,7 +77,11 @@ class FocusNavigator {
     void focusOn(const Target& t);
     bool reachable(const ScrollView& list) const;
     bool stepSlider(Direction d);
-    bool tapKeyButton(bool backKey);
+    enum class Key { Back, Pause, Menu };
+    bool tapKeyButton(Key key);
+    // The text field being edited, if any.
+    GameObject* editedField() const;
+    bool endEdit();
     bool screenBack();
     void tap(const DesignRect& r);
 
@@ -83,6 +90,7 @@ class FocusNavigator {
     Ref<GameObject> focus_, returnTo_;
     DesignRect lastRect_;
     bool shown_ = false, holdOnly_ = false, holdOnlyAsked_ = false;
+    bool editing_ = false;  // a field was being edited as the last frame's input ended
 };
 
 }  // namespace engine

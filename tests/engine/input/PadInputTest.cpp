@@ -74,7 +74,7 @@ TEST(PadInput, ButtonsMapToHoldsAndMenuSteps) {
         {"X", SDL_CONTROLLER_BUTTON_X, true, {}},
         {"Y", SDL_CONTROLLER_BUTTON_Y, true, {}},
         {"start", SDL_CONTROLLER_BUTTON_START, false, {Nav::Pause}},
-        {"back", SDL_CONTROLLER_BUTTON_BACK, false, {Nav::Back}},
+        {"back", SDL_CONTROLLER_BUTTON_BACK, false, {Nav::Menu}},
         {"up", SDL_CONTROLLER_BUTTON_DPAD_UP, false, {Nav::Up}},
         {"down", SDL_CONTROLLER_BUTTON_DPAD_DOWN, false, {Nav::Down}},
         {"left", SDL_CONTROLLER_BUTTON_DPAD_LEFT, false, {Nav::Left}},

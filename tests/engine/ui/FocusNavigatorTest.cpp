@@ -11,6 +11,7 @@
 #include "engine/ui/FocusNavigator.h"
 #include "engine/ui/FocusStart.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Slider.h"
 
@@ -144,6 +145,51 @@ TEST_F(Focus, BackAndPauseTapTheTopmostMarkedButton) {
     EXPECT_TRUE(nav.back());
     EXPECT_FALSE(nav.pause()) << "the screen's pause button lies under the veil";
     EXPECT_EQ(clicks, std::vector<std::string>{"Close"});
+}
+
+// The pad's back button taps the menu key's button; on a screen without one it goes back.
+TEST_F(Focus, MenuTapsItsMarkedButtonElseGoesBack) {
+    buttons[5]->setKeys(true, false);
+    EXPECT_TRUE(nav.menu());
+    EXPECT_EQ(clicks, std::vector<std::string>{"F"});
+    buttons[1]->setKeys(false, false, true);
+    EXPECT_TRUE(nav.menu());
+    EXPECT_EQ(clicks, (std::vector<std::string>{"F", "B"}));
+    Input input;
+    input.install(world);
+    nav.install(input);
+    nav.holdOnly();  // the battle's hold: the menu key still answers, like pause
+    input.pushNav({NavEvent::Type::Menu});
+    frame();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"F", "B", "B"}));
+}
+
+// Back while typing ends the typing (the pad's B, or a keyboard's Escape the field took first);
+// the next back leaves as before.
+TEST_F(Focus, BackWhileTypingOnlyEndsTheEdit) {
+    auto* field = UiBuilder::inputField(canvas, "Code", UiPlace::at({0, -220}, {300, 56}), "----");
+    buttons[5]->setKeys(true, false);
+    Input input;
+    input.install(world);
+    nav.install(input);
+    click(field->gameObject());
+    frame();
+    ASSERT_TRUE(field->focused());
+    input.pushNav({NavEvent::Type::Back});
+    frame();
+    EXPECT_FALSE(field->focused());
+    EXPECT_TRUE(clicks.empty()) << "the screen stays";
+    input.pushNav({NavEvent::Type::Back});
+    frame();
+    EXPECT_EQ(clicks, std::vector<std::string>{"F"});
+
+    click(field->gameObject());
+    frame();
+    events.key(UiKey::Escape);  // the field takes a keyboard's Escape before the focus does
+    input.pushNav({NavEvent::Type::Back});
+    frame();
+    EXPECT_FALSE(field->focused());
+    EXPECT_EQ(clicks, std::vector<std::string>{"F"});
 }
 
 namespace {
