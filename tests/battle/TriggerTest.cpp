@@ -331,6 +331,22 @@ TEST_F(BattleRun, QuickOffEndsFastForwardAndHidesTheButton) {
     EXPECT_FALSE(button->activeSelf());
 }
 
+// The player's pause (the light panel, the pause panel) holds: the timeline's own speed resets
+// end fast-forward, not a pause, which only the player's closing ends.
+TEST_F(BattleRun, SpeedResetsDoNotEndThePlayersPause) {
+    start({trigger("quick_on", 0), trigger("marker", 1000)});
+    step(0.5f);
+    // A panel opened on the frame these come due: they fire after the tap in that frame.
+    director()->pauseIn();
+    for (const char* id : {"quick_off", "battle_start"}) {
+        director()->fireTrigger(id);
+        step(STEP);
+        EXPECT_FLOAT_EQ(director()->engine().time().timeScale(), 0) << id;
+    }
+    director()->pauseOut();
+    EXPECT_FLOAT_EQ(director()->engine().time().timeScale(), 1);
+}
+
 // Lighting up does not hold the timeline; the switch runs on and ends with the sun turning or,
 // for the still variant, standing.
 TEST_F(BattleRun, LightingUpSwitchesAfterTheTimelineMovedOn) {

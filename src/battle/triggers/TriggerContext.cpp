@@ -5,6 +5,7 @@
 #include "battle/Sun.h"
 #include "battle/triggers/TriggerSteps.h"
 #include "enemies/Enemy.h"
+#include "engine/Engine.h"
 #include "engine/ui/Button.h"
 
 TriggerContext::TriggerContext(MainController& director)
@@ -46,7 +47,10 @@ std::shared_ptr<engine::tween::Sequence> TriggerContext::ownSequence() const {
     return director_.newSequence();
 }
 
+// The timeline's resets end fast-forward; a pause is the player's, and only closing it
+// resumes (a panel opened on the frame a reset comes due would otherwise run on open).
 void TriggerContext::setTimeScale(float scale) const {
+    if (director_.engine().time().timeScale() == 0) return;
     director_.setTimeScale(scale);
 }
 
