@@ -82,6 +82,9 @@ void FocusNavigator::pump(const Input& input) {
             wasEditing = false;
             continue;
         }
+        // While typing, left and right move the caret, not the focus.
+        bool sideways = n.type == NavEvent::Type::Left || n.type == NavEvent::Type::Right;
+        if (wasEditing && sideways) continue;
         step(n.type);
     }
     follow();

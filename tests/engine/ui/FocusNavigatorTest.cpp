@@ -192,6 +192,31 @@ TEST_F(Focus, BackWhileTypingOnlyEndsTheEdit) {
     EXPECT_EQ(clicks, std::vector<std::string>{"F"});
 }
 
+// While typing, left and right are the caret's; up and down still leave the field.
+TEST_F(Focus, SidewaysStepsWhileTypingStayWithTheField) {
+    auto* field = UiBuilder::inputField(canvas, "Code", UiPlace::at({0, -220}, {300, 56}), "----");
+    Input input;
+    input.install(world);
+    nav.install(input);
+    for (int i = 0; i < 5 && nav.focused() != field->gameObject(); ++i) {
+        input.pushNav({NavEvent::Type::Down});
+        frame();
+    }
+    ASSERT_EQ(nav.focused(), field->gameObject());
+    input.pushNav({NavEvent::Type::Confirm});
+    frame();
+    ASSERT_TRUE(field->focused());
+    for (auto type : {NavEvent::Type::Left, NavEvent::Type::Right}) {
+        input.pushNav({type});
+        frame();
+        EXPECT_TRUE(field->focused());
+        EXPECT_EQ(nav.focused(), field->gameObject());
+    }
+    input.pushNav({NavEvent::Type::Up});
+    frame();
+    EXPECT_NE(nav.focused(), field->gameObject());
+}
+
 namespace {
 
 // A screen that takes the back key itself, counting.
