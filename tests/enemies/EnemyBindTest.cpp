@@ -15,6 +15,15 @@ class EnemyBindTest : public EnemyWorld {
         frames(1);
         girl->switchNormal();
     }
+    // A bat beside her that has just taken her up; `lost` turns true if the carry-off ends.
+    Enemy* batCarryingHer(bool& lost) {
+        Enemy* bat = make("EnemyBat", {1, -3, 0});
+        frames(6);
+        knockDown();
+        bat->actionGirlBind();
+        bat->getSeqMove()->appendCallback([&lost] { lost = true; });
+        return bat;
+    }
 };
 
 }  // namespace
@@ -53,12 +62,8 @@ TEST_F(EnemyBindTest, BreakWhileCarryingReleasesHerAndStartsOver) {
 }
 
 TEST_F(EnemyBindTest, KillingTheCarrierSavesHerEvenNearTheEndOfTheCarry) {
-    Enemy* bat = make("EnemyBat", {1, -3, 0});
-    frames(6);
-    knockDown();
-    bat->actionGirlBind();
     bool lost = false;
-    bat->getSeqMove()->appendCallback([&lost] { lost = true; });
+    Enemy* bat = batCarryingHer(lost);
     seconds(9.5f);  // half a second before the carry-off would complete
     bat->addDamage(999999);
     frames(1);
@@ -73,12 +78,8 @@ TEST_F(EnemyBindTest, KillingTheCarrierSavesHerEvenNearTheEndOfTheCarry) {
 
 // A creature that leaves while carrying her puts her down first: she must not go with it.
 TEST_F(EnemyBindTest, ACarrierThatLeavesLetsHerGoAndDropsNothing) {
-    Enemy* bat = make("EnemyBat", {1, -3, 0});
-    frames(6);
-    knockDown();
-    bat->actionGirlBind();
     bool lost = false;
-    bat->getSeqMove()->appendCallback([&lost] { lost = true; });
+    Enemy* bat = batCarryingHer(lost);
     seconds(1);
     bat->leave();
     frames(1);
